@@ -1,0 +1,102 @@
+// Parsing bajty-cli's options; every refusal names what was wrong.
+#include "cli/CliOptions.h"
+
+#include <charconv>
+
+#include "core/Text.h"
+
+namespace bajty::cli {
+
+const char* const CliUsage =
+    "Usage: bajty-cli [--separator C] [--codepage N] POSITION TEXT\n"
+    "       bajty-cli [--separator C] [--codepage N] --batch\n"
+    "       bajty-cli --help\n"
+    "\n"
+    "Shows how TEXT, stored in the type at list POSITION (0 to 22), lies in memory:\n"
+    "the pointer line, then one line per shown byte with its address, its bits and\n"
+    "its hexadecimal value, exactly as the window shows them. A position without a\n"
+    "type prints the list of positions and their kinds.\n"
+    "\n"
+    "  --batch         read requests from standard input, one a line: the position,\n"
+    "                  a tab, then the value text (the rest of the line, UTF-8).\n"
+    "                  Each request prints one line: the shown bytes in hex\n"
+    "                  (\"00 00 C0 3F\"), \"error: \" and the report's text, or \"none\".\n"
+    "  --separator C   the decimal separator of real numbers (one character);\n"
+    "                  without it the user's regional settings give it.\n"
+    "  --codepage N    the ANSI code page of 8-bit texts (e.g. 1250, 1252, 932);\n"
+    "                  without it the user's language gives it.\n"
+    "  --help          this text.\n"
+    "\n"
+    "Exit status: 0 when shown, 1 when the value was refused, 2 for a bad command line.\n";
+
+std::optional<std::int32_t> ParsePosition(std::string_view text) {
+    std::int32_t value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first == last || *first == '+') return std::nullopt;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last) return std::nullopt;
+    return value;
+}
+
+namespace {
+
+char16_t ParseSeparator(const std::string& argument) {
+    const auto text = Utf8ToUtf16(argument);
+    if (!text || text->size() != 1) throw TUsageError("--separator takes exactly one character, not '" + argument + "'");
+    return (*text)[0];
+}
+
+std::uint32_t ParseCodePage(const std::string& argument) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
+    if (argument.empty() || error != std::errc() || end != argument.data() + argument.size() || value == 0 || value > 65535)
+        throw TUsageError("--codepage takes a code page number, not '" + argument + "'");
+    return value;
+}
+
+const std::string& ValueOf(const std::vector<std::string>& arguments, std::size_t& i) {
+    if (i + 1 >= arguments.size()) throw TUsageError(arguments[i] + " needs a value");
+    return arguments[++i];
+}
+
+}  // namespace
+
+TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
+    TCliOptions options;
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+            operands.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help") {
+            options.Mode = TCliMode::Help;
+            return options;
+        } else if (argument == "--batch") {
+            options.Mode = TCliMode::Batch;
+        } else if (argument == "--separator") {
+            options.Separator = ParseSeparator(ValueOf(arguments, i));
+        } else if (argument == "--codepage") {
+            options.CodePage = ParseCodePage(ValueOf(arguments, i));
+        } else {
+            throw TUsageError("unknown option " + argument);
+        }
+    }
+    if (options.Mode == TCliMode::Batch) {
+        if (!operands.empty()) throw TUsageError("--batch reads its requests from standard input and takes no operands");
+        return options;
+    }
+    if (operands.size() != 2) throw TUsageError("expected POSITION and TEXT");
+    const auto position = ParsePosition(operands[0]);
+    if (!position) throw TUsageError("POSITION must be a whole number, not '" + operands[0] + "'");
+    const auto text = Utf8ToUtf16(operands[1]);
+    if (!text) throw TUsageError("TEXT is not valid UTF-8");
+    options.Position = *position;
+    options.Text = *text;
+    return options;
+}
+
+}  // namespace bajty::cli

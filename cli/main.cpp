@@ -1,0 +1,49 @@
+// bajty-cli: the terminal front end on the same engine as the window.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Batch.h"
+#include "cli/CliOptions.h"
+#include "cli/Display.h"
+#include "core/Errors.h"
+#include "core/ShowVariable.h"
+#include "core/Text.h"
+#include "platform/rtl/Runtime.h"
+
+namespace {
+
+int ShowOne(const bajty::cli::TCliOptions& options) {
+    try {
+        const auto view = bajty::ShowVariable(options.Position, options.Text, bajty::rtl::ProcessEnvironment());
+        std::cout << (view ? bajty::cli::FormatDisplay(*view) : bajty::cli::FormatCatalogue());
+        return 0;
+    } catch (const bajty::Exception& error) {
+        std::cerr << bajty::Utf16ToUtf8(bajty::ExceptionReportText(error.Message())) << "\n";
+        return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bajty::cli::TCliOptions options;
+    try {
+        options = bajty::cli::ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const bajty::cli::TUsageError& error) {
+        std::cerr << "bajty-cli: " << error.what() << "\n(try bajty-cli --help)\n";
+        return 2;
+    }
+    if (options.Mode == bajty::cli::TCliMode::Help) {
+        std::cout << bajty::cli::CliUsage;
+        return 0;
+    }
+    if (options.Separator) bajty::rtl::SetDecimalSeparator(*options.Separator);
+    if (options.CodePage) bajty::rtl::SetAnsiCodePage(*options.CodePage);
+    if (options.Mode == bajty::cli::TCliMode::Batch) {
+        bajty::cli::RunBatch(stdin, stdout, bajty::rtl::ProcessEnvironment());
+        return 0;
+    }
+    return ShowOne(options);
+}

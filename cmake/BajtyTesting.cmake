@@ -1,0 +1,17 @@
+# One helper adds a GoogleTest executable and registers its cases with CTest.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# bajty_add_test(NAME SOURCES a.cpp b.cpp LIBS core rtl [WINDOW])
+# WINDOW runs the cases on Qt's offscreen platform.
+function(bajty_add_test name)
+  cmake_parse_arguments(T "WINDOW" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  bajty_warnings(${name})
+  set(props WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(T_WINDOW)
+    list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${name} PROPERTIES ${props} DISCOVERY_TIMEOUT 60)
+endfunction()

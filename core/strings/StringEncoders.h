@@ -1,0 +1,15 @@
+// The stores of the three text kinds: two heap string references and the length-prefixed text.
+#pragma once
+
+#include <string_view>
+
+#include "core/Storage.h"
+#include "core/TypeCatalogue.h"
+
+namespace bajty {
+
+// vkAnsiRef, vkWideRef, vkShortText. Never refuses a text.
+void EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStorageBlock& block,
+                       const TEncodingEnvironment& env);
+
+}  // namespace bajty

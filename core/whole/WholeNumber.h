@@ -1,0 +1,14 @@
+// Reading a whole number: decimal or hexadecimal text into a signed 32-bit value.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace bajty {
+
+// A pure function of the text: leading U+0020 blanks, one sign, an optional
+// hexadecimal prefix ($, x, X, 0x, 0X), then digits to the very end.
+// Raises EConvertError "''<text>'' is not a valid integer value".
+std::int32_t ReadWholeNumber(std::u16string_view text);
+
+}  // namespace bajty

@@ -1,0 +1,71 @@
+// A heap for tests: blocks carved from a buffer of our own, at an address we choose,
+// so that views can be checked without depending on where the real heap puts a block.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Errors.h"
+#include "core/Storage.h"
+
+namespace bajty::testing {
+
+class TTestHeap final : public THeap {
+public:
+    explicit TTestHeap(std::uint32_t baseAddress = 0x0012FFFE, std::size_t capacity = 1 << 20, std::uint8_t fill = 0xCC)
+        : base_(baseAddress), memory_(capacity, fill) {}
+
+    TStorageBlock ObtainBlock(std::uint32_t size) override {
+        std::uint8_t* bytes = Carve(size);
+        return {bytes, AddressAt(bytes), size};
+    }
+    std::uint32_t NewAnsiString(std::string_view bytes) override {
+        return NewString(bytes.data(), bytes.size(), 1);
+    }
+    std::uint32_t NewWideString(std::u16string_view units) override {
+        return NewString(units.data(), units.size(), 2);
+    }
+    const std::uint8_t* Resolve(std::uint32_t address) const override {
+        return memory_.data() + (address - base_);
+    }
+    std::uint32_t NextAddress() const { return base_ + static_cast<std::uint32_t>(used_); }
+
+private:
+    std::uint8_t* Carve(std::size_t size) {
+        if (used_ + size > memory_.size()) throw EOutOfMemory();
+        std::uint8_t* bytes = memory_.data() + used_;
+        used_ += size;
+        return bytes;
+    }
+    std::uint32_t AddressAt(const std::uint8_t* bytes) const {
+        return base_ + static_cast<std::uint32_t>(bytes - memory_.data());
+    }
+    // Same shape as the real heap's strings: element size and length ahead, a zero after.
+    std::uint32_t NewString(const void* elements, std::size_t count, std::uint32_t elementSize) {
+        std::uint8_t* block = Carve(8 + count * elementSize + elementSize);
+        const std::uint32_t header[2] = {elementSize, static_cast<std::uint32_t>(count)};
+        std::memcpy(block, header, 8);
+        if (count != 0) std::memcpy(block + 8, elements, count * elementSize);
+        std::memset(block + 8 + count * elementSize, 0, elementSize);
+        return AddressAt(block + 8);
+    }
+
+    std::uint32_t base_;
+    std::vector<std::uint8_t> memory_;
+    std::size_t used_ = 0;
+};
+
+// Code page 1250's view of plain ASCII, enough for tests that do not test conversion.
+class TAsciiConversion final : public TAnsiConversion {
+public:
+    std::string FromUnicode(std::u16string_view text) const override {
+        std::string out;
+        for (const char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
+        return out;
+    }
+};
+
+}  // namespace bajty::testing
