@@ -17,9 +17,11 @@ std::u16string AddressText(std::uint32_t address) {
 }
 
 std::u16string BitsText(std::uint8_t value) {
-    // Bits are tested from the least significant upwards, each put in front of those built.
-    std::u16string text;
-    for (unsigned mask = 1; mask <= 128; mask <<= 1) text.insert(text.begin(), (value & mask) ? u'1' : u'0');
+    // Bits are tested from the least significant upwards, each put in front of those built:
+    // the character of mask 1 ends the text, that of mask 128 starts it.
+    std::u16string text(8, u'0');
+    std::size_t front = 8;
+    for (unsigned mask = 1; mask <= 128; mask <<= 1) text[--front] = (value & mask) ? u'1' : u'0';
     return text;
 }
 
@@ -34,7 +36,8 @@ TMemoryView BuildMemoryView(const TStorageBlock& block, std::uint32_t rowCount) 
     assert(rowCount >= 1 && rowCount <= MaxRowCount && rowCount <= block.Size);
     TMemoryView view;
     view.BlockAddress = block.Address;
-    view.PointerLine = std::u16string(PointerLinePrefix) + AddressText(block.Address);
+    view.PointerLine.reserve(PointerLinePrefix.size() + 8);
+    view.PointerLine.append(PointerLinePrefix).append(AddressText(block.Address));
     view.Rows.reserve(rowCount);
     for (std::uint32_t offset = 0; offset < rowCount; ++offset) {
         const std::uint32_t address = block.Address + offset;

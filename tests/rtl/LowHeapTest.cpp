@@ -1,0 +1,66 @@
+// The low-address heap: real memory below 4 GiB, never reused, strings with bookkeeping.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "core/ShowVariable.h"
+#include "platform/rtl/LowHeap.h"
+#include "platform/rtl/Runtime.h"
+#include "tests/support/TestHeap.h"
+
+namespace bajty::rtl {
+namespace {
+
+TEST(LowHeap, BlocksAreRealMemoryBelowFourGiBAndNeverOverlap) {
+    TLowHeap heap;
+    std::set<std::uint32_t> addresses;
+    for (int i = 0; i < 2000; ++i) {
+        const TStorageBlock block = heap.ObtainBlock(256);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.Bytes), block.Address) << "the address shown is the real one";
+        EXPECT_LE(std::uint64_t{block.Address} + block.Size, std::uint64_t{1} << 32);
+        EXPECT_TRUE(addresses.insert(block.Address).second);
+        std::memset(block.Bytes, 0x5A, block.Size);  // writable all through
+    }
+}
+
+TEST(LowHeap, LargeRequestsGetMemoryToo) {
+    TLowHeap heap;
+    std::uint8_t* big = heap.Allocate(3u << 20);
+    big[(3u << 20) - 1] = 1;
+    EXPECT_LE(reinterpret_cast<std::uintptr_t>(big) + (3u << 20), std::uintptr_t{1} << 32);
+}
+
+TEST(LowHeap, StringsCarryTheirLengthAheadAndAZeroBehind) {
+    TLowHeap heap;
+    const std::uint32_t ansi = heap.NewAnsiString("Ahoj");
+    const std::uint8_t* first = heap.Resolve(ansi);
+    THeapStringHeader header{};
+    std::memcpy(&header, first - sizeof header, sizeof header);
+    EXPECT_EQ(header.ElementSize, 1u);
+    EXPECT_EQ(header.Length, 4u);
+    EXPECT_EQ(std::memcmp(first, "Ahoj\0", 5), 0);
+
+    const std::uint32_t wide = heap.NewWideString(u"\u010Da");
+    const std::uint8_t* units = heap.Resolve(wide);
+    std::memcpy(&header, units - sizeof header, sizeof header);
+    EXPECT_EQ(header.ElementSize, 2u);
+    EXPECT_EQ(header.Length, 2u);
+    const std::uint8_t expected[] = {0x0D, 0x01, 0x61, 0x00, 0x00, 0x00};
+    EXPECT_EQ(std::memcmp(units, expected, sizeof expected), 0);
+    EXPECT_NE(heap.NewAnsiString("Ahoj"), ansi) << "each string is a new one";
+}
+
+TEST(LowHeap, TwoDisplaysOfOnePositionShowTwoAddressesBelowFourGiB) {
+    testing::TAsciiConversion ansi;
+    const TEncodingEnvironment env{ProcessHeap(), ansi, u','};
+    const auto first = ShowVariable(2, u"1", env);
+    const auto second = ShowVariable(2, u"1", env);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->BlockAddress, second->BlockAddress);
+    EXPECT_EQ(first->Rows[0].Value, 1);
+    EXPECT_EQ(second->Rows[1].Address, second->BlockAddress + 1);
+}
+
+}  // namespace
+}  // namespace bajty::rtl
