@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang-14, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
+# build-fuzz and runs each on its seed corpus for a bounded time; fails on a crash or mismatch.
+#
+#   fuzz/run.sh                          every target, about a minute in all (what ./test.sh runs)
+#   fuzz/run.sh --seconds 3600 fuzz_real_number   one target for an hour (a long run)
+#   fuzz/run.sh --build-only             build, run nothing
+#   fuzz/run.sh --no-build ...           skip the build, for several long runs side by side
+#
+# Every seed and regression input in fuzz/corpus/<target>/ runs first; what the fuzzer learns goes
+# to build-fuzz/work/<target>/, a crashing input to build-fuzz/artifacts/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+all_targets=(fuzz_whole_number fuzz_real_number fuzz_encode_value fuzz_text_file fuzz_batch_line)
+total_seconds=60
+seconds=""
+build=1
+run=1
+targets=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) seconds="$2"; shift 2 ;;
+    --total) total_seconds="$2"; shift 2 ;;
+    --no-build) build=0; shift ;;
+    --build-only) run=0; shift ;;
+    fuzz_*) targets+=("$1"); shift ;;
+    *) echo "usage: fuzz/run.sh [--seconds N | --total N] [--no-build | --build-only] [TARGET...]" >&2; exit 2 ;;
+  esac
+done
+[ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
+[ -z "$seconds" ] && seconds=$(( (total_seconds + ${#targets[@]} - 1) / ${#targets[@]} ))
+# libFuzzer takes 0 seconds as "no limit": never let a bounded run become endless.
+[ "$seconds" -ge 1 ] || seconds=1
+
+if [ "$build" -eq 1 ]; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DBAJTY_FUZZ=ON -DBAJTY_TESTS=OFF -DBAJTY_BENCH=OFF -DBAJTY_WITH_GUI=OFF >/dev/null
+  cmake --build build-fuzz --target fuzz_targets -j "$(nproc)"
+fi
+[ "$run" -eq 1 ] || exit 0
+
+failed=0
+for target in "${targets[@]}"; do
+  work="build-fuzz/work/$target"
+  artifacts="build-fuzz/artifacts/$target"
+  log="build-fuzz/logs/$target.log"
+  mkdir -p "$work" "$artifacts" "$(dirname "$log")"
+  status=0
+  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  if [ "$status" -eq 0 ]; then
+    echo "$target: ${runs:-?} executions in ${seconds} s, ${rate:-?} per second"
+  else
+    failed=1
+    echo "$target: FAILED (exit $status); the input is in $artifacts/, the log in $log:"
+    grep -E '^\*\*\*|ERROR|SUMMARY|runtime error' "$log" | head -20 || tail -20 "$log"
+  fi
+done
+exit "$failed"
