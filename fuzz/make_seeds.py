@@ -93,6 +93,8 @@ def main():
     for kind in ["vkAnsiRef", "vkWideRef", "vkShortText"]:
         for page in (0, 4):
             encode += [bytes([KINDS.index(kind), page, ord(",")]) + s for s in strings]
+    # A code page byte of FF repeats the text to a mebibyte of units.
+    encode += [bytes([k, 0xFF, ord(",")]) + t for k in range(len(KINDS)) for t in (b"12", b"A\x80\xd8\x00")]
     write("fuzz_encode_value", encode)
 
     real = [bytes([ord(",")]) + fuzz_text(u) for k, u in cases if k in REAL_KINDS]

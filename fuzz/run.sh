@@ -44,7 +44,7 @@ failed=0
 for target in "${targets[@]}"; do
   work="build-fuzz/work/$target"
   artifacts="build-fuzz/artifacts/$target"
-  log="build-fuzz/logs/$target.log"
+  log="build-fuzz/logs/$target-${seconds}s.log"
   mkdir -p "$work" "$artifacts" "$(dirname "$log")"
   status=0
   "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
