@@ -109,20 +109,18 @@ std::u16string Representable(std::u16string_view text, const TCodePageTables& ta
     return out;
 }
 
-// Undefined single bytes stand for the control character of their number, as Windows maps them;
-// an invalid multi-byte sequence becomes U+FFFD.
+bool IsC1Control(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F; }
+
+// An undefined byte of 80 to 9F in a single-byte code page stands for the control character of
+// its number, as Windows maps the gaps of 1250 and 1252; anything else undecodable becomes U+FFFD.
 void ReplaceUndecodable(const void* context, UConverterToUnicodeArgs* args, const char* codeUnits,
                         std::int32_t length, UConverterCallbackReason reason, UErrorCode* error) {
     if (reason > UCNV_IRREGULAR) return;
     const bool singleByte = *static_cast<const bool*>(context);
+    const auto first = static_cast<unsigned char>(codeUnits[0]);
+    const UChar unit = singleByte && length == 1 && IsC1Control(first) ? UChar{first} : UChar{0xFFFD};
     *error = U_ZERO_ERROR;
-    if (singleByte && length == 1) {
-        const UChar unit = static_cast<unsigned char>(codeUnits[0]);
-        ucnv_cbToUWriteUChars(args, &unit, 1, 0, error);
-    } else {
-        const UChar replacement = 0xFFFD;
-        ucnv_cbToUWriteUChars(args, &replacement, 1, 0, error);
-    }
+    ucnv_cbToUWriteUChars(args, &unit, 1, 0, error);
 }
 
 }  // namespace
@@ -137,11 +135,18 @@ std::string TCodePageConversion::FromUnicode(std::u16string_view text) const {
     const std::u16string units = Representable(text, *tables_);
     if (units.empty()) return {};
     const TConverter converter = OpenConverter(tables_->ConverterName);
-    // Every unit is one the code page has, so the conversion cannot fail; the room is its bound.
+    // Every unit is one the code page has, so the conversion cannot fail. The room suffices but
+    // for the shift sequences of a stateful code page, which a second pass then fits.
     std::string out(units.size() * static_cast<std::size_t>(tables_->MaxBytesPerUnit), '\0');
     UErrorCode error = U_ZERO_ERROR;
-    const std::int32_t length = ucnv_fromUChars(converter.get(), out.data(), static_cast<std::int32_t>(out.size()),
-                                                units.data(), static_cast<std::int32_t>(units.size()), &error);
+    std::int32_t length = ucnv_fromUChars(converter.get(), out.data(), static_cast<std::int32_t>(out.size()),
+                                          units.data(), static_cast<std::int32_t>(units.size()), &error);
+    if (error == U_BUFFER_OVERFLOW_ERROR) {
+        out.resize(static_cast<std::size_t>(length));
+        error = U_ZERO_ERROR;
+        length = ucnv_fromUChars(converter.get(), out.data(), length, units.data(),
+                                 static_cast<std::int32_t>(units.size()), &error);
+    }
     assert(U_SUCCESS(error));
     out.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
     return out;

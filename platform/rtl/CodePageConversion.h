@@ -29,9 +29,9 @@ public:
     // (ā becomes a), else "?". A lone surrogate becomes "?".
     std::string FromUnicode(std::u16string_view text) const override;
 
-    // Every byte is accepted; nothing is reported. In a single-byte code page a byte the
-    // code page leaves undefined stands for the control character of the same number;
-    // in a multi-byte one an invalid sequence becomes U+FFFD.
+    // Every byte is accepted; nothing is reported. In a single-byte code page an undefined
+    // byte of 80 to 9F stands for the control character of the same number; every other
+    // undefined byte or invalid sequence becomes U+FFFD.
     std::u16string ToUnicode(std::string_view bytes) const;
 
 private:

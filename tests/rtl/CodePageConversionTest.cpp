@@ -80,6 +80,7 @@ TEST(CodePageConversion, ToUnicodeAcceptsEveryByte) {
         {1250, "\x80\x8A", u"€Š"},
         {1250, "\x81\x98", u"\u0081\u0098"},  // undefined in 1250: the control character of that number
         {1252, "\xE8", u"è"},
+        {1253, "\xD2", u"\uFFFD"},  // undefined outside 80 to 9F
         {932, "\x93\xFA\x96\x7B", u"日本"},
         {932, "a\x93", u"a\uFFFD"},  // a lead byte without its trail byte
         {65001, "\xC3", u"\uFFFD"},
