@@ -15,7 +15,7 @@ constexpr std::size_t kShortTextMaxUnits = 255;
 constexpr std::size_t kShortTextMaxBytes = 255;
 // The conversion of the units taken works in an area of this size; a larger result fails.
 constexpr std::size_t kShortTextWorkArea = 511;
-constexpr std::uint32_t kShortTextStorageSize = 256;
+[[maybe_unused]] constexpr std::uint32_t kShortTextStorageSize = 256;
 constexpr std::uint32_t kReferenceSize = 4;
 
 void StoreReference(std::uint32_t address, const TStorageBlock& block) {
