@@ -79,17 +79,15 @@ std::shared_ptr<const TCodePageTables> BuildTables(std::uint32_t codePage) {
     return tables;
 }
 
-// The character that stands for c: c itself, else the nearest step of its canonical
-// decomposition whose first character the code page has, else the default character.
+// The character that stands for c: c itself, else the first character of its canonical
+// decomposition when the code page has that, else the default character.
 UChar32 StandIn(UChar32 c, const TCodePageTables& tables) {
     if (U_IS_SURROGATE(c)) return kDefaultCharacter;
+    if (tables.RoundTrip.contains(c)) return c;
     icu::UnicodeString decomposed;
-    while (!tables.RoundTrip.contains(c)) {
-        if (!tables.Decomposition->getRawDecomposition(c, decomposed) || decomposed.isEmpty())
-            return kDefaultCharacter;
-        c = decomposed.char32At(0);
-    }
-    return c;
+    if (!tables.Decomposition->getDecomposition(c, decomposed) || decomposed.isEmpty()) return kDefaultCharacter;
+    const UChar32 first = decomposed.char32At(0);
+    return tables.RoundTrip.contains(first) ? first : kDefaultCharacter;
 }
 
 std::u16string Representable(std::u16string_view text, const TCodePageTables& tables) {

@@ -25,8 +25,8 @@ public:
     std::uint32_t CodePage() const { return codePage_; }
 
     // Never refuses a text. A character the code page has becomes its bytes; one it lacks
-    // becomes the first character of its canonical decomposition that the code page has
-    // (ā becomes a), else "?". A lone surrogate becomes "?".
+    // becomes the first character of its (full) canonical decomposition when the code page
+    // has that (ā becomes a), else "?". A lone surrogate becomes "?".
     std::string FromUnicode(std::u16string_view text) const override;
 
     // Every byte is accepted; nothing is reported. In a single-byte code page an undefined

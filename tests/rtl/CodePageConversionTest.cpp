@@ -36,8 +36,9 @@ TEST(CodePageConversion, FromUnicode) {
         {1250, std::u16string(1, u'\0'), "00"},
         // Lacking characters: the first character of the decomposition, else "?".
         {1250, u"ā", "61"},
-        {1250, u"ǖ", "FC"},        // ü + macron: ü is there, one step suffices
-        {1250, u"\u212B", "41"},   // the Angstrom sign decomposes to Å, which 1250 lacks, then to A
+        {1250, u"ǖ", "75"},        // u, diaeresis, macron: the first of the full decomposition
+        {1252, u"ǻ", "61"},        // a, ring, acute: not å, although 1252 has it
+        {1250, u"\u212B", "41"},   // the Angstrom sign: A and ring
         {1250, u"日", "3F"},
         {1250, u"\uFB01", "3F"},   // the ligature fi has only a compatibility decomposition
         {1250, u"\U0001F600", "3F"},  // one character outside the BMP: one "?"
@@ -50,7 +51,7 @@ TEST(CodePageConversion, FromUnicode) {
         {1255, u"א", "E0"},
         {1256, u"ب", "C8"},
         {1257, u"ąž", "E0 FE"},
-        {1258, u"ấ", "E2"},  // â with acute: the first character of its decomposition
+        {1258, u"ấ", "61"},  // a, circumflex, acute: only the first character is kept
         {874, u"ก", "A1"},
         {932, u"日本", "93 FA 96 7B"},
         {932, u"ｱa", "B1 61"},
