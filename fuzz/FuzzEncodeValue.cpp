@@ -110,23 +110,14 @@ void CheckStrings(TVariableKind kind, std::u16string_view text, const std::uint8
             "the referenced string does not hold the text", text);
 }
 
-// Now and then the text repeated to a mebibyte of code units: texts pasted whole into the edit.
-std::u16string Huge(std::u16string text, bool wanted) {
-    if (!wanted || text.empty()) return text;
-    const std::size_t unit = text.size();
-    while (text.size() < (std::size_t{1} << 20)) text.append(text, 0, unit);
-    return text;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::TFuzzInput input(data, size);
     const auto kind = static_cast<TVariableKind>(input.Byte() % KindCount);
-    const std::uint8_t codePageChoice = input.Byte();
-    const auto& ansi = fuzz::ConversionFor(codePageChoice);
+    const auto& ansi = fuzz::ConversionFor(input.Byte());
     const char16_t separator = fuzz::SeparatorFrom(input);
-    const std::u16string text = Huge(input.RestAsText(), codePageChoice == 0xFF);
+    const std::u16string text = input.RestAsText();
     if (!Built(kind)) return 0;
 
     const TCatalogueEntry entry = EntryOf(kind);

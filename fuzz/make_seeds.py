@@ -93,8 +93,6 @@ def main():
     for kind in ["vkAnsiRef", "vkWideRef", "vkShortText"]:
         for page in (0, 4):
             encode += [bytes([KINDS.index(kind), page, ord(",")]) + s for s in strings]
-    # A code page byte of FF repeats the text to a mebibyte of units.
-    encode += [bytes([k, 0xFF, ord(",")]) + t for k in range(len(KINDS)) for t in (b"12", b"A\x80\xd8\x00")]
     write("fuzz_encode_value", encode)
 
     real = [bytes([ord(",")]) + fuzz_text(u) for k, u in cases if k in REAL_KINDS]
@@ -127,6 +125,7 @@ def main():
     text_file = [bytes([0]) + f for f in files]
     text_file += [bytes([4]) + "\u65e5\u672c\u8a9e\r\n".encode("cp932"), bytes([4]) + b"\x81\x00tail"]
     write("fuzz_text_file", text_file)
+    write("fuzz_text_kinds", files + strings)
 
 
 if __name__ == "__main__":

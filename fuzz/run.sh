@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_targets=(fuzz_whole_number fuzz_real_number fuzz_encode_value fuzz_text_file fuzz_batch_line)
+all_targets=(fuzz_whole_number fuzz_real_number fuzz_encode_value fuzz_text_file fuzz_batch_line fuzz_text_kinds)
 total_seconds=60
 seconds=""
 build=1
@@ -45,7 +45,7 @@ for target in "${targets[@]}"; do
   work="build-fuzz/work/$target"
   artifacts="build-fuzz/artifacts/$target"
   log="build-fuzz/logs/$target-${seconds}s.log"
-  mkdir -p "$work" "$artifacts" "$(dirname "$log")"
+  mkdir -p "$work" "$artifacts" "$(dirname "$log")" "fuzz/corpus/$target"
   status=0
   "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
