@@ -47,6 +47,16 @@ TFloat80 AddMagnitudes(TNormalised a, TNormalised b, TFloatFlags& flags) {
 
 constexpr TFloat80 kTen = {false, 0x4002, 0xA000000000000000u};
 
+// What a quotient's remainder says about the bits below the quotient: nothing (exact),
+// below one half, exactly one half, or above it. The rounding needs no more than that,
+// even after a shift into the denormals, which only jams the extra word.
+std::uint64_t RemainderAsExtra(std::uint64_t remainder, std::uint64_t divisor) {
+    if (remainder == 0) return 0;
+    const std::uint64_t rest = divisor - remainder;  // 2·remainder against divisor, without overflow
+    if (remainder < rest) return 1;
+    return remainder == rest ? kHalfExtra : kHalfExtra | 1;
+}
+
 }  // namespace
 
 std::array<std::uint8_t, 10> Float80Bytes(TFloat80 a) {
@@ -132,13 +142,42 @@ TFloat80 Divide(TFloat80 a, TFloat80 b, TFloatFlags& flags) {
         ++exponent;
     }
     const TWideQuotient quotient = DivideWide(high, low, y.Significand);
-    // The remainder's own quotient gives the round bit; what is left of it, the sticky bit.
-    const TWideQuotient fraction = DivideWide(quotient.Remainder, 0, y.Significand);
-    const std::uint64_t extra = fraction.Quotient | (fraction.Remainder != 0 ? 1 : 0);
-    return RoundPackToFloat80(negative, exponent, quotient.Quotient, extra, flags);
+    return RoundPackToFloat80(negative, exponent, quotient.Quotient,
+                              RemainderAsExtra(quotient.Remainder, y.Significand), flags);
 }
 
-TFloat80 MultiplyByTen(TFloat80 a, TFloatFlags& flags) { return Multiply(a, kTen, flags); }
+TFloat80 MultiplyByTen(TFloat80 a, TFloatFlags& flags) {
+    if (a.BiasedExponent == 0 || IsInfinite(a)) return Multiply(a, kTen, flags);
+    // A normal significand times ten has 67 or 68 bits: its top word is 5 to 9.
+    const TWide product = MultiplyWide(a.Significand, 10);
+    const int shift = product.High >= 8 ? 4 : 3;
+    const std::uint64_t significand = (product.High << (64 - shift)) | (product.Low >> shift);
+    const std::uint64_t extra = product.Low << (64 - shift);
+    return RoundPackToFloat80(a.Negative, a.BiasedExponent + shift, significand, extra, flags);
+}
+
+TFloat80 MultiplyByTenRepeatedly(TFloat80 a, std::size_t count, TFloatFlags& flags) {
+    for (; count > 0 && (a.BiasedExponent == 0 || IsInfinite(a)); --count) a = MultiplyByTen(a, flags);
+    if (count == 0 || IsZero(a)) return a;
+    std::uint64_t significand = a.Significand;
+    std::int32_t exponent = a.BiasedExponent;
+    for (; count > 0; --count) {
+        // As in MultiplyByTen: 67 or 68 bits, rounded back to 64, to nearest even.
+        const TWide product = MultiplyWide(significand, 10);
+        const int shift = product.High >= 8 ? 4 : 3;
+        significand = (product.High << (64 - shift)) | (product.Low >> shift);
+        exponent += shift;
+        if (RoundsUpToNearestEven(significand, product.Low << (64 - shift)) && ++significand == 0) {
+            significand = kIntegerBit;
+            ++exponent;
+        }
+        if (exponent >= kFloat80MaxExponent) {
+            flags.Overflow = true;
+            return Float80Infinity(a.Negative);
+        }
+    }
+    return {a.Negative, static_cast<std::uint16_t>(exponent), significand};
+}
 
 TFloat80 AddDigit(TFloat80 a, unsigned digit, TFloatFlags& flags) {
     assert(!a.Negative && digit <= 9);

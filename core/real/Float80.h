@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace bajty {
@@ -56,6 +57,10 @@ TFloat80 Divide(TFloat80 a, TFloat80 b, TFloatFlags& flags);
 
 // a × 10, rounded; a as for Multiply.
 TFloat80 MultiplyByTen(TFloat80 a, TFloatFlags& flags);
+
+// The same as count calls of MultiplyByTen, one after the other, each rounded; without
+// packing the value between them.
+TFloat80 MultiplyByTenRepeatedly(TFloat80 a, std::size_t count, TFloatFlags& flags);
 
 // a + digit, rounded. a is not negative (zero, finite or infinite); digit is 0 to 9.
 TFloat80 AddDigit(TFloat80 a, unsigned digit, TFloatFlags& flags);

@@ -16,6 +16,10 @@ constexpr std::int32_t kExponentDigitLimit = 500;
 constexpr std::int64_t kZeroDecimalExponent = -5120;
 // Up to here, A × 10 + d cannot leave 64 bits, so the 80-bit steps would all be exact.
 constexpr std::uint64_t kExactAccumulatorLimit = (UINT64_MAX - 9) / 10;
+// From 2^68 up the last place of A is 32 or more, so A + d, d at most 9, lies less than half a
+// place above A and rounds back to A: from there on only the multiplications change A.
+// (Overflow is sticky, so stopping at infinity changes nothing either.)
+constexpr std::uint16_t kDigitsNoLongerCount = kFloat80Bias + 68;
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 unsigned DigitOf(char16_t c) { return static_cast<unsigned>(c - u'0'); }
@@ -30,27 +34,31 @@ std::size_t SkipBlanks(std::u16string_view text, std::size_t i) {
     return i;
 }
 
-// A := A × 10 + d for every digit, each step rounded; exact in 64 bits as long as it can be.
-TFloat80 AccumulateDigits(const TScannedReal& number, TFloatFlags& flags) {
-    std::uint64_t exact = 0;
-    TFloat80 a;
-    bool inFloat80 = false;
-    for (const std::u16string_view digits : {number.IntegerDigits, number.FractionDigits}) {
-        for (const char16_t c : digits) {
-            if (!inFloat80 && exact <= kExactAccumulatorLimit) {
-                exact = exact * 10 + DigitOf(c);
-                continue;
-            }
-            if (!inFloat80) {
-                a = Float80FromInteger(exact);
-                inFloat80 = true;
-            }
-            a = AddDigit(MultiplyByTen(a, flags), DigitOf(c), flags);
-            // Infinity stays infinity, and the overflow already fails the text.
-            if (flags.Overflow) return a;
-        }
+// The integer digits, then the fraction digits, as one sequence.
+class TDigitSequence {
+public:
+    explicit TDigitSequence(const TScannedReal& number)
+        : first_(number.IntegerDigits), second_(number.FractionDigits) {}
+    std::size_t size() const { return first_.size() + second_.size(); }
+    unsigned operator[](std::size_t i) const {
+        return DigitOf(i < first_.size() ? first_[i] : second_[i - first_.size()]);
     }
-    return inFloat80 ? a : Float80FromInteger(exact);
+
+private:
+    std::u16string_view first_, second_;
+};
+
+// A := A × 10 + d for every digit, each step rounded: exact in 64 bits as long as it can be,
+// then in the 80-bit format, and from 2^68 on by the multiplications alone.
+TFloat80 AccumulateDigits(const TScannedReal& number, TFloatFlags& flags) {
+    const TDigitSequence digits(number);
+    std::size_t i = 0;
+    std::uint64_t exact = 0;
+    for (; i < digits.size() && exact <= kExactAccumulatorLimit; ++i) exact = exact * 10 + digits[i];
+    TFloat80 a = Float80FromInteger(exact);
+    for (; i < digits.size() && a.BiasedExponent < kDigitsNoLongerCount; ++i)
+        a = AddDigit(MultiplyByTen(a, flags), digits[i], flags);
+    return MultiplyByTenRepeatedly(a, digits.size() - i, flags);
 }
 
 TFloat80 ScaleByPowerOfTen(TFloat80 a, std::int64_t n, TFloatFlags& flags) {

@@ -76,6 +76,27 @@ TEST(Float80, ProductsOverflowToInfinityAndUnderflowToDenormals) {
     EXPECT_TRUE(flags.Overflow);
 }
 
+TEST(Float80, RepeatedMultiplicationIsOneRoundingPerStep) {
+    const TFloat80 starts[] = {
+        {false, 0x4044, 0xFFFFFFFFFFFFFFFFu},  // every step carries at once
+        {false, 0x4050, 0xCCCCCCCCCCCCCCCDu},
+        {true, 0x3FFF, 0x8000000000000001u},
+        {false, 0, 0x0000000000012345u},     // a denormal start
+        {false, 0x7FF0, 0xA000000000000000u}, // overflows on the way
+        {},
+    };
+    for (const TFloat80 start : starts) {
+        for (std::size_t count : {0u, 1u, 2u, 17u, 300u}) {
+            SCOPED_TRACE(Float80Hex(start) + " × 10^" + std::to_string(count));
+            TFloatFlags stepFlags, repeatedFlags;
+            TFloat80 stepped = start;
+            for (std::size_t i = 0; i < count; ++i) stepped = MultiplyByTen(stepped, stepFlags);
+            EXPECT_EQ(Float80Hex(MultiplyByTenRepeatedly(start, count, repeatedFlags)), Float80Hex(stepped));
+            EXPECT_EQ(repeatedFlags.Overflow, stepFlags.Overflow);
+        }
+    }
+}
+
 TEST(Float80, AddingADigitRoundsAndCarries) {
     TFloatFlags flags;
     const TFloat80 twoTo64 = {false, 0x403F, kIntegerBit};
