@@ -90,7 +90,9 @@ TEST(Float80, RepeatedMultiplicationIsOneRoundingPerStep) {
             SCOPED_TRACE(Float80Hex(start) + " × 10^" + std::to_string(count));
             TFloatFlags stepFlags, repeatedFlags;
             TFloat80 stepped = start;
-            for (std::size_t i = 0; i < count; ++i) stepped = MultiplyByTen(stepped, stepFlags);
+            // The general product, step by step, is the measure of both shortcuts.
+            for (std::size_t i = 0; i < count; ++i) stepped = Multiply(stepped, Float80FromInteger(10), stepFlags);
+            if (count == 1) EXPECT_EQ(Float80Hex(MultiplyByTen(start, repeatedFlags)), Float80Hex(stepped));
             EXPECT_EQ(Float80Hex(MultiplyByTenRepeatedly(start, count, repeatedFlags)), Float80Hex(stepped));
             EXPECT_EQ(repeatedFlags.Overflow, stepFlags.Overflow);
         }
