@@ -92,7 +92,9 @@ TEST(Float80, RepeatedMultiplicationIsOneRoundingPerStep) {
             TFloat80 stepped = start;
             // The general product, step by step, is the measure of both shortcuts.
             for (std::size_t i = 0; i < count; ++i) stepped = Multiply(stepped, Float80FromInteger(10), stepFlags);
-            if (count == 1) EXPECT_EQ(Float80Hex(MultiplyByTen(start, repeatedFlags)), Float80Hex(stepped));
+            if (count == 1) {
+                EXPECT_EQ(Float80Hex(MultiplyByTen(start, repeatedFlags)), Float80Hex(stepped));
+            }
             EXPECT_EQ(Float80Hex(MultiplyByTenRepeatedly(start, count, repeatedFlags)), Float80Hex(stepped));
             EXPECT_EQ(repeatedFlags.Overflow, stepFlags.Overflow);
         }
