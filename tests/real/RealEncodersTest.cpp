@@ -60,21 +60,23 @@ TEST(RealEncoders, WorkedExamplesOfEveryKind) {
     });
 }
 
-TEST(RealEncoders, ZeroAndNegativeZero) {
-    for (const std::u16string_view text : {u",", u"0", u"0,000E300", u"1E-4999", u"-1E-4999"}) {
-        SCOPED_TRACE(Utf16ToUtf8(text));
-        const bool negative = text.front() == u'-';
-        EXPECT_EQ(EncodeAsText(vkFloat32, text), negative ? "00 00 00 80" : "00 00 00 00");
+TEST(RealEncoders, ZeroAndNegativeZeroInEveryLayout) {
+    // Only the three binary layouts have a negative zero: the sign bit of the last byte.
+    for (const TVariableKind kind : kRealKinds) {
+        const std::size_t size = RealStorageSize(kind);
+        std::string zero;
+        for (std::size_t i = 0; i < size; ++i) zero += i == 0 ? "00" : " 00";
+        const bool signedZero = kind == vkFloat32 || kind == vkFloat64 || kind == vkFloat80;
+        const std::string negativeZero = signedZero ? zero.substr(0, zero.size() - 2) + "80" : zero;
+        for (const std::u16string_view text : {u",", u"0", u"+0,000E300", u"1E-4999"}) {
+            SCOPED_TRACE(std::string(KindName(kind)) + " '" + Utf16ToUtf8(text) + "'");
+            EXPECT_EQ(EncodeAsText(kind, text), zero);
+        }
+        for (const std::u16string_view text : {u"-,", u"-0", u"-1E-4999"}) {
+            SCOPED_TRACE(std::string(KindName(kind)) + " '" + Utf16ToUtf8(text) + "'");
+            EXPECT_EQ(EncodeAsText(kind, text), negativeZero);
+        }
     }
-    ExpectCases({
-        {vkFloat32, u"-,", "00 00 00 80"},
-        {vkFloat64, u"-,", "00 00 00 00 00 00 00 80"},
-        {vkFloat80, u"-,", "00 00 00 00 00 00 00 00 00 80"},
-        {vkFloat80, u"-0", "00 00 00 00 00 00 00 00 00 80"},
-        {vkFloat48, u"-0", "00 00 00 00 00 00"},
-        {vkRounded64, u"-0", "00 00 00 00 00 00 00 00"},
-        {vkScaled64, u"-,", "00 00 00 00 00 00 00 00"},
-    });
 }
 
 TEST(RealEncoders, Float64RoundsTheExtendedValueNotTheDecimal) {
