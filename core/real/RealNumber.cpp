@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "core/real/DigitRuns.h"
 #include "core/real/PowersOfTen.h"
 
 namespace bajty {
@@ -16,6 +17,8 @@ constexpr std::int32_t kExponentDigitLimit = 500;
 constexpr std::int64_t kZeroDecimalExponent = -5120;
 // Up to here, A × 10 + d cannot leave 64 bits, so the 80-bit steps would all be exact.
 constexpr std::uint64_t kExactAccumulatorLimit = (UINT64_MAX - 9) / 10;
+// The same for four digits at once: A × 10^4 + dddd.
+constexpr std::uint64_t kExactAccumulatorLimit4 = (UINT64_MAX - 9999) / 10000;
 // From 2^68 up the last place of A is 32 or more, so A + d, d at most 9, lies less than half a
 // place above A and rounds back to A: from there on only the multiplications change A.
 // (Overflow is sticky, so stopping at infinity changes nothing either.)
@@ -24,41 +27,40 @@ constexpr std::uint16_t kDigitsNoLongerCount = kFloat80Bias + 68;
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 unsigned DigitOf(char16_t c) { return static_cast<unsigned>(c - u'0'); }
 
-std::size_t SkipDigits(std::u16string_view text, std::size_t i) {
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    return i;
-}
-
 std::size_t SkipBlanks(std::u16string_view text, std::size_t i) {
     while (i < text.size() && text[i] == u' ') ++i;
     return i;
 }
 
-// The integer digits, then the fraction digits, as one sequence.
-class TDigitSequence {
-public:
-    explicit TDigitSequence(const TScannedReal& number)
-        : first_(number.IntegerDigits), second_(number.FractionDigits) {}
-    std::size_t size() const { return first_.size() + second_.size(); }
-    unsigned operator[](std::size_t i) const {
-        return DigitOf(i < first_.size() ? first_[i] : second_[i - first_.size()]);
-    }
-
-private:
-    std::u16string_view first_, second_;
-};
-
-// A := A × 10 + d for every digit, each step rounded: exact in 64 bits as long as it can be,
-// then in the 80-bit format, and from 2^68 on by the multiplications alone.
-TFloat80 AccumulateDigits(const TScannedReal& number, TFloatFlags& flags) {
-    const TDigitSequence digits(number);
+// Takes digits into the exact accumulator for as long as A × 10 + d stays below 2^64, where
+// every 80-bit step would be exact too; four at a time where it can. Returns how many it took.
+std::size_t AccumulateExactly(std::u16string_view digits, std::uint64_t& exact) {
     std::size_t i = 0;
+    for (; i + 4 <= digits.size() && exact <= kExactAccumulatorLimit4; i += 4)
+        exact = exact * 10000 + FourDigitsValue(LoadFourUnits(digits.data() + i));
+    for (; i < digits.size() && exact <= kExactAccumulatorLimit; ++i) exact = exact * 10 + DigitOf(digits[i]);
+    return i;
+}
+
+// The rounded steps for the rest of a run of digits.
+TFloat80 AccumulateRounded(TFloat80 a, std::u16string_view digits, TFloatFlags& flags) {
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (a.BiasedExponent >= kDigitsNoLongerCount) return MultiplyByTenRepeatedly(a, digits.size() - i, flags);
+        a = AddDigit(MultiplyByTen(a, flags), DigitOf(digits[i]), flags);
+    }
+    return a;
+}
+
+// A := A × 10 + d for every digit, integer digits first, each step rounded: exact in 64 bits
+// as long as it can be, then in the 80-bit format, and from 2^68 on by the multiplications alone.
+TFloat80 AccumulateDigits(const TScannedReal& number, TFloatFlags& flags) {
     std::uint64_t exact = 0;
-    for (; i < digits.size() && exact <= kExactAccumulatorLimit; ++i) exact = exact * 10 + digits[i];
+    const std::size_t integerTaken = AccumulateExactly(number.IntegerDigits, exact);
+    const std::size_t fractionTaken =
+        integerTaken == number.IntegerDigits.size() ? AccumulateExactly(number.FractionDigits, exact) : 0;
     TFloat80 a = Float80FromInteger(exact);
-    for (; i < digits.size() && a.BiasedExponent < kDigitsNoLongerCount; ++i)
-        a = AddDigit(MultiplyByTen(a, flags), digits[i], flags);
-    return MultiplyByTenRepeatedly(a, digits.size() - i, flags);
+    a = AccumulateRounded(a, number.IntegerDigits.substr(integerTaken), flags);
+    return AccumulateRounded(a, number.FractionDigits.substr(fractionTaken), flags);
 }
 
 TFloat80 ScaleByPowerOfTen(TFloat80 a, std::int64_t n, TFloatFlags& flags) {

@@ -44,8 +44,16 @@ constexpr TWide MultiplyWide(std::uint64_t a, std::uint64_t b) {
 // Requires high < divisor, so that the quotient fits in 64 bits.
 inline TWideQuotient DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
     assert(high < divisor);
+#if defined(__x86_64__)
+    // The unit's own 128-by-64 division; the compiler's 128-bit quotient calls a general
+    // routine that does not know the quotient fits in 64 bits.
+    std::uint64_t quotient, remainder;
+    __asm__("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(divisor) : "cc");
+    return {quotient, remainder};
+#else
     const TNativeWide dividend = (static_cast<TNativeWide>(high) << 64) | low;
     return {static_cast<std::uint64_t>(dividend / divisor), static_cast<std::uint64_t>(dividend % divisor)};
+#endif
 }
 #else
 constexpr TWide MultiplyWide(std::uint64_t a, std::uint64_t b) { return MultiplyWidePortable(a, b); }
