@@ -6,6 +6,7 @@
 #   fuzz/run.sh --seconds 3600 fuzz_real_number   one target for an hour (a long run)
 #   fuzz/run.sh --build-only             build, run nothing
 #   fuzz/run.sh --no-build ...           skip the build, for several long runs side by side
+#   fuzz/run.sh --jobs 4 ...             four processes per target, sharing what they learn
 #
 # Every seed and regression input in fuzz/corpus/<target>/ runs first; what the fuzzer learns goes
 # to build-fuzz/work/<target>/, a crashing input to build-fuzz/artifacts/<target>/.
@@ -17,6 +18,7 @@ total_seconds=60
 seconds=""
 build=1
 run=1
+jobs=1
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -24,8 +26,9 @@ while [ $# -gt 0 ]; do
     --total) total_seconds="$2"; shift 2 ;;
     --no-build) build=0; shift ;;
     --build-only) run=0; shift ;;
+    --jobs) jobs="$2"; shift 2 ;;
     fuzz_*) targets+=("$1"); shift ;;
-    *) echo "usage: fuzz/run.sh [--seconds N | --total N] [--no-build | --build-only] [TARGET...]" >&2; exit 2 ;;
+    *) echo "usage: fuzz/run.sh [--seconds N | --total N] [--jobs N] [--no-build | --build-only] [TARGET...]" >&2; exit 2 ;;
   esac
 done
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
@@ -40,23 +43,34 @@ if [ "$build" -eq 1 ]; then
 fi
 [ "$run" -eq 1 ] || exit 0
 
+# One fuzzer process; its log holds the final statistics.
+run_one() {
+  local target="$1" log="$2"
+  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/artifacts/$target/" "build-fuzz/work/$target" "fuzz/corpus/$target" >"$log" 2>&1
+}
+
 failed=0
 for target in "${targets[@]}"; do
-  work="build-fuzz/work/$target"
-  artifacts="build-fuzz/artifacts/$target"
-  log="build-fuzz/logs/$target-${seconds}s.log"
-  mkdir -p "$work" "$artifacts" "$(dirname "$log")" "fuzz/corpus/$target"
+  mkdir -p "build-fuzz/work/$target" "build-fuzz/artifacts/$target" build-fuzz/logs "fuzz/corpus/$target"
+  # Several processes share the learned corpus; their executions add up.
+  pids=()
+  logs=()
+  for job in $(seq 1 "$jobs"); do
+    logs+=("build-fuzz/logs/$target-${seconds}s-$job.log")
+    run_one "$target" "${logs[-1]}" &
+    pids+=($!)
+  done
   status=0
-  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "${logs[@]}" | awk '{s += $1} END {print s + 0}')
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "${logs[@]}" | awk '{s += $1} END {print s + 0}')
   if [ "$status" -eq 0 ]; then
-    echo "$target: ${runs:-?} executions in ${seconds} s, ${rate:-?} per second"
+    echo "$target: $runs executions in $seconds s on $jobs process(es), $rate per second"
   else
     failed=1
-    echo "$target: FAILED (exit $status); the input is in $artifacts/, the log in $log:"
-    grep -E '^\*\*\*|ERROR|SUMMARY|runtime error' "$log" | head -20 || tail -20 "$log"
+    echo "$target: FAILED (exit $status); the input is in build-fuzz/artifacts/$target/, the logs in build-fuzz/logs/:"
+    grep -hE '^\*\*\*|ERROR|SUMMARY|runtime error' "${logs[@]}" | head -20 || true
   fi
 done
 exit "$failed"
