@@ -2,6 +2,7 @@
 #include "platform/vcl/ComboBox.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -12,6 +13,41 @@
 
 namespace bajty::vcl {
 
+// Notes whether the user's latest key deletes, before the edit field acts on it.
+class TComboBox::TKeyWatch final : public QObject {
+public:
+    explicit TKeyWatch(TComboBox& owner) : owner_(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            owner_.deleting_ = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TComboBox& owner_;
+};
+
+template <class F>
+void TComboBox::KeepingTheEditField(F&& change) {
+    QLineEdit* edit = Combo()->lineEdit();
+    const QString text = edit->text();
+    const int start = edit->selectionStart();
+    const int length = edit->selectionLength();
+    const int cursor = edit->cursorPosition();
+    {
+        const QSignalBlocker blocker(Combo());
+        change();
+        if (Combo()->currentIndex() != itemIndex_) Combo()->setCurrentIndex(itemIndex_);
+    }
+    if (edit->text() != text) edit->setText(text);
+    if (start >= 0) edit->setSelection(start, length);
+    else edit->setCursorPosition(cursor);
+}
+
 class TComboBox::TItems final : public TStrings {
 public:
     explicit TItems(TComboBox& owner) : owner_(owner) {}
@@ -21,15 +57,12 @@ public:
 
     void Add(std::u16string_view line) override {
         if (Count() >= ComboBoxCapacity) throw EOutOfResources(std::u16string(InsertLineMessage));
-        owner_.Combo()->addItem(ToQString(line));
-        owner_.ShowSelection();
+        owner_.KeepingTheEditField([&] { owner_.Combo()->addItem(ToQString(line)); });
     }
 
     void Clear() override {
         owner_.itemIndex_ = -1;
-        const QString text = owner_.Combo()->lineEdit()->text();
-        owner_.Combo()->clear();
-        owner_.Combo()->lineEdit()->setText(text);
+        owner_.KeepingTheEditField([&] { owner_.Combo()->clear(); });
     }
 
     std::u16string Text() const override {
@@ -47,8 +80,7 @@ public:
             if (items.size() >= ComboBoxCapacity) break;
             items << ToQString(line);
         }
-        owner_.Combo()->addItems(items);
-        owner_.ShowSelection();
+        owner_.KeepingTheEditField([&] { owner_.Combo()->addItems(items); });
         if (lines.size() > static_cast<std::size_t>(ComboBoxCapacity))
             throw EOutOfResources(std::u16string(InsertLineMessage));
     }
@@ -58,7 +90,9 @@ private:
 };
 
 TComboBox::TComboBox(TComponent* owner)
-    : TWinControl(owner, new QComboBox), items_(std::make_unique<TItems>(*this)) {
+    : TWinControl(owner, new QComboBox),
+      items_(std::make_unique<TItems>(*this)),
+      keyWatch_(std::make_unique<TKeyWatch>(*this)) {
     QComboBox* combo = Combo();
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -66,10 +100,13 @@ TComboBox::TComboBox(TComponent* owner)
     combo->setMaxVisibleItems(8);
     SetBounds(0, 0, 145, 21);
     QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { UserSelected(index); });
+    combo->lineEdit()->installEventFilter(keyWatch_.get());
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this](const QString& text) { UserTyped(text); });
 }
 
-TComboBox::~TComboBox() = default;
+TComboBox::~TComboBox() {
+    if (Widget()) Combo()->lineEdit()->removeEventFilter(keyWatch_.get());
+}
 
 QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(Widget()); }
 
@@ -77,52 +114,32 @@ TStrings& TComboBox::Items() { return *items_; }
 
 void TComboBox::SetItemIndex(int index) {
     itemIndex_ = index >= 0 && index < Combo()->count() ? index : -1;
-    const QString text = itemIndex_ >= 0 ? Combo()->itemText(itemIndex_) : QString();
-    Combo()->lineEdit()->setText(text);
-    typed_ = text;
     ShowSelection();
+    Combo()->lineEdit()->setText(itemIndex_ >= 0 ? Combo()->itemText(itemIndex_) : QString());
 }
 
 std::u16string TComboBox::Text() const { return FromQString(Combo()->lineEdit()->text()); }
 
-void TComboBox::SetText(std::u16string_view text) {
-    typed_ = ToQString(text);
-    Combo()->lineEdit()->setText(typed_);
-}
+void TComboBox::SetText(std::u16string_view text) { Combo()->lineEdit()->setText(ToQString(text)); }
 
 int TComboBox::DropDownCount() const { return Combo()->maxVisibleItems(); }
 
 void TComboBox::SetDropDownCount(int count) { Combo()->setMaxVisibleItems(count); }
 
 void TComboBox::ShowSelection() {
-    QComboBox* combo = Combo();
-    if (combo->currentIndex() == itemIndex_) return;
-    QLineEdit* edit = combo->lineEdit();
-    const QString text = edit->text();
-    const int start = edit->selectionStart();
-    const int length = edit->selectionLength();
-    const int cursor = edit->cursorPosition();
-    {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(itemIndex_);
-    }
-    edit->setText(text);
-    if (start >= 0) edit->setSelection(start, length);
-    else edit->setCursorPosition(cursor);
+    KeepingTheEditField([] {});
 }
 
 void TComboBox::UserSelected(int index) {
-    const bool changed = index != itemIndex_ || Combo()->lineEdit()->text() != typed_;
     itemIndex_ = index;
-    typed_ = Combo()->itemText(index);
-    if (changed) Change();
+    Change();
 }
 
 void TComboBox::UserTyped(const QString& typed) {
     QLineEdit* edit = Combo()->lineEdit();
-    // Only typing that adds to the text completes it; deleting leaves what is left.
-    const bool adding = typed.size() > typed_.size() && edit->cursorPosition() == typed.size();
-    typed_ = typed;
+    // Only typing at the end completes; deleting leaves what is left.
+    const bool adding = !deleting_ && edit->cursorPosition() == typed.size();
+    deleting_ = false;
     int match = -1;
     if (autoComplete_ && adding && !typed.isEmpty()) {
         for (int i = 0; i < Combo()->count() && match < 0; ++i) {

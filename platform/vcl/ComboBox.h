@@ -45,16 +45,22 @@ public:
 
 private:
     class TItems;
+    class TKeyWatch;
     void UserSelected(int index);
     void UserTyped(const QString& typed);
-    // Brings Qt's own selection in line with ItemIndex, keeping the edit field as it is.
+    // Runs a change of the items, then brings Qt's own selection back in line with
+    // ItemIndex and the edit field back to what it showed.
+    template <class F>
+    void KeepingTheEditField(F&& change);
     void ShowSelection();
     void Change();
 
     std::unique_ptr<TItems> items_;
+    std::unique_ptr<TKeyWatch> keyWatch_;
     int itemIndex_ = -1;
     bool autoComplete_ = true;
-    QString typed_;
+    // Whether the latest key deleted text: deleting never completes.
+    bool deleting_ = false;
 };
 
 }  // namespace bajty::vcl

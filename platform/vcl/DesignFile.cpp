@@ -5,7 +5,6 @@
 #include <charconv>
 #include <string>
 
-#include "core/Text.h"
 
 namespace bajty::vcl {
 namespace {
@@ -226,7 +225,7 @@ TDesign ParseDesign(std::u16string_view text, std::u16string_view resource) {
         design.Objects.back().Properties.emplace_back(std::u16string(name), reader.ReadValue(),
                                                       std::u16string(resource), number);
     }
-    if (design.Objects.empty()) throw EDesignError(DesignErrorText(resource, number, u"the design has no form"));
+    if (design.Objects.empty()) throw EDesignError(DesignErrorText(resource, 1, u"the design has no form"));
     return design;
 }
 
