@@ -17,13 +17,19 @@ QColor ToQColor(TColor color) { return QColor::fromRgb(ColorToRgb(color)); }
 TCanvas::TCanvas(std::function<void(const TRect&)> invalidate) : invalidate_(std::move(invalidate)) {}
 
 void TCanvas::EnsureSize(int width, int height) {
-    const QSize wanted(std::max(width, drawing_.width()), std::max(height, drawing_.height()));
-    if (wanted == drawing_.size()) return;
-    QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
+    wanted_ = QSize(std::max(width, wanted_.width()), std::max(height, wanted_.height()));
+    if (!drawing_.isNull()) Layer();
+}
+
+QImage& TCanvas::Layer() {
+    if (wanted_.isEmpty() || wanted_ == drawing_.size()) return drawing_;
+    QImage grown(wanted_, QImage::Format_ARGB32_Premultiplied);
     grown.fill(Qt::transparent);
     QPainter painter(&grown);
-    painter.drawImage(0, 0, drawing_);
+    if (!drawing_.isNull()) painter.drawImage(0, 0, drawing_);
+    painter.end();
     drawing_ = std::move(grown);
+    return drawing_;
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -32,7 +38,7 @@ void TCanvas::MoveTo(int x, int y) {
 }
 
 void TCanvas::LineTo(int x, int y) {
-    if (!drawing_.isNull()) {
+    if (!Layer().isNull()) {
         QPainter painter(&drawing_);
         painter.setPen(QPen(ToQColor(Pen.Color), Pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(penX_, penY_, x, y);
@@ -45,7 +51,7 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::TextOut(int x, int y, std::u16string_view text) {
     const TRect extent = TextExtentAt(x, y, text);
-    if (!drawing_.isNull()) {
+    if (!Layer().isNull()) {
         QPainter painter(&drawing_);
         const QRect area(extent.Left, extent.Top, extent.Width(), extent.Height());
         if (Brush.Style == TBrushStyle::bsSolid) painter.fillRect(area, ToQColor(Brush.Color));

@@ -32,12 +32,16 @@ public:
     void Erase(const TRect& rect);
 
     // What has been drawn, transparent elsewhere; grows with the form and never loses content.
+    // Null until the first drawing, so that a form that draws nothing costs nothing.
     const QImage& Drawing() const { return drawing_; }
     void EnsureSize(int width, int height);
 
 private:
+    // The layer at the size the form has now, created at the first drawing.
+    QImage& Layer();
     std::function<void(const TRect&)> invalidate_;
     QImage drawing_;
+    QSize wanted_;
     int penX_ = 0;
     int penY_ = 0;
 };

@@ -15,19 +15,18 @@ namespace bajty::vcl {
 namespace {
 
 constexpr std::array TahomaFiles{"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
-constexpr std::array SansFallbacks{"DejaVu Sans", "Liberation Sans"};
-constexpr std::array MonoFallbacks{"Liberation Mono", "DejaVu Sans Mono"};
+// Fontconfig stands in for these names when they are not installed; asking Qt whether a
+// family exists would make it list every installed font, which costs start-up time.
+constexpr auto MonoFamily = "Liberation Mono";
+constexpr auto SansFamily = "DejaVu Sans";
+
+bool& TahomaRegistered() {
+    static bool registered = false;
+    return registered;
+}
 
 bool IsCourier(const QString& name) {
     return name.compare(u"Courier", Qt::CaseInsensitive) == 0 || name.compare(u"Courier New", Qt::CaseInsensitive) == 0;
-}
-
-template <std::size_t N>
-QString FirstInstalled(const std::array<const char*, N>& families, const QString& otherwise) {
-    for (const char* family : families) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) return QString::fromLatin1(family);
-    }
-    return otherwise;
 }
 
 // Ascent and descent from the OS/2 table's Windows metrics, which is how the layout's
@@ -50,19 +49,21 @@ int PixelSizeOf(const TFontData& font) { return std::max(1, std::abs(font.Height
 }  // namespace
 
 void RegisterSubstituteFonts() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    static bool done = false;
+    if (done) return;
+    done = true;
     for (const char* file : TahomaFiles) {
-        if (QFile::exists(QString::fromLatin1(file))) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        const QString path = QString::fromLatin1(file);
+        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) TahomaRegistered() = true;
     }
 }
 
 QString FamilyFor(std::u16string_view name) {
     const QString requested = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
-    if (IsCourier(requested)) return FirstInstalled(MonoFallbacks, QStringLiteral("monospace"));
-    if (QFontDatabase::hasFamily(requested)) return requested;
-    return FirstInstalled(SansFallbacks, QStringLiteral("sans-serif"));
+    if (IsCourier(requested)) return QString::fromLatin1(MonoFamily);
+    if (requested.compare(u"Tahoma", Qt::CaseInsensitive) == 0)
+        return TahomaRegistered() ? QStringLiteral("Tahoma") : QString::fromLatin1(SansFamily);
+    return requested;
 }
 
 QFont QtFont(const TFontData& font) {
@@ -72,7 +73,9 @@ QFont QtFont(const TFontData& font) {
     result.setItalic((font.Style & fsItalic) != 0);
     result.setUnderline((font.Style & fsUnderline) != 0);
     result.setStrikeOut((font.Style & fsStrikeOut) != 0);
-    result.setStyleHint(IsCourier(result.family()) ? QFont::TypeWriter : QFont::SansSerif);
+    result.setStyleHint(IsCourier(QString::fromUtf16(font.Name.data(), static_cast<qsizetype>(font.Name.size())))
+                            ? QFont::TypeWriter
+                            : QFont::SansSerif);
     return result;
 }
 

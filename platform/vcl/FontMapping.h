@@ -13,8 +13,9 @@ namespace bajty::vcl {
 // installed (they lie outside fontconfig's path). Safe to call more than once.
 void RegisterSubstituteFonts();
 
-// The installed family used for a requested name: Tahoma where it is installed, else a
-// common sans; Liberation Mono for "Courier" and "Courier New", else a common mono.
+// The family asked of Qt for a requested name: Tahoma where its files are installed, else
+// DejaVu Sans; Liberation Mono for "Courier" and "Courier New"; any other name as it is.
+// Fontconfig substitutes a sans or a mono (by the font's style hint) for what is missing.
 QString FamilyFor(std::u16string_view name);
 
 QFont QtFont(const TFontData& font);

@@ -220,7 +220,7 @@ void TForm::PaintSurface(QPainter& painter) const {
         const auto* graphic = dynamic_cast<const TGraphicControl*>(control);
         if (graphic && graphic->Visible()) graphic->Paint(painter);
     }
-    painter.drawImage(0, 0, canvas_.Drawing());
+    if (!canvas_.Drawing().isNull()) painter.drawImage(0, 0, canvas_.Drawing());
 }
 
 void TForm::SurfaceResized() {

@@ -86,6 +86,7 @@ TEST_F(DrawingTest, TheArrowAndTheBannerSurviveARepaint) {
 }
 
 TEST_F(DrawingTest, AResizeMovesTheBannerLineAndLeavesNothingAtTheOldPlace) {
+    rtl::RandSeed = 0x1234567;  // a bright shade for the characters after the first wrap
     Tick(25);
     const QRect oldLine = Cell(1).united(Cell(20));
     Form1->SetWidth(1000);

@@ -143,7 +143,7 @@ TEST_F(FormTest, ControlsTakeTheFormsFontUntilGivenTheirOwn) {
 TEST(FontMappingTest, CourierNamesGetAMonospacedFontAndUnknownOnesASans) {
     EXPECT_EQ(FamilyFor(u"Courier"), FamilyFor(u"Courier New"));
     EXPECT_TRUE(QFontInfo(QtFont(TFontData{u"Courier", -11, clBlack, 0})).fixedPitch());
-    EXPECT_EQ(FamilyFor(u"No Such Font"), FamilyFor(u"Another Missing Font"));
+    EXPECT_FALSE(QFontInfo(QtFont(TFontData{u"No Such Font", -11, clBlack, 0})).fixedPitch());
     if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
         EXPECT_EQ(FamilyFor(u"Tahoma"), QStringLiteral("Tahoma"));
     }
