@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 #include <string>
 
@@ -28,7 +29,8 @@ QColor Rgb(TColor color) { return QColor::fromRgb(ColorToRgb(color)); }
 
 // The controls in the light grey of buttons and dialogs, whatever desktop theme is set.
 void SetLook() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, Rgb(clBtnFace));
     palette.setColor(QPalette::Button, Rgb(clBtnFace));
