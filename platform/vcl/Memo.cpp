@@ -69,6 +69,8 @@ private:
 
 TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit), lines_(std::make_unique<TLines>(*this)) {
     TextEdit()->document()->setDocumentMargin(2);
+    // Tab moves on to the next control, as in every other control of the form.
+    TextEdit()->setTabChangesFocus(true);
     SetWordWrap(true);
     SetScrollBars(TScrollStyle::ssNone);
     SetBounds(0, 0, 185, 89);

@@ -10,6 +10,7 @@
 
 #include "platform/rtl/Random.h"
 #include "platform/rtl/Runtime.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/FontMapping.h"
 #include "platform/vcl/Graphics.h"
 
@@ -59,6 +60,8 @@ TPlatformStartup::TPlatformStartup(const char* programPath) {
 }
 
 TPlatformStartup::~TPlatformStartup() {
+    // The forms' windows must go while the Qt application they belong to still exists.
+    Application.DestroyForms();
     application_->removeEventFilter(settingsWatch_.get());
 }
 

@@ -1,5 +1,6 @@
 // Start-up of the window: every designed and created control in place, and what the
 // window shows when a file of the start-up cannot be read.
+#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <functional>
@@ -85,6 +86,16 @@ TEST_F(StartupTest, TheWindowHasItsSizeCaptionColourAndTabOrder) {
     }
     EXPECT_TRUE(Form1->Button1->Focused());
     EXPECT_TRUE(reports.All().empty());
+}
+
+TEST_F(StartupTest, TabGoesThroughTheControlsInTabOrderPassingHiddenOnes) {
+    StartWindow();
+    ASSERT_TRUE(Form1->Button1->Focused());
+    const vcl::TWinControl* expected[] = {Form1->ComboBox1, Form1->Edit1, Form1->Memo1, Form1->Button1};
+    for (const vcl::TWinControl* control : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(control->Focused()) << Utf8(control->Name());
+    }
 }
 
 TEST_F(StartupTest, TheTimerRunsFromConstructionOn) {
