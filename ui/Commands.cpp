@@ -1,4 +1,6 @@
 // The window's commands: the list's change, the show button, closing the window.
+#include <algorithm>
+
 #include "core/ShowVariable.h"
 #include "core/TypeCatalogue.h"
 #include "platform/rtl/Runtime.h"
@@ -40,7 +42,8 @@ void ApplyMemoryView(const TMemoryView& view) {
     if (view.CharEcho) Form1->Edit1->SetText(*view.CharEcho);
     Form1->Memo1->Lines().Add(view.PointerLine);
     if (!RowsExist()) return;
-    const int rowCount = static_cast<int>(view.Rows.size());
+    // A view has at most ten rows; the eleventh row of controls is never shown.
+    const int rowCount = std::min(static_cast<int>(view.Rows.size()), RowControlCount);
     for (int i = 0; i < rowCount; ++i) {
         PointerLabel->SetVisible(true);
         AddressLabels[i]->SetVisible(true);

@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRawFont>
-#include <QtEndian>
 #include <array>
 #include <cmath>
 #include <map>
@@ -29,6 +28,10 @@ bool IsCourier(const QString& name) {
     return name.compare(u"Courier", Qt::CaseInsensitive) == 0 || name.compare(u"Courier New", Qt::CaseInsensitive) == 0;
 }
 
+int BigEndian16(const QByteArray& table, int offset) {
+    return (static_cast<unsigned char>(table.at(offset)) << 8) | static_cast<unsigned char>(table.at(offset + 1));
+}
+
 // Ascent and descent from the OS/2 table's Windows metrics, which is how the layout's
 // designed sizes were measured; Qt's own metrics use other fields of the font.
 std::optional<TTextMetrics> WindowsMetrics(const QFont& font, int pixelSize) {
@@ -36,9 +39,9 @@ std::optional<TTextMetrics> WindowsMetrics(const QFont& font, int pixelSize) {
     const QByteArray os2 = raw.fontTable("OS/2");
     const QByteArray head = raw.fontTable("head");
     if (os2.size() < 78 || head.size() < 20) return std::nullopt;
-    const int unitsPerEm = qFromBigEndian<quint16>(head.constData() + 18);
-    const int winAscent = qFromBigEndian<quint16>(os2.constData() + 74);
-    const int winDescent = qFromBigEndian<quint16>(os2.constData() + 76);
+    const int unitsPerEm = BigEndian16(head, 18);
+    const int winAscent = BigEndian16(os2, 74);
+    const int winDescent = BigEndian16(os2, 76);
     if (unitsPerEm == 0) return std::nullopt;
     const double scale = static_cast<double>(pixelSize) / unitsPerEm;
     return TTextMetrics{static_cast<int>(std::lround(winAscent * scale)), static_cast<int>(std::lround(winDescent * scale))};
