@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/AnalysisOutput.h"
 #include "cli/Batch.h"
 #include "cli/CliOptions.h"
 #include "cli/Display.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
+#include "core/TypeCatalogue.h"
 #include "core/Text.h"
 #include "platform/rtl/Runtime.h"
 
@@ -16,8 +18,13 @@ namespace {
 
 int ShowOne(const bajty::cli::TCliOptions& options) {
     try {
-        const auto view = bajty::ShowVariable(options.Position, options.Text, bajty::rtl::ProcessEnvironment());
+        const auto env = bajty::rtl::ProcessEnvironment();
+        const auto view = bajty::ShowVariable(options.Position, options.Text, env);
         std::cout << (view ? bajty::cli::FormatDisplay(*view) : bajty::cli::FormatCatalogue());
+        if (view && options.Mode == bajty::cli::TCliMode::Explain) {
+            const auto kind = *bajty::CatalogueEntryAt(options.Position).Kind;
+            std::cout << "\n" << bajty::cli::FormatExplanation(kind, options.Text, *view, env);
+        }
         return 0;
     } catch (const bajty::Exception& error) {
         std::cerr << bajty::Utf16ToUtf8(bajty::ExceptionReportText(error.Message())) << "\n";
@@ -43,6 +50,10 @@ int main(int argc, char** argv) {
     if (options.CodePage) bajty::rtl::SetAnsiCodePage(*options.CodePage);
     if (options.Mode == bajty::cli::TCliMode::Batch) {
         bajty::cli::RunBatch(stdin, stdout, bajty::rtl::ProcessEnvironment());
+        return 0;
+    }
+    if (options.Mode == bajty::cli::TCliMode::All) {
+        std::cout << bajty::cli::FormatAllKinds(options.Text, bajty::rtl::ProcessEnvironment());
         return 0;
     }
     return ShowOne(options);

@@ -28,7 +28,7 @@ std::u16string ExponentText(const TRealLayout& layout, const TRealFields& f) {
                          u"), posun " + Decimal(layout.Bias);
     switch (f.Class) {
     case TRealClass::Zero:
-        return out + (layout.Kind == vkFloat48 ? u"; exponent 0 znamená nulu, ostatní bajty se nečtou" : u"; s nulovou mantisou je to nula");
+        return out + (layout.Kind == vkFloat48 ? u"; exponent 0 znamená nulu, ostatní bajty se nečtou" : u"; s nulovým zlomkem je to nula");
     case TRealClass::Denormal:
         return out + u"; nulový exponent znamená denormalizované číslo, skutečný exponent je 1 − " + Decimal(layout.Bias) +
                u" = " + Decimal(f.UnbiasedExponent);
@@ -84,7 +84,7 @@ TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, c
     a.Lines.push_back({u"Znaménko", f.Negative ? u"1 (záporné)" : u"0 (kladné)"});
     a.Lines.push_back({u"Exponent", ExponentText(layout, f)});
     a.Lines.push_back({u"Celočíselný bit", IntegerBitText(layout, f)});
-    a.Lines.push_back({u"Mantisa (" + Bits(layout.FractionBits) + u")", Binary(f.Fraction, layout.FractionBits)});
+    a.Lines.push_back({u"Zlomek (" + Bits(layout.FractionBits) + u")", Binary(f.Fraction, layout.FractionBits)});
     a.Lines.push_back({u"Třída", ClassName(f)});
     const bool finite = f.Class != TRealClass::Infinity && f.Class != TRealClass::NaN;
     if (!finite) {

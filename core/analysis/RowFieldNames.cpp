@@ -22,7 +22,7 @@ constexpr TField kSign{u"znaménko", u"znaménka", 0, 0};
 
 std::vector<TField> FloatFields(unsigned fraction, unsigned exponentBits, bool integerBit) {
     const unsigned exponentLow = fraction + (integerBit ? 1 : 0);
-    std::vector<TField> fields = {{u"mantisa", u"mantisy", 0, fraction - 1}};
+    std::vector<TField> fields = {{u"zlomek", u"zlomku", 0, fraction - 1}};
     if (integerBit) fields.push_back({u"celočíselný bit", u"celočíselného bitu", fraction, fraction});
     fields.push_back({u"exponent", u"exponentu", exponentLow, exponentLow + exponentBits - 1});
     TField sign = kSign;
@@ -36,7 +36,7 @@ std::vector<TField> FieldsOf(TVariableKind kind) {
     case vkFloat32: return FloatFields(23, 8, false);
     case vkFloat64: return FloatFields(52, 11, false);
     case vkFloat80: return FloatFields(63, 15, true);
-    case vkFloat48: return {{u"exponent", u"exponentu", 0, 7}, {u"mantisa", u"mantisy", 8, 46}, {u"znaménko", u"znaménka", 47, 47}};
+    case vkFloat48: return {{u"exponent", u"exponentu", 0, 7}, {u"zlomek", u"zlomku", 8, 46}, {u"znaménko", u"znaménka", 47, 47}};
     case vkInt8: return {{u"číslo", u"čísla", 0, 7}};
     case vkInt16: return {{u"číslo", u"čísla", 0, 15}};
     case vkInt32: return {{u"číslo", u"čísla", 0, 31}};

@@ -49,7 +49,7 @@ TEST(RealAnalysis, FieldsOfBinary32) {
     EXPECT_EQ(LineOf(a, u"Znaménko"), "0 (kladné)");
     EXPECT_EQ(LineOf(a, u"Exponent"), "uloženo 123 (01111011), posun 127, skutečný exponent 123 − 127 = -4");
     EXPECT_EQ(LineOf(a, u"Celočíselný bit"), "1, skrytý (neukládá se; u normalizovaných čísel je vždy 1)");
-    EXPECT_EQ(LineOf(a, u"Mantisa (23 bitů)"), "10011001100110011001101");
+    EXPECT_EQ(LineOf(a, u"Zlomek (23 bitů)"), "10011001100110011001101");
     EXPECT_EQ(LineOf(a, u"Rozpis"), "+1,10011001100110011001101 (dvojkově) × 2^-4");
     EXPECT_EQ(LineOf(a, u"Nejbližší menší hodnota formátu"), "0,0999999940395355224609375");
     EXPECT_EQ(LineOf(a, u"Nejbližší větší hodnota formátu"), "0,10000000894069671630859375");
@@ -60,7 +60,7 @@ TEST(RealAnalysis, ExplicitIntegerBitAndExponentOfThe80BitFormat) {
     EXPECT_EQ(LineOf(a, u"Znaménko"), "1 (záporné)");
     EXPECT_EQ(LineOf(a, u"Exponent"), "uloženo 16384 (100000000000000), posun 16383, skutečný exponent 16384 − 16383 = 1");
     EXPECT_EQ(LineOf(a, u"Celočíselný bit").rfind("1, uložený", 0), 0u);
-    EXPECT_EQ(LineOf(a, u"Mantisa (63 bitů)"), "01" + std::string(61, '0'));
+    EXPECT_EQ(LineOf(a, u"Zlomek (63 bitů)"), "01" + std::string(61, '0'));
     EXPECT_EQ(LineOf(a, u"Chyba (uloženo − zadáno)"), "0, uložená hodnota je přesně zadané číslo");
     EXPECT_EQ(a.Exact, true);
 }

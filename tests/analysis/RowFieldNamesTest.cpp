@@ -18,36 +18,36 @@ void ExpectRows(TVariableKind kind, std::initializer_list<const char*> rows) {
 
 TEST(RowFieldNames, Binary64) {
     ExpectRows(vkFloat64, {
-        "bajt 0: dolních 8 bitů mantisy",
-        "bajt 1: bity 8 až 15 mantisy",
-        "bajt 2: bity 16 až 23 mantisy",
-        "bajt 3: bity 24 až 31 mantisy",
-        "bajt 4: bity 32 až 39 mantisy",
-        "bajt 5: bity 40 až 47 mantisy",
-        "bajt 6: dolní 4 bity exponentu a horní 4 bity mantisy",
+        "bajt 0: dolních 8 bitů zlomku",
+        "bajt 1: bity 8 až 15 zlomku",
+        "bajt 2: bity 16 až 23 zlomku",
+        "bajt 3: bity 24 až 31 zlomku",
+        "bajt 4: bity 32 až 39 zlomku",
+        "bajt 5: bity 40 až 47 zlomku",
+        "bajt 6: dolní 4 bity exponentu a horní 4 bity zlomku",
         "bajt 7: znaménko a horních 7 bitů exponentu",
     });
 }
 
 TEST(RowFieldNames, Binary32) {
     ExpectRows(vkFloat32, {
-        "bajt 0: dolních 8 bitů mantisy",
-        "bajt 1: bity 8 až 15 mantisy",
-        "bajt 2: dolní bit exponentu a horních 7 bitů mantisy",
+        "bajt 0: dolních 8 bitů zlomku",
+        "bajt 1: bity 8 až 15 zlomku",
+        "bajt 2: dolní bit exponentu a horních 7 bitů zlomku",
         "bajt 3: znaménko a horních 7 bitů exponentu",
     });
 }
 
 TEST(RowFieldNames, Extended80) {
     ExpectRows(vkFloat80, {
-        "bajt 0: dolních 8 bitů mantisy",
-        "bajt 1: bity 8 až 15 mantisy",
-        "bajt 2: bity 16 až 23 mantisy",
-        "bajt 3: bity 24 až 31 mantisy",
-        "bajt 4: bity 32 až 39 mantisy",
-        "bajt 5: bity 40 až 47 mantisy",
-        "bajt 6: bity 48 až 55 mantisy",
-        "bajt 7: celočíselný bit a horních 7 bitů mantisy",
+        "bajt 0: dolních 8 bitů zlomku",
+        "bajt 1: bity 8 až 15 zlomku",
+        "bajt 2: bity 16 až 23 zlomku",
+        "bajt 3: bity 24 až 31 zlomku",
+        "bajt 4: bity 32 až 39 zlomku",
+        "bajt 5: bity 40 až 47 zlomku",
+        "bajt 6: bity 48 až 55 zlomku",
+        "bajt 7: celočíselný bit a horních 7 bitů zlomku",
         "bajt 8: dolních 8 bitů exponentu",
         "bajt 9: znaménko a horních 7 bitů exponentu",
     });
@@ -56,11 +56,11 @@ TEST(RowFieldNames, Extended80) {
 TEST(RowFieldNames, SixByteReal) {
     ExpectRows(vkFloat48, {
         "bajt 0: exponent",
-        "bajt 1: dolních 8 bitů mantisy",
-        "bajt 2: bity 8 až 15 mantisy",
-        "bajt 3: bity 16 až 23 mantisy",
-        "bajt 4: bity 24 až 31 mantisy",
-        "bajt 5: znaménko a horních 7 bitů mantisy",
+        "bajt 1: dolních 8 bitů zlomku",
+        "bajt 2: bity 8 až 15 zlomku",
+        "bajt 3: bity 16 až 23 zlomku",
+        "bajt 4: bity 24 až 31 zlomku",
+        "bajt 5: znaménko a horních 7 bitů zlomku",
     });
 }
 

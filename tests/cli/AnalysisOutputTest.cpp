@@ -1,0 +1,89 @@
+// bajty-cli's --explain and --all: the command line, the explanation and the table of all kinds.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/AnalysisOutput.h"
+#include "cli/CliOptions.h"
+#include "core/ShowVariable.h"
+#include "tests/support/TestHeap.h"
+
+namespace bajty::cli {
+namespace {
+
+TEST(AnalysisOptions, ExplainTakesPositionAndTextAllTakesText) {
+    const TCliOptions explain = ParseCliOptions({"--separator", ",", "--explain", "13", "0,1"});
+    EXPECT_EQ(explain.Mode, TCliMode::Explain);
+    EXPECT_EQ(explain.Position, 13);
+    EXPECT_EQ(explain.Text, u"0,1");
+    const TCliOptions all = ParseCliOptions({"--all", "0,1"});
+    EXPECT_EQ(all.Mode, TCliMode::All);
+    EXPECT_EQ(all.Text, u"0,1");
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--all"}, {"--all", "1", "2"}, {"--explain", "13"}, {"--explain", "--batch"}, {"--all", "--explain", "1", "2"},
+             {"--all", "\xFF"}}) {
+        EXPECT_THROW(ParseCliOptions(bad), TUsageError) << bad.front() << " " << bad.size();
+    }
+}
+
+// The row of one kind in the table, found by its first column.
+std::string RowOf(const std::string& table, const std::string& kind) {
+    std::istringstream lines(table);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(kind + " ", 0) == 0) return line;
+    return "<no row " + kind + ">";
+}
+
+// Where a piece of a line starts, counted in characters as the terminal shows them.
+std::size_t ColumnOf(const std::string& line, const std::string& piece) {
+    const std::size_t at = line.rfind(piece);
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < at; ++i) column += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+    return column;
+}
+
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+}
+
+class AnalysisOutput : public ::testing::Test {
+protected:
+    testing::TTestHeap heap_{0x00400000};
+    testing::TAsciiConversion ansi_;
+    TEncodingEnvironment env_{heap_, ansi_, u','};
+};
+
+TEST_F(AnalysisOutput, TableHasOneAlignedRowPerKind) {
+    const std::string table = FormatAllKinds(u"300", env_);
+    EXPECT_EQ(Squeezed(RowOf(table, "vkInt8")), "vkInt8 celé číslo, 8 bitů 2C 44 ne");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkInt16")), "vkInt16 celé číslo, 16 bitů 2C 01 300 ano");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkInt64")), "vkInt64 celé číslo, 64 bitů 2C 01 00 00 00 00 00 00 300 ano");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkBoolean")), "vkBoolean pravdivostní hodnota 00 false —");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkChar16")), "vkChar16 znak UTF-16 33 00 U+0033 „3“ ne");
+    // Fifteen kinds, a heading and the column names; every row's columns start where the header's do.
+    std::istringstream lines(table);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    ASSERT_EQ(all.size(), 17u) << table;
+    EXPECT_EQ(ColumnOf(all[3], "44"), ColumnOf(all[1], "Uložená hodnota")) << table;
+    EXPECT_EQ(ColumnOf(all[3], "ne"), ColumnOf(all[1], "Přesně")) << table;
+}
+
+TEST_F(AnalysisOutput, RefusedTextShowsTheErrorInItsRow) {
+    const std::string table = FormatAllKinds(u"abc", env_);
+    EXPECT_EQ(Squeezed(RowOf(table, "vkInt32")), "vkInt32 celé číslo, 32 bitů — chyba: ''abc'' is not a valid integer value. —");
+}
+
+TEST_F(AnalysisOutput, ExplanationFollowsTheDisplayedBlock) {
+    const auto view = ShowVariable(3, u"300", env_);
+    ASSERT_TRUE(view);
+    const std::string text = FormatExplanation(vkInt8, u"300", *view, env_);
+    EXPECT_EQ(text.rfind("Rozbor: vkInt8 (celé číslo, 8 bitů, 1 bajt), text „300“\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\n  Uloženo jako číslo se znaménkem: 44\n"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace bajty::cli
