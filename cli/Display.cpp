@@ -1,10 +1,28 @@
 // Terminal texts built from the same view the window shows.
 #include "cli/Display.h"
 
+#include <cstring>
+
 #include "core/Text.h"
-#include "core/TypeCatalogue.h"
+#include "platform/rtl/LowHeap.h"
 
 namespace bajty::cli {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void AppendHexByte(std::string& out, std::uint8_t value) {
+    out += kHexDigits[value >> 4];
+    out += kHexDigits[value & 0xF];
+}
+
+std::uint32_t ReferenceIn(const TMemoryView& view) {
+    std::uint32_t address = 0;
+    for (std::size_t i = 0; i < 4 && i < view.Rows.size(); ++i) address |= std::uint32_t{view.Rows[i].Value} << (8 * i);
+    return address;
+}
+
+}  // namespace
 
 std::string FormatDisplay(const TMemoryView& view) {
     std::string out = Utf16ToUtf8(view.PointerLine) + "\n";
@@ -13,12 +31,28 @@ std::string FormatDisplay(const TMemoryView& view) {
     return out;
 }
 
+std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, const THeap& heap) {
+    if (kind != vkAnsiRef && kind != vkWideRef) return {};
+    const std::uint32_t address = ReferenceIn(view);
+    if (address == 0) return "Null reference: no string\n";
+    // The string's length lies in its bookkeeping, just ahead of the first element.
+    const std::uint8_t* first = heap.Resolve(address);
+    rtl::THeapStringHeader header{};
+    std::memcpy(&header, first - sizeof header, sizeof header);
+    std::string out = "String at $" + Utf16ToUtf8(AddressText(address)) + ", " + std::to_string(header.Length) +
+                      (kind == vkWideRef ? " UTF-16 units:" : " bytes:");
+    const std::size_t size = std::size_t{header.Length} * header.ElementSize;
+    for (std::size_t i = 0; i < size; ++i) {
+        out += ' ';
+        AppendHexByte(out, first[i]);
+    }
+    return out + "\n";
+}
+
 void AppendRowBytes(std::string& out, const TMemoryView& view) {
-    static constexpr char digits[] = "0123456789ABCDEF";
     for (std::size_t i = 0; i < view.Rows.size(); ++i) {
         if (i != 0) out += ' ';
-        out += digits[view.Rows[i].Value >> 4];
-        out += digits[view.Rows[i].Value & 0xF];
+        AppendHexByte(out, view.Rows[i].Value);
     }
 }
 

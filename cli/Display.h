@@ -5,11 +5,17 @@
 
 #include "core/MemoryView.h"
 #include "core/Storage.h"
+#include "core/TypeCatalogue.h"
 
 namespace bajty::cli {
 
 // The pointer line, then "AddressText BitsText HexText" per row, each line ending in LF.
 std::string FormatDisplay(const TMemoryView& view);
+
+// For the two reference kinds, the line below the rows that shows what the rows do not: the heap
+// string the reference points at, "String at $02A3B4C8, 4 bytes: 41 68 6F 6A" (UTF-16 units for
+// vkWideRef), or "Null reference: no string". Empty for every other kind.
+std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, const THeap& heap);
 
 // The shown bytes as two-digit upper-case hex separated by single blanks.
 void AppendRowBytes(std::string& out, const TMemoryView& view);

@@ -10,21 +10,24 @@
 #include "cli/Display.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
-#include "core/TypeCatalogue.h"
 #include "core/Text.h"
+#include "core/TypeCatalogue.h"
 #include "platform/rtl/Runtime.h"
 
 namespace {
 
 int ShowOne(const bajty::cli::TCliOptions& options) {
     try {
-        const auto env = bajty::rtl::ProcessEnvironment();
+        const bajty::TEncodingEnvironment env = bajty::rtl::ProcessEnvironment();
         const auto view = bajty::ShowVariable(options.Position, options.Text, env);
-        std::cout << (view ? bajty::cli::FormatDisplay(*view) : bajty::cli::FormatCatalogue());
-        if (view && options.Mode == bajty::cli::TCliMode::Explain) {
-            const auto kind = *bajty::CatalogueEntryAt(options.Position).Kind;
-            std::cout << "\n" << bajty::cli::FormatExplanation(kind, options.Text, *view, env);
+        if (!view) {
+            std::cout << bajty::cli::FormatCatalogue();
+            return 0;
         }
+        const auto kind = *bajty::CatalogueEntryAt(options.Position).Kind;
+        std::cout << bajty::cli::FormatDisplay(*view) << bajty::cli::FormatReferencedString(kind, *view, env.Heap);
+        if (options.Mode == bajty::cli::TCliMode::Explain)
+            std::cout << "\n" << bajty::cli::FormatExplanation(kind, options.Text, *view, env);
         return 0;
     } catch (const bajty::Exception& error) {
         std::cerr << bajty::Utf16ToUtf8(bajty::ExceptionReportText(error.Message())) << "\n";
@@ -47,7 +50,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.Separator) bajty::rtl::SetDecimalSeparator(*options.Separator);
-    if (options.CodePage) bajty::rtl::SetAnsiCodePage(*options.CodePage);
+    if (options.CodePage) {
+        if (!bajty::rtl::CodePageAvailable(*options.CodePage)) {
+            std::cerr << "bajty-cli: code page " << *options.CodePage << " is not available here\n";
+            return 2;
+        }
+        bajty::rtl::SetAnsiCodePage(*options.CodePage);
+    }
     if (options.Mode == bajty::cli::TCliMode::Batch) {
         bajty::cli::RunBatch(stdin, stdout, bajty::rtl::ProcessEnvironment());
         return 0;

@@ -136,7 +136,7 @@ TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, co
                        wide ? u"text se ukládá beze změny, každá kódová jednotka ve 2 bajtech, dolní bajt první"
                             : u"text převedený do kódové stránky ANSI: " +
                                   Counted(text.size(), u"kódová jednotka", u"kódové jednotky", u"kódových jednotek") +
-                                  u" dala " + Bytes(byteCount) + u"; znak, který kódová stránka nemá, se nahrazuje"});
+                                  u" → " + Bytes(byteCount) + u"; znak, který kódová stránka nemá, se nahrazuje jiným"});
     a.Lines.push_back({u"Bajty 4 až 9 bloku", u"proměnné nepatří, okno je ukazuje, protože zobrazuje 10 řádků"});
     a.StoredValue = u"odkaz " + Address(address) + u" na " + (wide ? Counted(length, u"jednotku", u"jednotky", u"jednotek")
                                                                      : Bytes(byteCount));

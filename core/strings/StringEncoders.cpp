@@ -1,12 +1,78 @@
-// Placeholder until the string kinds land.
+// Storing a text as a reference to a heap string or as a length-prefixed text in the block.
 #include "core/strings/StringEncoders.h"
 
-#include "core/Errors.h"
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace bajty {
+namespace {
 
-void EncodeStringValue(TVariableKind, std::u16string_view, const TStorageBlock&, const TEncodingEnvironment&) {
-    throw Exception(u"Texts cannot be shown yet");
+// The length-prefixed text takes at most this many code units, and keeps at most this many bytes.
+constexpr std::size_t kShortTextMaxUnits = 255;
+constexpr std::size_t kShortTextMaxBytes = 255;
+// The conversion of the units taken works in an area of this size; a larger result fails.
+constexpr std::size_t kShortTextWorkArea = 511;
+[[maybe_unused]] constexpr std::uint32_t kShortTextStorageSize = 256;
+constexpr std::uint32_t kReferenceSize = 4;
+
+void StoreReference(std::uint32_t address, const TStorageBlock& block) {
+    assert(block.Size >= kReferenceSize);
+    for (std::size_t i = 0; i < kReferenceSize; ++i)
+        block.Bytes[i] = static_cast<std::uint8_t>(address >> (8 * i));
+}
+
+void EncodeAnsiRef(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
+    if (text.empty()) return;
+    const std::string bytes = env.Ansi.FromUnicode(text);
+    if (bytes.empty()) return;
+    StoreReference(env.Heap.NewAnsiString(bytes), block);
+}
+
+void EncodeWideRef(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
+    if (text.empty()) return;
+    StoreReference(env.Heap.NewWideString(text), block);
+}
+
+// The bytes the length-prefixed text keeps: empty when nothing is taken or the work area overflows.
+std::string ShortTextBytes(std::u16string_view text, const TAnsiConversion& ansi) {
+    const std::u16string_view taken = text.substr(0, std::min(text.size(), kShortTextMaxUnits));
+    if (taken.empty()) return {};
+    std::string bytes = ansi.FromUnicode(taken);
+    if (bytes.size() > kShortTextWorkArea) return {};
+    // Cut by bytes, not characters: a double-byte character may lose its trail byte here.
+    if (bytes.size() > kShortTextMaxBytes) bytes.resize(kShortTextMaxBytes);
+    return bytes;
+}
+
+void EncodeShortText(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
+    assert(block.Size >= kShortTextStorageSize);
+    const std::string bytes = ShortTextBytes(text, env.Ansi);
+    block.Bytes[0] = static_cast<std::uint8_t>(bytes.size());
+    // Bytes after the last character keep what the block held.
+    if (!bytes.empty()) std::memcpy(block.Bytes + 1, bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+void EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStorageBlock& block,
+                       const TEncodingEnvironment& env) {
+    switch (kind) {
+    case vkAnsiRef:
+        EncodeAnsiRef(text, block, env);
+        return;
+    case vkWideRef:
+        EncodeWideRef(text, block, env);
+        return;
+    case vkShortText:
+        EncodeShortText(text, block, env);
+        return;
+    default:
+        assert(false && "not a text kind");
+        return;
+    }
 }
 
 }  // namespace bajty

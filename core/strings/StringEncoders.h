@@ -8,7 +8,9 @@
 
 namespace bajty {
 
-// vkAnsiRef, vkWideRef, vkShortText. Never refuses a text.
+// vkAnsiRef, vkWideRef, vkShortText. Never refuses a text. A reference kind's block arrives
+// with its first 4 bytes zero (the null reference), which an empty text leaves as they are.
+// Raises EOutOfMemory when the heap has no room for the string.
 void EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStorageBlock& block,
                        const TEncodingEnvironment& env);
 

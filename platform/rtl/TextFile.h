@@ -9,7 +9,8 @@
 
 namespace bajty::rtl {
 
-// A file that cannot be opened: "Cannot open file "<full path>". <system's description>".
+// A file that cannot be opened or read: "Cannot open file "<full path>". <system's description>",
+// the description in the user's language without its trailing blanks, line breaks and periods.
 class EFOpenError : public Exception {
 public:
     using Exception::Exception;
@@ -17,13 +18,15 @@ public:
 
 // The whole text of the file, decoded by its byte-order mark (UTF-8, UTF-16 LE, UTF-16 BE)
 // or else in the ANSI code page; ends at a NUL. The name is resolved against the working
-// directory at each call; nothing is cached.
+// directory at each call and the file read whole; nothing is cached. A folder cannot be opened.
 std::u16string ReadTextFile(std::u16string_view fileName);
 
-// Decoding alone, for bytes already read.
+// Decoding alone, for bytes already read. After the UTF-8 mark an ill-formed sequence gives
+// the empty text; in UTF-16 a last odd byte is ignored; ANSI accepts every byte.
 std::u16string DecodeTextFile(std::string_view bytes);
 
-// CR LF, a lone CR and a lone LF each end a line; a line break at the very end adds no line.
+// CR LF, a lone CR and a lone LF each end a line; lines are kept untrimmed, an empty line is an
+// empty item, and a line break at the very end adds no line. A NUL ends the text.
 std::vector<std::u16string> SplitTextLines(std::u16string_view text);
 
 }  // namespace bajty::rtl

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-
 #include <cstring>
 
+#include "core/EncodeValue.h"
 #include "core/analysis/AnalysisFamilies.h"
 #include "tests/analysis/AnalysisTestSupport.h"
 #include "tests/support/TestHeap.h"
@@ -100,21 +100,13 @@ TEST(CharAnalysis, FirstCodeUnitAndSurrogates) {
     EXPECT_EQ(emoji.Exact, false);
 }
 
-// The text kinds on a test heap, the block and its heap string laid out as the encoders store them.
+// The text kinds stored by their encoders on a test heap, so that the heap strings are real.
 class TextAnalysisTest : public ::testing::Test {
 protected:
     TValueAnalysis Store(TVariableKind kind, std::u16string_view text) {
         block_ = heap_.ObtainBlock(kind == vkShortText ? 256 : 10);
         std::memset(block_.Bytes, 0, 4);
-        if (kind == vkShortText) {
-            const std::string bytes = ansi_.FromUnicode(text.substr(0, 255)).substr(0, 255);
-            block_.Bytes[0] = static_cast<std::uint8_t>(bytes.size());
-            std::memcpy(block_.Bytes + 1, bytes.data(), bytes.size());
-        } else if (!text.empty()) {
-            const std::uint32_t address =
-                kind == vkWideRef ? heap_.NewWideString(text) : heap_.NewAnsiString(ansi_.FromUnicode(text));
-            std::memcpy(block_.Bytes, &address, 4);
-        }
+        EncodeValue(kind, text, block_, env_);
         return AnalyseText(kind, text, block_.Bytes, env_);
     }
     testing::TTestHeap heap_{0x02A3B4C0};

@@ -1,0 +1,125 @@
+// Conversion to and from the Windows code pages, and the replacement of characters a page lacks.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/rtl/CodePageConversion.h"
+
+namespace bajty::rtl {
+namespace {
+
+std::string Hex(std::string_view bytes) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (!out.empty()) out += ' ';
+        out += digits[b >> 4];
+        out += digits[b & 0xF];
+    }
+    return out;
+}
+
+struct FromUnicodeCase {
+    std::uint32_t CodePage;
+    std::u16string Text;
+    const char* Bytes;
+};
+
+TEST(CodePageConversion, FromUnicode) {
+    const FromUnicodeCase cases[] = {
+        {1250, u"Ahoj", "41 68 6F 6A"},
+        {1250, u"čau", "E8 61 75"},
+        {1250, u"€", "80"},
+        {1250, u"ő", "F5"},
+        {1250, std::u16string(1, u'\0'), "00"},
+        // Lacking characters: the first character of the decomposition, else "?".
+        {1250, u"ā", "61"},
+        {1250, u"ǖ", "75"},        // u, diaeresis, macron: the first of the full decomposition
+        {1252, u"ǻ", "61"},        // a, ring, acute: not å, although 1252 has it
+        {1250, u"\u212B", "41"},   // the Angstrom sign: A and ring
+        {1250, u"日", "3F"},
+        {1250, u"\uFB01", "3F"},   // the ligature fi has only a compatibility decomposition
+        {1250, u"\U0001F600", "3F"},  // one character outside the BMP: one "?"
+        {1250, u"a\xD800" "b", "61 3F 62"},  // lone high surrogate
+        {1250, u"a\xDC00", "61 3F"},         // lone low surrogate
+        {1252, u"čő€", "63 6F 80"},
+        {1251, u"Привет", "CF F0 E8 E2 E5 F2"},
+        {1253, u"αβ", "E1 E2"},
+        {1254, u"şğ", "FE F0"},
+        {1255, u"א", "E0"},
+        {1256, u"ب", "C8"},
+        {1257, u"ąž", "E0 FE"},
+        {1258, u"ấ", "61"},  // a, circumflex, acute: only the first character is kept
+        {874, u"ก", "A1"},
+        {932, u"日本", "93 FA 96 7B"},
+        {932, u"ｱa", "B1 61"},
+        {932, u"č", "63"},
+        {936, u"中文", "D6 D0 CE C4"},
+        {949, u"한", "C7 D1"},
+        {950, u"中", "A4 A4"},
+        {65001, u"€\U0001F600", "E2 82 AC F0 9F 98 80"},
+        {65001, u"\xDBFF", "3F"},
+        {28592, u"č", "E8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "code page " << c.CodePage << ", expected " << c.Bytes);
+        EXPECT_EQ(Hex(TCodePageConversion(c.CodePage).FromUnicode(c.Text)), c.Bytes);
+    }
+}
+
+struct ToUnicodeCase {
+    std::uint32_t CodePage;
+    std::string Bytes;
+    std::u16string Text;
+};
+
+TEST(CodePageConversion, ToUnicodeAcceptsEveryByte) {
+    const ToUnicodeCase cases[] = {
+        {1250, "\xE8" "au", u"čau"},
+        {1250, "\x80\x8A", u"€Š"},
+        {1250, "\x81\x98", u"\u0081\u0098"},  // undefined in 1250: the control character of that number
+        {1252, "\xE8", u"è"},
+        {1253, "\xD2", u"\uFFFD"},  // undefined outside 80 to 9F
+        {932, "\x93\xFA\x96\x7B", u"日本"},
+        {932, "a\x93", u"a\uFFFD"},  // a lead byte without its trail byte
+        {65001, "\xC3", u"\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "code page " << c.CodePage << ", bytes " << Hex(c.Bytes));
+        EXPECT_EQ(TCodePageConversion(c.CodePage).ToUnicode(c.Bytes), c.Text);
+    }
+}
+
+TEST(CodePageConversion, EverySingleByteOf1250ComesBackUnchanged) {
+    const TCodePageConversion conversion(1250);
+    for (int b = 0; b < 256; ++b) {
+        if (b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98) continue;  // undefined in 1250
+        const std::string byte(1, static_cast<char>(b));
+        const std::u16string text = conversion.ToUnicode(byte);
+        ASSERT_EQ(text.size(), 1u) << b;
+        EXPECT_EQ(Hex(conversion.FromUnicode(text)), Hex(byte));
+    }
+}
+
+TEST(CodePageConversion, LongTextKeepsEveryCharacter) {
+    std::u16string text;
+    for (int i = 0; i < 10000; ++i) text += u"čau€ā日";
+    const std::string bytes = TCodePageConversion(1250).FromUnicode(text);
+    ASSERT_EQ(bytes.size(), 60000u);
+    EXPECT_EQ(Hex(bytes.substr(59994)), "E8 61 75 80 61 3F");
+}
+
+TEST(CodePageConversion, AvailableCodePages) {
+    for (const std::uint32_t page : {874u, 1250u, 1251u, 1252u, 1258u, 932u, 936u, 949u, 950u, 65001u, 28592u})
+        EXPECT_TRUE(CodePageAvailable(page)) << page;
+    // UTF-16 is no 8-bit code page; 12345 is no code page at all.
+    for (const std::uint32_t page : {1200u, 12345u}) {
+        EXPECT_FALSE(CodePageAvailable(page)) << page;
+        EXPECT_THROW(TCodePageConversion{page}, std::invalid_argument) << page;
+    }
+}
+
+}  // namespace
+}  // namespace bajty::rtl

@@ -1,0 +1,38 @@
+// bajty-cli's line below a reference kind's rows: the string the reference points at.
+#include <gtest/gtest.h>
+
+#include "cli/Display.h"
+#include "core/ShowVariable.h"
+#include "platform/rtl/CodePageConversion.h"
+#include "tests/support/TestHeap.h"
+
+namespace bajty {
+namespace {
+
+class ReferencedStringLine : public ::testing::Test {
+protected:
+    std::string LineFor(std::int32_t position, std::u16string_view text) {
+        const TEncodingEnvironment env{heap_, conversion_, u','};
+        const TMemoryView view = *ShowVariable(position, text, env);
+        return cli::FormatReferencedString(*CatalogueEntryAt(position).Kind, view, heap_);
+    }
+
+    testing::TTestHeap heap_{0x02A3B4C0};
+    rtl::TCodePageConversion conversion_{1250};
+};
+
+TEST_F(ReferencedStringLine, ShowsTheAddressAndTheElementBytes) {
+    // The 10-byte variable comes first, then the string's 8 bytes of bookkeeping.
+    EXPECT_EQ(LineFor(20, u"čau"), "String at $02A3B4D2, 3 bytes: E8 61 75\n");
+    EXPECT_EQ(LineFor(21, u"čau"), "String at $02A3B4E8, 3 UTF-16 units: 0D 01 61 00 75 00\n");
+}
+
+TEST_F(ReferencedStringLine, NullReferenceAndOtherKinds) {
+    EXPECT_EQ(LineFor(20, u""), "Null reference: no string\n");
+    EXPECT_EQ(LineFor(21, u""), "Null reference: no string\n");
+    EXPECT_EQ(LineFor(22, u"čau"), "");
+    EXPECT_EQ(LineFor(2, u"1"), "");
+}
+
+}  // namespace
+}  // namespace bajty
