@@ -73,10 +73,27 @@ std::u16string NeighbourText(const std::optional<mpq_class>& value, char16_t sep
     return ExactDecimalText(*value, separator);
 }
 
+// The narrower layouts store the 80-bit value rounded once more; where that second rounding
+// lands elsewhere than rounding the typed number itself would, the teacher sees why.
+void AddIntermediateLines(TValueAnalysis& a, const TRealLayout& layout, const TRealFields& f, const mpq_class& typed,
+                          const std::uint8_t* extended, char16_t separator) {
+    const mpq_class read = DecodeReal(RealLayoutOf(vkFloat80), extended).Value;
+    a.Lines.push_back({u"80bitová mezihodnota", ExactDecimalText(read, separator) +
+                                                    u" (text se nejdřív přečte do 80bitového formátu a teprve tato "
+                                                    u"hodnota se zaokrouhlí do " + std::u16string(LayoutName(layout.Kind)) + u")"});
+    const auto nearest = NearestInLayout(layout, typed);
+    if (!nearest || *nearest == f.Value) return;
+    const std::u16string why = layout.Kind == vkFloat48
+                                   ? u"6bajtový real zaokrouhluje 80bitovou hodnotu a polovinu od nuly"
+                                   : u"zaokrouhlovala se už zaokrouhlená 80bitová hodnota";
+    a.Lines.push_back({u"Dvojí zaokrouhlení", u"zadanému číslu je nejblíž " + ExactDecimalText(*nearest, separator) +
+                                                  u", uloženo je však " + ExactDecimalText(f.Value, separator) + u": " + why});
+}
+
 }  // namespace
 
 TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored,
-                                 char16_t separator) {
+                                 char16_t separator, const std::uint8_t* extended) {
     const TRealLayout& layout = RealLayoutOf(kind);
     const TRealFields f = DecodeReal(layout, stored);
     TValueAnalysis a;
@@ -99,6 +116,7 @@ TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, c
         a.Lines.push_back({u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
         a.Lines.push_back({u"Chyba (uloženo − zadáno)", Difference(f.Value, typed->Value(), separator)});
         a.Exact = f.Value == typed->Value();
+        if (extended != nullptr && kind != vkFloat80) AddIntermediateLines(a, layout, f, typed->Value(), extended, separator);
         if (layout.Kind == vkFloat48 && typed->Negative && f.Class == TRealClass::Zero)
             a.Lines.push_back({u"Poznámka", u"6bajtový real nemá zápornou nulu, ukládá se šest nulových bajtů"});
     }

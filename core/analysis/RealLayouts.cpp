@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "core/analysis/ExactDecimal.h"
+#include "core/analysis/ExactRounding.h"
 
 namespace bajty::analysis {
 namespace {
@@ -137,6 +138,22 @@ std::optional<mpq_class> Neighbour(const TRealLayout& layout, const TRealFields&
 }
 
 }  // namespace
+
+std::optional<mpq_class> NearestInLayout(const TRealLayout& layout, const mpq_class& value) {
+    if (sgn(value) == 0) return value;
+    const long fractionBits = static_cast<long>(layout.FractionBits);
+    const long lowestExponent = 1 - layout.Bias;
+    mpq_class nearest;
+    if (!layout.HasDenormals && FloorLog2(value) < lowestExponent) {
+        const mpq_class smallest = SmallestPositive(layout);
+        nearest = abs(value) * 2 > smallest ? smallest : mpq_class(0);
+        if (sgn(value) < 0) nearest = -nearest;
+    } else {
+        nearest = RoundToPrecision(value, fractionBits + 1, lowestExponent - fractionBits);
+    }
+    if (abs(nearest) > LargestFinite(layout)) return std::nullopt;
+    return nearest;
+}
 
 std::optional<mpq_class> NextLarger(const TRealLayout& layout, const TRealFields& fields) {
     return Neighbour(layout, fields, true);

@@ -50,4 +50,9 @@ mpq_class SmallestPositive(const TRealLayout& layout);
 std::optional<mpq_class> NextLarger(const TRealLayout& layout, const TRealFields& fields);
 std::optional<mpq_class> NextSmaller(const TRealLayout& layout, const TRealFields& fields);
 
+// The layout's value nearest to a number, halves to even (the 6-byte real, without
+// denormals, rounds what lies below its smallest value to that value or to zero);
+// nothing when the number rounds beyond the largest finite value.
+std::optional<mpq_class> NearestInLayout(const TRealLayout& layout, const mpq_class& value);
+
 }  // namespace bajty::analysis

@@ -5,6 +5,7 @@
 #include "core/analysis/AnalysisFamilies.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/ExactDecimal.h"
+#include "core/analysis/ExactRounding.h"
 #include "core/analysis/RealLayouts.h"
 
 namespace bajty::analysis {
@@ -14,32 +15,9 @@ constexpr long kScale = 10000;
 constexpr long kExtendedPrecision = 64;
 constexpr long kExtendedLowestQuantum = -16445;
 
-mpz_class Floor(const mpq_class& value) {
-    mpz_class result;
-    mpz_fdiv_q(result.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
-    return result;
-}
-
-// Nearest whole number, halves to the even one.
-mpz_class RoundHalfEven(const mpq_class& value) {
-    const mpz_class below = Floor(value);
-    const mpq_class rest = value - below;
-    const mpq_class half(1, 2);
-    if (rest > half || (rest == half && mpz_odd_p(below.get_mpz_t()))) return below + 1;
-    return below;
-}
-
-// Rounds to the 80-bit format: 64 significant bits, down to the denormals' fixed quantum.
+// The 80-bit format: 64 significant bits, denormals down to 2^-16445.
 mpq_class RoundToExtended(const mpq_class& value) {
-    if (sgn(value) == 0) return value;
-    const mpq_class magnitude = abs(value);
-    long exponent = static_cast<long>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 2)) -
-                    static_cast<long>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 2));
-    while (magnitude < PowerOfTwo(exponent)) --exponent;
-    while (magnitude >= PowerOfTwo(exponent + 1)) ++exponent;
-    const mpq_class quantum = PowerOfTwo(std::max(exponent - (kExtendedPrecision - 1), kExtendedLowestQuantum));
-    const mpq_class rounded = mpq_class(RoundHalfEven(magnitude / quantum)) * quantum;
-    return sgn(value) < 0 ? mpq_class(-rounded) : rounded;
+    return RoundToPrecision(value, kExtendedPrecision, kExtendedLowestQuantum);
 }
 
 std::int64_t StoredInteger(const std::uint8_t* stored) {

@@ -30,7 +30,10 @@ TValueAnalysis AnalyseValue(TVariableKind kind, std::u16string_view text, const 
     case vkChar16: return analysis::AnalyseChar16(text, stored);
     case vkFloat32:
     case vkFloat48:
-    case vkFloat64:
+    case vkFloat64: {
+        const auto extended = ExtendedValueOf(text, env);
+        return analysis::AnalyseBinaryReal(kind, text, stored, env.DecimalSeparator, extended.data());
+    }
     case vkFloat80: return analysis::AnalyseBinaryReal(kind, text, stored, env.DecimalSeparator);
     case vkRounded64:
     case vkScaled64: {

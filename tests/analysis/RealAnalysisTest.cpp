@@ -98,6 +98,25 @@ TEST(RealAnalysis, DenormalsZerosAndLimits) {
     EXPECT_EQ(LineOf(zero48, u"Poznámka"), "6bajtový real nemá zápornou nulu, ukládá se šest nulových bajtů");
 }
 
+TEST(RealAnalysis, DoubleRoundingThroughThe80BitValue) {
+    // The 80-bit value of 60,66566261158383 lies halfway between two binary64 values.
+    const auto extended = BytesOf("00 A4 B0 AB 75 A3 A9 F2 04 40");
+    const auto stored = BytesOf("14 76 B5 6E 34 55 4E 40");
+    const TValueAnalysis a = AnalyseBinaryReal(vkFloat64, u"60,66566261158383", stored.data(), u',', extended.data());
+    EXPECT_EQ(LineOf(a, u"80bitová mezihodnota"),
+              "60,665662611583829999517547548748552799224853515625 (text se nejdřív přečte do 80bitového formátu a "
+              "teprve tato hodnota se zaokrouhlí do IEEE 754 binary64)");
+    EXPECT_EQ(LineOf(a, u"Dvojí zaokrouhlení"),
+              "zadanému číslu je nejblíž 60,66566261158383355223122634924948215484619140625, uloženo je však "
+              "60,665662611583826446803868748247623443603515625: zaokrouhlovala se už zaokrouhlená 80bitová hodnota")
+        << AllLines(a);
+
+    // 0,1 rounds the same either way: no such line.
+    const auto tenth80 = BytesOf("CD CC CC CC CC CC CC CC FB 3F");
+    const auto tenth32 = BytesOf("CD CC CC 3D");
+    EXPECT_FALSE(FindLine(AnalyseBinaryReal(vkFloat32, u"0,1", tenth32.data(), u',', tenth80.data()), u"Dvojí zaokrouhlení"));
+}
+
 TEST(RoundedAnalysis, HalvesGoToTheEvenWholeNumber) {
     // -2,5 reads exactly and lies halfway between -3 and -2.
     const auto extended = BytesOf("00 00 00 00 00 00 00 A0 00 C0");
