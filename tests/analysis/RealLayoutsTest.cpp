@@ -104,6 +104,18 @@ TEST(Neighbours, OneStepInTheLayoutEachWay) {
     }
 }
 
+TEST(NearestInLayout, RoundsTheTypedNumberHalvesToEven) {
+    const TRealLayout& f32 = RealLayoutOf(vkFloat32);
+    const TRealLayout& f48 = RealLayoutOf(vkFloat48);
+    EXPECT_EQ(*NearestInLayout(f32, mpq_class(1, 10)), mpq_class("13421773/134217728"));
+    EXPECT_EQ(*NearestInLayout(f32, 1 + PowerOfTwo(-24)), 1);
+    EXPECT_EQ(*NearestInLayout(f32, 1 + 3 * PowerOfTwo(-24)), 1 + PowerOfTwo(-22));
+    EXPECT_EQ(*NearestInLayout(f32, PowerOfTwo(-150) * 3), PowerOfTwo(-148));  // among the denormals
+    EXPECT_EQ(*NearestInLayout(f48, PowerOfTwo(-130) * 3), PowerOfTwo(-128));  // below the smallest value
+    EXPECT_EQ(*NearestInLayout(f48, -PowerOfTwo(-130)), 0);
+    EXPECT_FALSE(NearestInLayout(f32, PowerOfTwo(128)));
+}
+
 TEST(Neighbours, NoneBeyondTheLargestFiniteValue) {
     const TRealLayout& f32 = RealLayoutOf(vkFloat32);
     EXPECT_FALSE(NextLarger(f32, Decode(vkFloat32, "FF FF 7F 7F")));
