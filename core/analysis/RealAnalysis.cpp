@@ -30,12 +30,12 @@ std::u16string ExponentText(const TRealLayout& layout, const TRealFields& f) {
     case TRealClass::Zero:
         return out + (layout.Kind == vkFloat48 ? u"; exponent 0 znamená nulu, ostatní bajty se nečtou" : u"; s nulovým zlomkem je to nula");
     case TRealClass::Denormal:
-        return out + u"; nulový exponent znamená denormalizované číslo, skutečný exponent je 1 − " + Decimal(layout.Bias) +
+        return out + u"; nulový exponent znamená denormalizované číslo, skutečný exponent je 1 - " + Decimal(layout.Bias) +
                u" = " + Decimal(f.UnbiasedExponent);
     case TRealClass::Infinity:
     case TRealClass::NaN: return out + u"; samé jedničky jsou vyhrazeny pro nekonečno a NaN";
     default:
-        return out + u", skutečný exponent " + DecimalUnsigned(f.StoredExponent) + u" − " + Decimal(layout.Bias) + u" = " +
+        return out + u", skutečný exponent " + DecimalUnsigned(f.StoredExponent) + u" - " + Decimal(layout.Bias) + u" = " +
                Decimal(f.UnbiasedExponent);
     }
 }
@@ -114,7 +114,7 @@ TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, c
     a.StoredValue = ValueText(f, separator, kTableDigits);
     if (const auto typed = ReadTypedDecimal(text, separator)) {
         a.Lines.push_back({u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
-        a.Lines.push_back({u"Chyba (uloženo − zadáno)", Difference(f.Value, typed->Value(), separator)});
+        a.Lines.push_back({u"Chyba (uloženo - zadáno)", Difference(f.Value, typed->Value(), separator)});
         a.Exact = f.Value == typed->Value();
         if (extended != nullptr && kind != vkFloat80) AddIntermediateLines(a, layout, f, typed->Value(), extended, separator);
         if (layout.Kind == vkFloat48 && typed->Negative && f.Class == TRealClass::Zero)

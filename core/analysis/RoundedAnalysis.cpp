@@ -83,7 +83,7 @@ TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view tex
     a.Lines.push_back({u"Uložené celé číslo (64 bitů se znaménkem)", Decimal(integer)});
     if (scaled)
         a.Lines.push_back({u"Význam uloženého čísla", Decimal(integer) + u" / 10000 = " + ExactDecimalText(meaning, separator)});
-    a.Lines.push_back({u"Chyba (uloženo − zadáno)", ErrorText(meaning - typedValue, separator)});
+    a.Lines.push_back({u"Chyba (uloženo - zadáno)", ErrorText(meaning - typedValue, separator)});
     const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
     a.Lines.push_back({u"Nejbližší menší hodnota formátu",
                        integer == INT64_MIN ? none : ExactDecimalText(meaning - unit, separator)});

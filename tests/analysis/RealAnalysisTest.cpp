@@ -38,7 +38,7 @@ TEST(RealAnalysis, ATenthInEveryBinaryLayout) {
         const TValueAnalysis a = Analyse(c.kind, u"0,1", c.bytes);
         EXPECT_EQ(LineOf(a, u"Uložená hodnota přesně"), c.stored);
         EXPECT_EQ(LineOf(a, u"Zadaný text přesně"), "0,1");
-        EXPECT_EQ(LineOf(a, u"Chyba (uloženo − zadáno)"), std::string(c.error) + " (uloženo je víc, než bylo zadáno)");
+        EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), std::string(c.error) + " (uloženo je víc, než bylo zadáno)");
         EXPECT_EQ(LineOf(a, u"Třída"), "normalizované číslo");
         EXPECT_EQ(a.Exact, false);
     }
@@ -47,7 +47,7 @@ TEST(RealAnalysis, ATenthInEveryBinaryLayout) {
 TEST(RealAnalysis, FieldsOfBinary32) {
     const TValueAnalysis a = Analyse(vkFloat32, u"0,1", "CD CC CC 3D");
     EXPECT_EQ(LineOf(a, u"Znaménko"), "0 (kladné)");
-    EXPECT_EQ(LineOf(a, u"Exponent"), "uloženo 123 (01111011), posun 127, skutečný exponent 123 − 127 = -4");
+    EXPECT_EQ(LineOf(a, u"Exponent"), "uloženo 123 (01111011), posun 127, skutečný exponent 123 - 127 = -4");
     EXPECT_EQ(LineOf(a, u"Celočíselný bit"), "1, skrytý (neukládá se; u normalizovaných čísel je vždy 1)");
     EXPECT_EQ(LineOf(a, u"Zlomek (23 bitů)"), "10011001100110011001101");
     EXPECT_EQ(LineOf(a, u"Rozpis"), "+1,10011001100110011001101 (dvojkově) × 2^-4");
@@ -58,10 +58,10 @@ TEST(RealAnalysis, FieldsOfBinary32) {
 TEST(RealAnalysis, ExplicitIntegerBitAndExponentOfThe80BitFormat) {
     const TValueAnalysis a = Analyse(vkFloat80, u"-2,5", "00 00 00 00 00 00 00 A0 00 C0");
     EXPECT_EQ(LineOf(a, u"Znaménko"), "1 (záporné)");
-    EXPECT_EQ(LineOf(a, u"Exponent"), "uloženo 16384 (100000000000000), posun 16383, skutečný exponent 16384 − 16383 = 1");
+    EXPECT_EQ(LineOf(a, u"Exponent"), "uloženo 16384 (100000000000000), posun 16383, skutečný exponent 16384 - 16383 = 1");
     EXPECT_EQ(LineOf(a, u"Celočíselný bit").rfind("1, uložený", 0), 0u);
     EXPECT_EQ(LineOf(a, u"Zlomek (63 bitů)"), "01" + std::string(61, '0'));
-    EXPECT_EQ(LineOf(a, u"Chyba (uloženo − zadáno)"), "0, uložená hodnota je přesně zadané číslo");
+    EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "0, uložená hodnota je přesně zadané číslo");
     EXPECT_EQ(a.Exact, true);
 }
 
@@ -72,9 +72,9 @@ TEST(RealAnalysis, DenormalsZerosAndLimits) {
     EXPECT_EQ(LineOf(denormal, u"Celočíselný bit"), "0, skrytý (neukládá se; u denormalizovaných čísel je 0)");
     EXPECT_EQ(LineOf(denormal, u"Exponent"),
               "uloženo 0 (00000000), posun 127; nulový exponent znamená denormalizované číslo, skutečný exponent je "
-              "1 − 127 = -126");
+              "1 - 127 = -126");
     EXPECT_EQ(LineOf(denormal, u"Nejbližší menší hodnota formátu"), "0");
-    EXPECT_EQ(LineOf(denormal, u"Chyba (uloženo − zadáno)"),
+    EXPECT_EQ(LineOf(denormal, u"Chyba (uloženo - zadáno)"),
               "+4,0129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125E-46"
               " (uloženo je víc, než bylo zadáno)");
 
@@ -89,10 +89,10 @@ TEST(RealAnalysis, DenormalsZerosAndLimits) {
     const TValueAnalysis largest = Analyse(vkFloat32, u"3,4028235E38", "FF FF 7F 7F");
     EXPECT_EQ(LineOf(largest, u"Uložená hodnota přesně"), "340282346638528859811704183484516925440");
     EXPECT_EQ(LineOf(largest, u"Nejbližší větší hodnota formátu"), "žádná, větší konečnou hodnotu formát nemá");
-    EXPECT_EQ(LineOf(largest, u"Chyba (uloženo − zadáno)"), "-3361471140188295816515483074560 (uloženo je méně, než bylo zadáno)");
+    EXPECT_EQ(LineOf(largest, u"Chyba (uloženo - zadáno)"), "-3361471140188295816515483074560 (uloženo je méně, než bylo zadáno)");
 
     const TValueAnalysis smallest48 = Analyse(vkFloat48, u"3E-39", "01 FF 27 1E AB 02");
-    EXPECT_EQ(LineOf(smallest48, u"Exponent"), "uloženo 1 (00000001), posun 129, skutečný exponent 1 − 129 = -128");
+    EXPECT_EQ(LineOf(smallest48, u"Exponent"), "uloženo 1 (00000001), posun 129, skutečný exponent 1 - 129 = -128");
     const TValueAnalysis zero48 = Analyse(vkFloat48, u"-0", "00 00 00 00 00 00");
     EXPECT_EQ(LineOf(zero48, u"Exponent"), "uloženo 0 (00000000), posun 129; exponent 0 znamená nulu, ostatní bajty se nečtou");
     EXPECT_EQ(LineOf(zero48, u"Poznámka"), "6bajtový real nemá zápornou nulu, ukládá se šest nulových bajtů");
@@ -126,7 +126,7 @@ TEST(RoundedAnalysis, HalvesGoToTheEvenWholeNumber) {
     EXPECT_EQ(LineOf(a, u"Zaokrouhlení na celé číslo"),
               "přesně uprostřed: leží mezi -3 a -2; polovina se zaokrouhluje k sudému číslu, tedy -2");
     EXPECT_EQ(LineOf(a, u"Uložené celé číslo (64 bitů se znaménkem)"), "-2");
-    EXPECT_EQ(LineOf(a, u"Chyba (uloženo − zadáno)"), "+0,5");
+    EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "+0,5");
     EXPECT_EQ(LineOf(a, u"Nejbližší menší hodnota formátu"), "-3");
     EXPECT_EQ(a.Exact, false);
 }
@@ -140,7 +140,7 @@ TEST(RoundedAnalysis, TheEightyBitReadCanAlreadyRound) {
     EXPECT_EQ(LineOf(a, u"80bitová hodnota po přečtení textu"), "0,5 (liší se o +0,00000000000000000001)");
     EXPECT_EQ(LineOf(a, u"Zaokrouhlení na celé číslo"),
               "přesně uprostřed: leží mezi 0 a 1; polovina se zaokrouhluje k sudému číslu, tedy 0");
-    EXPECT_EQ(LineOf(a, u"Chyba (uloženo − zadáno)"), "-0,49999999999999999999");
+    EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "-0,49999999999999999999");
 }
 
 TEST(RoundedAnalysis, ScaledValueIsRoundedTwice) {
@@ -174,7 +174,7 @@ TEST(RoundedAnalysis, ScaledValueIsRoundedTwice) {
         }
         EXPECT_EQ(LineOf(a, u"Zaokrouhlení na celé číslo"), c.rounding) << AllLines(a);
         EXPECT_EQ(LineOf(a, u"Význam uloženého čísla"), c.meaning);
-        EXPECT_EQ(LineOf(a, u"Chyba (uloženo − zadáno)"), c.error);
+        EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), c.error);
     }
 }
 

@@ -51,7 +51,7 @@ TEST(DecodeReal, FieldsAndExactValuesOfTheWorkedExamples) {
             EXPECT_EQ(f.Value, mpq_class(c.value));
         }
     }
-    // The unnormal still has its numeric value: 2^62 × 2^(1 − 16383 − 63).
+    // The unnormal still has its numeric value: 2^62 × 2^(1 - 16383 - 63).
     EXPECT_EQ(Decode(vkFloat80, "00 00 00 00 00 00 00 40 01 00").Value, PowerOfTwo(-16383));
 }
 
