@@ -20,7 +20,7 @@ constexpr std::size_t kShownTextBytes = 16;
 std::u16string Heading(TVariableKind kind, std::u16string_view text) {
     const std::uint32_t size = CatalogueEntryAt(FirstPositionOf(kind)).StorageSize;
     return u"Rozbor: " + analysis::Widen(KindName(kind)) + u" (" + std::u16string(LayoutName(kind)) + u", " +
-           analysis::Bytes(size) + u"), text " + analysis::Quoted(text);
+           analysis::Bytes(size) + u"), " + (text.empty() ? u"prázdný text" : u"text " + analysis::Quoted(text));
 }
 
 // Characters as a terminal counts them: code points, not UTF-16 units.

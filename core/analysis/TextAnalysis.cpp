@@ -92,7 +92,7 @@ TValueAnalysis AnalyseChar16(std::u16string_view text, const std::uint8_t* store
     }
     a.Lines.push_back({u"Okno ukazuje", u"jen bajt 0, dolní bajt " + HexBytes(stored, 1) + u"; horní bajt " +
                                             HexBytes(stored + 1, 1) + u" leží na další adrese"});
-    a.Lines.push_back({u"Do editačního pole", u"se vrátí jen uložená kódová jednotka"});
+    a.Lines.push_back({u"Editační pole", u"po zobrazení v něm zůstane jen uložená kódová jednotka"});
     a.StoredValue = shown;
     a.Exact = text.size() == 1 && !surrogate;
     return a;

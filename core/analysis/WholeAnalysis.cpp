@@ -73,8 +73,8 @@ TValueAnalysis AnalyseWholeNumber(TVariableKind kind, std::u16string_view text, 
     a.Lines.push_back({u"Šířka typu", Bytes(bits / 8) + u" (" + Bits(bits) + u")"});
     a.Lines.push_back({u"Vejde se do šířky", FitText(value, bits, unsignedValue)});
     if (kind == vkInt64)
-        a.Lines.push_back({u"Rozšíření na 64 bitů", value < 0 ? u"rozšíření znaménkem: číslo je záporné, horní 4 bajty jsou FF"
-                                                              : u"rozšíření znaménkem: číslo není záporné, horní 4 bajty jsou 00"});
+        a.Lines.push_back({u"Rozšíření na 64 bitů", value < 0 ? u"znaménkové: číslo je záporné, proto jsou horní 4 bajty FF"
+                                                              : u"znaménkové: číslo není záporné, proto jsou horní 4 bajty 00"});
     a.Lines.push_back({u"Uloženo jako číslo se znaménkem", Decimal(signedValue)});
     a.Lines.push_back({u"Uloženo jako číslo bez znaménka", DecimalUnsigned(unsignedValue)});
     a.StoredValue = Decimal(signedValue);

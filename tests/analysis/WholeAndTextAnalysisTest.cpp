@@ -59,7 +59,7 @@ TEST(WholeAnalysis, TheValueReadAndItsSignExtension) {
     const TValueAnalysis hex = AnalyseWholeNumber(vkInt64, u"$80000000", BytesOf("00 00 00 80 FF FF FF FF").data());
     EXPECT_EQ(LineOf(hex, u"Přečtená hodnota"),
               "-2147483648 (šestnáctkový zápis dává 32bitový vzor bitů 80000000, čtený ve dvojkovém doplňku)");
-    EXPECT_EQ(LineOf(hex, u"Rozšíření na 64 bitů"), "rozšíření znaménkem: číslo je záporné, horní 4 bajty jsou FF");
+    EXPECT_EQ(LineOf(hex, u"Rozšíření na 64 bitů"), "znaménkové: číslo je záporné, proto jsou horní 4 bajty FF");
     const TValueAnalysis decimal = AnalyseWholeNumber(vkInt8, u"  300", BytesOf("2C").data());
     EXPECT_EQ(LineOf(decimal, u"Přečtená hodnota"), "300 (text se čte jako 32bitové celé číslo se znaménkem)");
     EXPECT_EQ(LineOf(decimal, u"Dvojkově (32 bitů)"), "00000000 00000000 00000001 00101100");
