@@ -9,6 +9,7 @@
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/analysis/CzechText.h"
+#include "core/analysis/RowFieldNames.h"
 #include "core/analysis/ValueAnalysis.h"
 
 namespace bajty::cli {
@@ -79,6 +80,9 @@ std::string FormatExplanation(TVariableKind kind, std::u16string_view text, cons
     const TValueAnalysis analysis = AnalyseValue(kind, text, env.Heap.Resolve(view.BlockAddress), env);
     std::string out = Utf16ToUtf8(Heading(kind, text)) + "\n";
     for (const TAnalysisLine& line : analysis.Lines) out += "  " + Utf16ToUtf8(line.Label) + ": " + Utf16ToUtf8(line.Value) + "\n";
+    // The same words the window's rows carry as tooltips.
+    out += "  Bity zobrazených bajtů:\n";
+    for (const TMemoryRow& row : view.Rows) out += "    " + Utf16ToUtf8(RowFieldNames(kind, row.Offset)) + "\n";
     return out;
 }
 

@@ -11,7 +11,8 @@
 
 namespace bajty::cli {
 
-// The analysis of the value a display stored: a heading, then one "  label: value" line each.
+// The analysis of the value a display stored: a heading, one "  label: value" line each,
+// then the fields of each shown row.
 // Reads the block through env.Heap; raises what the analysis raises.
 std::string FormatExplanation(TVariableKind kind, std::u16string_view text, const TMemoryView& view,
                               const TEncodingEnvironment& env);

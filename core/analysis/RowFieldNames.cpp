@@ -16,6 +16,7 @@ struct TField {
     std::u16string_view Genitive;    // part of it: "horních 7 bitů exponentu"
     unsigned Low;                    // bit numbers within the little-endian value
     unsigned High;
+    bool NamedWhole = false;         // every part is called by the field's name
 };
 
 constexpr TField kSign{u"znaménko", u"znaménka", 0, 0};
@@ -40,7 +41,7 @@ std::vector<TField> FieldsOf(TVariableKind kind) {
     case vkInt8: return {{u"číslo", u"čísla", 0, 7}};
     case vkInt16: return {{u"číslo", u"čísla", 0, 15}};
     case vkInt32: return {{u"číslo", u"čísla", 0, 31}};
-    case vkInt64: return {{u"číslo", u"čísla", 0, 31}, {u"rozšíření znaménka", u"rozšíření znaménka", 32, 63}};
+    case vkInt64: return {{u"číslo", u"čísla", 0, 31}, {u"rozšíření znaménka", u"rozšíření znaménka", 32, 63, true}};
     case vkRounded64:
     case vkScaled64: return {{u"celé číslo", u"celého čísla", 0, 63}};
     case vkAnsiRef:
@@ -51,7 +52,7 @@ std::vector<TField> FieldsOf(TVariableKind kind) {
 
 // "horních 7 bitů exponentu", "dolní 4 bity mantisy", "bity 8 až 15 mantisy", "znaménko".
 std::u16string PartName(const TField& field, unsigned low, unsigned high) {
-    if (low == field.Low && high == field.High) return std::u16string(field.Nominative);
+    if (field.NamedWhole || (low == field.Low && high == field.High)) return std::u16string(field.Nominative);
     const unsigned count = high - low + 1;
     const std::u16string genitive(field.Genitive);
     const auto counted = [&](std::u16string_view one, std::u16string_view few, std::u16string_view many) {

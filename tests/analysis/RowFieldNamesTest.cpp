@@ -78,10 +78,10 @@ TEST(RowFieldNames, WholeNumbersAndTheirSign) {
         "bajt 1: bity 8 až 15 čísla",
         "bajt 2: bity 16 až 23 čísla",
         "bajt 3: horních 8 bitů čísla (nejvyšší bit 32bitové hodnoty je znaménkový)",
-        "bajt 4: dolních 8 bitů rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
-        "bajt 5: bity 8 až 15 rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
-        "bajt 6: bity 16 až 23 rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
-        "bajt 7: horních 8 bitů rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
+        "bajt 4: rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
+        "bajt 5: rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
+        "bajt 6: rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
+        "bajt 7: rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
     });
 }
 

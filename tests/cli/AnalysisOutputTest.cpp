@@ -83,6 +83,9 @@ TEST_F(AnalysisOutput, ExplanationFollowsTheDisplayedBlock) {
     const std::string text = FormatExplanation(vkInt8, u"300", *view, env_);
     EXPECT_EQ(text.rfind("Rozbor: vkInt8 (celé číslo, 8 bitů, 1 bajt), text „300“\n", 0), 0u) << text;
     EXPECT_NE(text.find("\n  Uloženo jako číslo se znaménkem: 44\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n  Bity zobrazených bajtů:\n    bajt 0: číslo (u typu se znaménkem je nejvyšší bit znaménkový)\n"),
+              std::string::npos)
+        << text;
 }
 
 }  // namespace
