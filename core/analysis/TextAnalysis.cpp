@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "core/analysis/AnalysisFamilies.h"
 #include "core/analysis/CzechText.h"
@@ -144,39 +145,40 @@ TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, co
     return a;
 }
 
+// What the 255-unit and 255-byte limits and the 511-byte work area took away; nothing if none.
+std::optional<std::u16string> CutText(std::size_t units, std::size_t converted) {
+    if (converted > kShortTextWorkArea)
+        return u"převod by dal " + Bytes(converted) + u", víc než pracovních 511 bajtů; převod selhal, délka je 0";
+    std::u16string cut;
+    if (units > kShortTextMax)
+        cut = u"text má " + Counted(units, u"kódovou jednotku", u"kódové jednotky", u"kódových jednotek") +
+              u", vzato prvních 255, zbylých " + DecimalUnsigned(units - kShortTextMax) + u" se zahodilo";
+    if (converted > kShortTextMax)
+        cut += (cut.empty() ? u"" : u"; ") + (u"převod dal " + Bytes(converted) + u", uloženo prvních 255, zbylých " +
+                                              DecimalUnsigned(converted - kShortTextMax) +
+                                              u" se zahodilo (poslední znak mohl být rozdělen)");
+    if (cut.empty()) return std::nullopt;
+    return cut;
+}
+
 TValueAnalysis AnalyseShortText(std::u16string_view text, const std::uint8_t* stored, const TEncodingEnvironment& env) {
     const std::size_t length = stored[0];
     const std::u16string_view taken = text.substr(0, std::min(text.size(), kShortTextMax));
     const std::size_t converted = taken.empty() ? 0 : env.Ansi.FromUnicode(taken).size();
+    const auto cut = CutText(text.size(), converted);
     TValueAnalysis a;
     a.Kind = vkShortText;
     a.Lines.push_back({u"Zadaný text", ShownText(text)});
-    a.Lines.push_back({u"Bajt délky", DecimalUnsigned(length) + u" (" + HexBytes(stored, 1) + u"): tolik bajtů znaků následuje; "
-                                                                                           u"délka se počítá v bajtech, ne ve znacích"});
-    if (length != 0) a.Lines.push_back({u"Znaky v kódové stránce ANSI (bajty 1 až " + DecimalUnsigned(length) + u")",
-                                        CappedHex(stored + 1, length)});
-    std::u16string cut = u"nic se nezkrátilo";
-    bool wasCut = false;
-    if (converted > kShortTextWorkArea) {
-        cut = u"převod by dal " + Bytes(converted) + u", víc než pracovních 511 bajtů; převod selhal, délka je 0";
-        wasCut = true;
-    } else if (text.size() > kShortTextMax || converted > kShortTextMax) {
-        wasCut = true;
-        cut.clear();
-        if (text.size() > kShortTextMax)
-            cut = u"text má " + Counted(text.size(), u"kódovou jednotku", u"kódové jednotky", u"kódových jednotek") +
-                  u", vzato prvních 255, zbylých " + DecimalUnsigned(text.size() - kShortTextMax) + u" se zahodilo";
-        if (converted > kShortTextMax)
-            cut += (cut.empty() ? u"" : u"; ") + (u"převod dal " + Bytes(converted) + u", uloženo prvních 255, zbylých " +
-                                                  DecimalUnsigned(converted - kShortTextMax) +
-                                                  u" se zahodilo (poslední znak mohl být rozdělen)");
-    }
-    a.Lines.push_back({u"Zkrácení", cut});
+    a.Lines.push_back({u"Bajt délky", DecimalUnsigned(length) + u" (" + HexBytes(stored, 1) +
+                                          u"): tolik bajtů znaků následuje; délka se počítá v bajtech, ne ve znacích"});
+    if (length != 0)
+        a.Lines.push_back({u"Znaky v kódové stránce ANSI (bajty 1 až " + DecimalUnsigned(length) + u")", CappedHex(stored + 1, length)});
+    a.Lines.push_back({u"Zkrácení", cut.value_or(u"nic se nezkrátilo")});
     if (length < kShortTextMax)
         a.Lines.push_back({u"Zbytek bloku", u"bajty " + DecimalUnsigned(length + 1) +
                                                 u" až 255 se nezapisují, drží to, co v bloku bylo předtím"});
     a.StoredValue = u"délka " + DecimalUnsigned(length);
-    if (wasCut) a.Exact = false;
+    if (cut) a.Exact = false;
     return a;
 }
 
