@@ -73,21 +73,26 @@ std::u16string NeighbourText(const std::optional<mpq_class>& value, char16_t sep
     return ExactDecimalText(*value, separator);
 }
 
-// The narrower layouts store the 80-bit value rounded once more; where that second rounding
-// lands elsewhere than rounding the typed number itself would, the teacher sees why.
-void AddIntermediateLines(TValueAnalysis& a, const TRealLayout& layout, const TRealFields& f, const mpq_class& typed,
-                          const std::uint8_t* extended, char16_t separator) {
+// Where the stored value is not the layout's value nearest to the typed number, says why:
+// the reading rounds after every digit and power of ten, and the narrower layouts round
+// that 80-bit value once more.
+void AddNearestLine(TValueAnalysis& a, const TRealLayout& layout, const TRealFields& f, const mpq_class& typed,
+                    char16_t separator) {
+    const auto nearest = NearestInLayout(layout, typed);
+    if (!nearest || *nearest == f.Value) return;
+    std::u16string why = u"zaokrouhlovala se už zaokrouhlená 80bitová hodnota";
+    if (layout.Kind == vkFloat80) why = u"čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti";
+    if (layout.Kind == vkFloat48) why = u"6bajtový real zaokrouhluje 80bitovou hodnotu a polovinu od nuly";
+    a.Lines.push_back({layout.Kind == vkFloat80 ? u"Vícenásobné zaokrouhlení" : u"Dvojí zaokrouhlení",
+                       u"zadanému číslu je nejblíž " + ExactDecimalText(*nearest, separator) + u", uloženo je však " +
+                           ExactDecimalText(f.Value, separator) + u": " + why});
+}
+
+void AddIntermediateLine(TValueAnalysis& a, const TRealLayout& layout, const std::uint8_t* extended, char16_t separator) {
     const mpq_class read = DecodeReal(RealLayoutOf(vkFloat80), extended).Value;
     a.Lines.push_back({u"80bitová mezihodnota", ExactDecimalText(read, separator) +
                                                     u" (text se nejdřív přečte do 80bitového formátu a teprve tato "
                                                     u"hodnota se zaokrouhlí do " + std::u16string(LayoutName(layout.Kind)) + u")"});
-    const auto nearest = NearestInLayout(layout, typed);
-    if (!nearest || *nearest == f.Value) return;
-    const std::u16string why = layout.Kind == vkFloat48
-                                   ? u"6bajtový real zaokrouhluje 80bitovou hodnotu a polovinu od nuly"
-                                   : u"zaokrouhlovala se už zaokrouhlená 80bitová hodnota";
-    a.Lines.push_back({u"Dvojí zaokrouhlení", u"zadanému číslu je nejblíž " + ExactDecimalText(*nearest, separator) +
-                                                  u", uloženo je však " + ExactDecimalText(f.Value, separator) + u": " + why});
 }
 
 }  // namespace
@@ -116,7 +121,8 @@ TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, c
         a.Lines.push_back({u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
         a.Lines.push_back({u"Chyba (uloženo - zadáno)", Difference(f.Value, typed->Value(), separator)});
         a.Exact = f.Value == typed->Value();
-        if (extended != nullptr && kind != vkFloat80) AddIntermediateLines(a, layout, f, typed->Value(), extended, separator);
+        if (extended != nullptr && kind != vkFloat80) AddIntermediateLine(a, layout, extended, separator);
+        AddNearestLine(a, layout, f, typed->Value(), separator);
         if (layout.Kind == vkFloat48 && typed->Negative && f.Class == TRealClass::Zero)
             a.Lines.push_back({u"Poznámka", u"6bajtový real nemá zápornou nulu, ukládá se šest nulových bajtů"});
     }

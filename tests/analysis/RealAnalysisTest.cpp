@@ -117,6 +117,15 @@ TEST(RealAnalysis, DoubleRoundingThroughThe80BitValue) {
     EXPECT_FALSE(FindLine(AnalyseBinaryReal(vkFloat32, u"0,1", tenth32.data(), u',', tenth80.data()), u"Dvojí zaokrouhlení"));
 }
 
+TEST(RealAnalysis, ThreeStepScalingMissesTheNearestExtendedValue) {
+    const TValueAnalysis a = Analyse(vkFloat80, u"1E400", "E5 F9 9F CB C8 3F 76 DA 2F 45");
+    const std::string line = LineOf(a, u"Vícenásobné zaokrouhlení");
+    EXPECT_EQ(line.rfind("zadanému číslu je nejblíž 1,000000000000000000028188068394758651458645343362905203862591", 0), 0u) << line;
+    EXPECT_NE(line.find(", uloženo je však 9,9999999999999999996466309162068395003087898394295839271381627536"), std::string::npos) << line;
+    EXPECT_NE(line.find(": čtení textu zaokrouhluje po každé číslici"), std::string::npos) << line;
+    EXPECT_FALSE(FindLine(Analyse(vkFloat80, u"0,1", "CD CC CC CC CC CC CC CC FB 3F"), u"Vícenásobné zaokrouhlení"));
+}
+
 TEST(RoundedAnalysis, HalvesGoToTheEvenWholeNumber) {
     // -2,5 reads exactly and lies halfway between -3 and -2.
     const auto extended = BytesOf("00 00 00 00 00 00 00 A0 00 C0");
