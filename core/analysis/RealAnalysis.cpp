@@ -80,15 +80,18 @@ void AddNearestLine(TValueAnalysis& a, const TRealLayout& layout, const TRealFie
                     char16_t separator) {
     const auto nearest = NearestInLayout(layout, typed);
     if (!nearest || *nearest == f.Value) return;
+    std::u16string label = u"Dvojí zaokrouhlení";
     std::u16string why = u"zaokrouhlovala se už zaokrouhlená 80bitová hodnota";
-    if (layout.Kind == vkFloat80) why = u"čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti";
-    if (layout.Kind == vkFloat48) {
-        why = f.Class == TRealClass::Zero && abs(typed) < SmallestPositive(layout)
-                  ? u"6bajtový real nemá denormalizovaná čísla, co je menší než jeho nejmenší hodnota, uloží jako nulu"
-                  : u"6bajtový real zaokrouhluje 80bitovou hodnotu, a to polovinu od nuly";
+    if (layout.Kind == vkFloat80) {
+        label = u"Vícenásobné zaokrouhlení";
+        why = u"čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti";
+    } else if (layout.Kind == vkFloat48 && f.Class == TRealClass::Zero && abs(typed) < SmallestPositive(layout)) {
+        label = u"Podtečení";
+        why = u"6bajtový real nemá denormalizovaná čísla, co je menší než jeho nejmenší hodnota, uloží jako nulu";
+    } else if (layout.Kind == vkFloat48) {
+        why = u"6bajtový real zaokrouhluje 80bitovou hodnotu, a to polovinu od nuly";
     }
-    a.Lines.push_back({layout.Kind == vkFloat80 ? u"Vícenásobné zaokrouhlení" : u"Dvojí zaokrouhlení",
-                       u"zadanému číslu je nejblíž " + ExactDecimalText(*nearest, separator) + u", uloženo je však " +
+    a.Lines.push_back({label, u"zadanému číslu je nejblíž " + ExactDecimalText(*nearest, separator) + u", uloženo je však " +
                            ExactDecimalText(f.Value, separator) + u": " + why});
 }
 

@@ -97,7 +97,7 @@ TEST(RealAnalysis, DenormalsZerosAndLimits) {
     EXPECT_EQ(LineOf(zero48, u"Exponent"), "uloženo 0 (00000000), posun 129; exponent 0 znamená nulu, ostatní bajty se nečtou");
     EXPECT_EQ(LineOf(zero48, u"Poznámka"), "6bajtový real nemá zápornou nulu, ukládá se šest nulových bajtů");
     const TValueAnalysis flushed48 = Analyse(vkFloat48, u"2,9E-39", "00 00 00 00 00 00");
-    EXPECT_EQ(LineOf(flushed48, u"Dvojí zaokrouhlení").substr(LineOf(flushed48, u"Dvojí zaokrouhlení").rfind(": ")),
+    EXPECT_EQ(LineOf(flushed48, u"Podtečení").substr(LineOf(flushed48, u"Podtečení").rfind(": ")),
               ": 6bajtový real nemá denormalizovaná čísla, co je menší než jeho nejmenší hodnota, uloží jako nulu");
 }
 
