@@ -3,18 +3,15 @@
 
 #include <array>
 
-#include "core/EncodeValue.h"
+#include "core/real/RealNumber.h"
 #include "core/analysis/AnalysisFamilies.h"
 
 namespace bajty {
 namespace {
 
-// The 80-bit value a real-number text reads as: the same read the encoder makes,
-// through the same door, into a scratch variable of its own.
+// The memory image of the 80-bit value the text reads as, which every real kind stores from.
 std::array<std::uint8_t, 10> ExtendedValueOf(std::u16string_view text, const TEncodingEnvironment& env) {
-    std::array<std::uint8_t, 10> bytes{};
-    EncodeValue(vkFloat80, text, {bytes.data(), 0, static_cast<std::uint32_t>(bytes.size())}, env);
-    return bytes;
+    return Float80Bytes(ReadRealNumber(text, env.DecimalSeparator));
 }
 
 }  // namespace

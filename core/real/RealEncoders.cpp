@@ -1,12 +1,52 @@
-// Placeholder until the real-number reader lands.
+// The six real-number kinds: one reading into the 80-bit format, then each kind's pack.
+// The flags are looked at once, after the pack; only then is anything written.
 #include "core/real/RealEncoders.h"
 
+#include <array>
+#include <cassert>
+#include <cstring>
+
 #include "core/Errors.h"
+#include "core/real/Float80.h"
+#include "core/real/RealNumber.h"
+#include "core/real/RealStores.h"
 
 namespace bajty {
+namespace {
 
-void EncodeRealValue(TVariableKind, std::u16string_view, char16_t, std::uint8_t*) {
-    throw Exception(u"Real numbers cannot be shown yet");
+template <std::size_t Size>
+std::array<std::uint8_t, Size> LittleEndian(std::uint64_t value) {
+    std::array<std::uint8_t, Size> bytes{};
+    for (std::size_t i = 0; i < Size; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    return bytes;
+}
+
+template <std::size_t Size>
+void StoreChecked(const std::array<std::uint8_t, Size>& bytes, const TFloatFlags& flags, std::uint8_t* out) {
+    if (flags.Overflow) throw EOverflow();
+    if (flags.Invalid) throw EInvalidOp();
+    std::memcpy(out, bytes.data(), Size);
+}
+
+}  // namespace
+
+void EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t decimalSeparator,
+                     std::uint8_t* bytes) {
+    const TFloat80 value = ReadRealNumber(text, decimalSeparator);
+    TFloatFlags flags;
+    switch (kind) {
+    case vkFloat32: StoreChecked(LittleEndian<4>(RoundToFloat32(value, flags)), flags, bytes); break;
+    case vkFloat48: StoreChecked(PackFloat48(value, flags), flags, bytes); break;
+    case vkFloat64: StoreChecked(LittleEndian<8>(RoundToFloat64(value, flags)), flags, bytes); break;
+    case vkFloat80: StoreChecked(Float80Bytes(value), flags, bytes); break;
+    case vkRounded64:
+        StoreChecked(LittleEndian<8>(static_cast<std::uint64_t>(RoundToInt64(value, flags))), flags, bytes);
+        break;
+    case vkScaled64:
+        StoreChecked(LittleEndian<8>(static_cast<std::uint64_t>(ScaleToInt64(value, flags))), flags, bytes);
+        break;
+    default: assert(false && "not a real-number kind");
+    }
 }
 
 }  // namespace bajty
