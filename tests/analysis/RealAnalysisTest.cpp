@@ -2,8 +2,10 @@
 // against the typed text, neighbours; and the rounding of the two 8-byte integer kinds.
 #include <gtest/gtest.h>
 
+#include "core/ShowVariable.h"
 #include "core/analysis/AnalysisFamilies.h"
 #include "tests/analysis/AnalysisTestSupport.h"
+#include "tests/support/TestHeap.h"
 
 namespace bajty::analysis {
 namespace {
@@ -188,6 +190,25 @@ TEST(RoundedAnalysis, ScaledValueIsRoundedTwice) {
         EXPECT_EQ(LineOf(a, u"Význam uloženého čísla"), c.meaning);
         EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), c.error);
     }
+}
+
+// Through the real encoders and reader: the value before rounding is the one the text reads as.
+TEST(RoundedAnalysis, FromTheTextAsTheEncoderReadsIt) {
+    testing::TTestHeap heap;
+    testing::TAsciiConversion ansi;
+    const TEncodingEnvironment env{heap, ansi, u','};
+    const auto scaled = ShowVariable(17, u"0,00015", env);
+    const TValueAnalysis a = AnalyseValue(vkScaled64, u"0,00015", heap.Resolve(scaled->BlockAddress), env);
+    EXPECT_EQ(LineOf(a, u"Hodnota před zaokrouhlením"), "1,5");
+    EXPECT_EQ(LineOf(a, u"Uložené celé číslo (64 bitů se znaménkem)"), "2");
+    const auto rounded = ShowVariable(16, u"3,5", env);
+    const TValueAnalysis b = AnalyseValue(vkRounded64, u"3,5", heap.Resolve(rounded->BlockAddress), env);
+    EXPECT_EQ(LineOf(b, u"Zaokrouhlení na celé číslo"),
+              "přesně uprostřed: leží mezi 3 a 4; polovina se zaokrouhluje k sudému číslu, tedy 4");
+    // The double rounding of binary64 shows through AnalyseValue too.
+    const auto doubled = ShowVariable(11, u"60,66566261158383", env);
+    EXPECT_TRUE(FindLine(AnalyseValue(vkFloat64, u"60,66566261158383", heap.Resolve(doubled->BlockAddress), env),
+                         u"Dvojí zaokrouhlení"));
 }
 
 TEST(RoundedAnalysis, LimitsHaveNoNeighbourBeyond) {

@@ -72,6 +72,32 @@ TEST_F(AnalysisOutput, TableHasOneAlignedRowPerKind) {
     EXPECT_EQ(ColumnOf(all[3], "ne"), ColumnOf(all[1], "Přesně")) << table;
 }
 
+TEST_F(AnalysisOutput, ATenthInEveryRealKind) {
+    const std::string table = FormatAllKinds(u"0,1", env_);
+    EXPECT_EQ(Squeezed(RowOf(table, "vkFloat32")), "vkFloat32 IEEE 754 binary32 CD CC CC 3D 0,100000001490116119384765625 ne");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkFloat48")),
+              "vkFloat48 6bajtový real 7D CD CC CC CC 4C 0,1000000000000227373675443232059478759765625 ne");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkFloat64")),
+              "vkFloat64 IEEE 754 binary64 9A 99 99 99 99 99 B9 3F 0,1000000000000000055511151231257827021181583404541015625 ne");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkFloat80")),
+              "vkFloat80 80bitový rozšířený (x87) CD CC CC CC CC CC CC CC FB 3F "
+              "0,1000000000000000000013552527156068805425093160010874271392822265625 ne");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkRounded64")), "vkRounded64 64bitové celé, zaokrouhleno 00 00 00 00 00 00 00 00 0 ne");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkScaled64")), "vkScaled64 pevná řádová čárka, ×10000 E8 03 00 00 00 00 00 00 0,1 ano");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkShortText")), "vkShortText text s bajtem délky 03 30 2C 31 délka 3 —");
+}
+
+TEST_F(AnalysisOutput, ExplanationOfATenthInBinary32) {
+    const auto view = ShowVariable(13, u"0,1", env_);
+    ASSERT_TRUE(view);
+    const std::string text = FormatExplanation(vkFloat32, u"0,1", *view, env_);
+    EXPECT_NE(text.find("\n  Uložená hodnota přesně: 0,100000001490116119384765625\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n  Chyba (uloženo - zadáno): +0,000000001490116119384765625 (uloženo je víc, než bylo zadáno)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n    bajt 3: znaménko a horních 7 bitů exponentu\n"), std::string::npos) << text;
+}
+
 TEST_F(AnalysisOutput, RefusedTextShowsTheErrorInItsRow) {
     const std::string table = FormatAllKinds(u"abc", env_);
     EXPECT_EQ(Squeezed(RowOf(table, "vkInt32")), "vkInt32 celé číslo, 32 bitů — chyba: ''abc'' is not a valid integer value. —");
