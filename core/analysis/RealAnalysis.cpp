@@ -95,11 +95,16 @@ void AddNearestLine(TValueAnalysis& a, const TRealLayout& layout, const TRealFie
                            ExactDecimalText(f.Value, separator) + u": " + why});
 }
 
+// The layout after "do": the IEEE names do not decline, the 6-byte real does.
+std::u16string TargetName(TVariableKind kind) {
+    return kind == vkFloat48 ? std::u16string(u"6bajtového realu") : std::u16string(LayoutName(kind));
+}
+
 void AddIntermediateLine(TValueAnalysis& a, const TRealLayout& layout, const std::uint8_t* extended, char16_t separator) {
     const mpq_class read = DecodeReal(RealLayoutOf(vkFloat80), extended).Value;
     a.Lines.push_back({u"80bitová mezihodnota", ExactDecimalText(read, separator) +
                                                     u" (text se nejdřív přečte do 80bitového formátu a teprve tato "
-                                                    u"hodnota se zaokrouhlí do " + std::u16string(LayoutName(layout.Kind)) + u")"});
+                                                    u"hodnota se zaokrouhlí do " + TargetName(layout.Kind) + u")"});
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view tex
                                      const std::uint8_t* stored, char16_t separator) {
     const bool scaled = kind == vkScaled64;
     const mpq_class unit = scaled ? mpq_class(1, kScale) : mpq_class(1);
-    const mpq_class read = DecodeReal(RealLayoutOf(vkFloat80), extended).Value;
+    const TRealFields readFields = DecodeReal(RealLayoutOf(vkFloat80), extended);
+    const mpq_class read = readFields.Value;
     const std::int64_t integer = StoredInteger(stored);
     const mpq_class meaning = Exact(integer) * unit;
     const auto typed = ReadTypedDecimal(text, separator);
@@ -71,7 +72,9 @@ TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view tex
     TValueAnalysis a;
     a.Kind = kind;
     if (typed) a.Lines.push_back({u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
-    a.Lines.push_back({u"80bitová hodnota po přečtení textu", DiffersText(read, typedValue, separator)});
+    a.Lines.push_back({u"80bitová hodnota po přečtení textu",
+                       readFields.Negative && sgn(read) == 0 ? u"-0 (záporná nula; celé číslo zápornou nulu nemá, uloží se 0)"
+                                                             : DiffersText(read, typedValue, separator)});
     mpq_class before = read;
     if (scaled) {
         const mpq_class product = read * kScale;
