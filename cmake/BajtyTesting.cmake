@@ -9,9 +9,11 @@ function(bajty_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   bajty_warnings(${name})
-  set(props WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # WORKING_DIRECTORY is a keyword of gtest_discover_tests itself: inside PROPERTIES it
+  # would end the property list and drop what follows.
+  set(props)
   if(T_WINDOW)
     list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
-  gtest_discover_tests(${name} PROPERTIES ${props} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES ${props} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,0 +1,87 @@
+// The application object and its default exception report.
+#include "platform/vcl/Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+#include <new>
+
+#include "core/Errors.h"
+#include "core/Text.h"
+#include "platform/vcl/QtText.h"
+
+namespace bajty::vcl {
+
+TApplication Application;
+
+namespace {
+
+// A modal box that disables the other windows; the timers go on in its loop.
+void ShowMessageBox(std::u16string_view caption, std::u16string_view text) {
+    QWidget* parent = Application.MainForm() ? Application.MainForm()->Surface() : nullptr;
+    QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+}  // namespace
+
+std::u16string ApplicationTitleFromPath(std::u16string_view path) {
+    const std::size_t slash = path.find_last_of(u"/\\");
+    std::u16string_view name = slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+    name = name.substr(0, name.find(u'.'));
+    const QString title = ToQString(name);
+    return FromQString(title.left(1) + title.mid(1).toLower());
+}
+
+std::u16string ExceptionMessage(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::bad_alloc&) {
+        return u"Out of memory";
+    } catch (const std::exception& e) {
+        return Utf8ToUtf16(e.what()).value_or(u"Unknown error");
+    } catch (...) {
+        return u"Unknown error";
+    }
+}
+
+void TApplication::Initialize() {
+    title_ = ApplicationTitleFromPath(FromQString(QCoreApplication::applicationFilePath()));
+}
+
+void TApplication::Run() {
+    if (mainForm_) {
+        mainForm_->Show();
+        QApplication::exec();
+    }
+    DestroyForms();
+}
+
+void TApplication::DestroyForms() {
+    mainForm_ = nullptr;
+    while (!forms_.empty()) forms_.pop_back();
+}
+
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+    try {
+        ShowException(ExceptionMessage(error));
+    } catch (...) {
+        // A report that fails itself has nowhere left to go; the loop goes on.
+    }
+}
+
+void TApplication::ShowException(std::u16string_view message) {
+    const std::u16string text = ExceptionReportText(message);
+    if (report_) report_(title_, text);
+    else ShowMessageBox(title_, text);
+}
+
+TExceptionReport TApplication::SetExceptionReport(TExceptionReport report) {
+    std::swap(report, report_);
+    return report;
+}
+
+}  // namespace bajty::vcl

@@ -1,0 +1,180 @@
+// The editable drop-down list on a QComboBox, with completion and change events of its own.
+#include "platform/vcl/ComboBox.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "platform/rtl/TextFile.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/DesignLoader.h"
+#include "platform/vcl/QtText.h"
+
+namespace bajty::vcl {
+
+// Notes whether the user's latest key deletes, before the edit field acts on it.
+class TComboBox::TKeyWatch final : public QObject {
+public:
+    explicit TKeyWatch(TComboBox& owner) : owner_(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            owner_.deleting_ = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TComboBox& owner_;
+};
+
+template <class F>
+void TComboBox::KeepingTheEditField(F&& change) {
+    QLineEdit* edit = Combo()->lineEdit();
+    const QString text = edit->text();
+    const int start = edit->selectionStart();
+    const int length = edit->selectionLength();
+    const int cursor = edit->cursorPosition();
+    {
+        const QSignalBlocker blocker(Combo());
+        change();
+        if (Combo()->currentIndex() != itemIndex_) Combo()->setCurrentIndex(itemIndex_);
+    }
+    if (edit->text() != text) edit->setText(text);
+    if (start >= 0) edit->setSelection(start, length);
+    else edit->setCursorPosition(cursor);
+}
+
+class TComboBox::TItems final : public TStrings {
+public:
+    explicit TItems(TComboBox& owner) : owner_(owner) {}
+
+    int Count() const override { return owner_.Combo()->count(); }
+    std::u16string Strings(int index) const override { return FromQString(owner_.Combo()->itemText(index)); }
+
+    void Add(std::u16string_view line) override {
+        if (Count() >= ComboBoxCapacity) throw EOutOfResources(std::u16string(InsertLineMessage));
+        owner_.KeepingTheEditField([&] { owner_.Combo()->addItem(ToQString(line)); });
+    }
+
+    void Clear() override {
+        owner_.itemIndex_ = -1;
+        owner_.KeepingTheEditField([&] { owner_.Combo()->clear(); });
+    }
+
+    std::u16string Text() const override {
+        std::u16string text;
+        for (int i = 0; i < Count(); ++i) text += Strings(i) + u"\r\n";
+        return text;
+    }
+
+    // Items up to the capacity stay when the rest cannot be taken.
+    void SetText(std::u16string_view text) override {
+        Clear();
+        const std::vector<std::u16string> lines = rtl::SplitTextLines(text);
+        QStringList items;
+        for (const std::u16string& line : lines) {
+            if (items.size() >= ComboBoxCapacity) break;
+            items << ToQString(line);
+        }
+        owner_.KeepingTheEditField([&] { owner_.Combo()->addItems(items); });
+        if (lines.size() > static_cast<std::size_t>(ComboBoxCapacity))
+            throw EOutOfResources(std::u16string(InsertLineMessage));
+    }
+
+private:
+    TComboBox& owner_;
+};
+
+TComboBox::TComboBox(TComponent* owner)
+    : TWinControl(owner, new QComboBox),
+      items_(std::make_unique<TItems>(*this)),
+      keyWatch_(std::make_unique<TKeyWatch>(*this)) {
+    QComboBox* combo = Combo();
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setMaxVisibleItems(8);
+    SetBounds(0, 0, 145, 21);
+    QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { UserSelected(index); });
+    combo->lineEdit()->installEventFilter(keyWatch_.get());
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this](const QString& text) { UserTyped(text); });
+}
+
+TComboBox::~TComboBox() {
+    if (Widget()) Combo()->lineEdit()->removeEventFilter(keyWatch_.get());
+}
+
+QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(Widget()); }
+
+TStrings& TComboBox::Items() { return *items_; }
+
+void TComboBox::SetItemIndex(int index) {
+    itemIndex_ = index >= 0 && index < Combo()->count() ? index : -1;
+    ShowSelection();
+    Combo()->lineEdit()->setText(itemIndex_ >= 0 ? Combo()->itemText(itemIndex_) : QString());
+}
+
+std::u16string TComboBox::Text() const { return FromQString(Combo()->lineEdit()->text()); }
+
+void TComboBox::SetText(std::u16string_view text) { Combo()->lineEdit()->setText(ToQString(text)); }
+
+int TComboBox::DropDownCount() const { return Combo()->maxVisibleItems(); }
+
+void TComboBox::SetDropDownCount(int count) { Combo()->setMaxVisibleItems(count); }
+
+void TComboBox::ShowSelection() {
+    KeepingTheEditField([] {});
+}
+
+void TComboBox::UserSelected(int index) {
+    itemIndex_ = index;
+    Change();
+}
+
+void TComboBox::UserTyped(const QString& typed) {
+    QLineEdit* edit = Combo()->lineEdit();
+    // Only typing at the end completes; deleting leaves what is left.
+    const bool adding = !deleting_ && edit->cursorPosition() == typed.size();
+    deleting_ = false;
+    int match = -1;
+    if (autoComplete_ && adding && !typed.isEmpty()) {
+        for (int i = 0; i < Combo()->count() && match < 0; ++i) {
+            if (Combo()->itemText(i).startsWith(typed, Qt::CaseInsensitive)) match = i;
+        }
+    }
+    if (match >= 0) {
+        const QString item = Combo()->itemText(match);
+        edit->setText(item);
+        edit->setSelection(static_cast<int>(typed.size()), static_cast<int>(item.size() - typed.size()));
+        itemIndex_ = match;
+    } else {
+        itemIndex_ = Combo()->findText(typed, Qt::MatchFixedString);
+    }
+    ShowSelection();
+    Change();
+}
+
+void TComboBox::Change() {
+    if (OnChange) Dispatch([this] { OnChange(this); });
+}
+
+bool TComboBox::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
+    const std::u16string& name = property.Name();
+    if (name == u"Text") SetText(property.AsString());
+    else if (name == u"DropDownCount") SetDropDownCount(property.AsInteger());
+    else if (name == u"AutoComplete") SetAutoComplete(property.AsBoolean());
+    else if (name == u"Items") for (const auto& item : property.AsStrings()) Items().Add(item);
+    else if (name == u"Style") {
+        if (property.AsName() != u"csDropDown") property.Fail(u"only the csDropDown style is offered");
+    } else if (name == u"Sorted") {
+        if (property.AsBoolean()) property.Fail(u"sorted lists are not offered");
+    } else if (name == u"OnChange") OnChange = context.NotifyHandler(property);
+    else return TWinControl::SetDesignProperty(property, context);
+    return true;
+}
+
+}  // namespace bajty::vcl

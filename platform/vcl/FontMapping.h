@@ -1,0 +1,34 @@
+// Which installed font stands for each font name the window asks for, and the
+// text metrics that the window's layout is measured in.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "platform/vcl/Graphics.h"
+
+namespace bajty::vcl {
+
+// Makes the Tahoma-metric fonts of Debian's fonts-wine known to Qt where they are
+// installed (they lie outside fontconfig's path). Safe to call more than once.
+void RegisterSubstituteFonts();
+
+// The family asked of Qt for a requested name: Tahoma where its files are installed, else
+// DejaVu Sans; Liberation Mono for "Courier" and "Courier New"; any other name as it is.
+// Fontconfig substitutes a sans or a mono (by the font's style hint) for what is missing.
+QString FamilyFor(std::u16string_view name);
+
+QFont QtFont(const TFontData& font);
+
+// Metrics as the layout counts them: the ascent and descent from the font's own
+// Windows metrics (OS/2 table) where it has them, so that Tahoma at -11 is 13 pixels high.
+struct TTextMetrics {
+    int Ascent = 0;
+    int Descent = 0;
+    int Height() const { return Ascent + Descent; }
+};
+
+TTextMetrics MetricsOf(const TFontData& font);
+int TextWidthOf(const TFontData& font, std::u16string_view text);
+
+}  // namespace bajty::vcl

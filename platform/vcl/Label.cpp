@@ -1,0 +1,111 @@
+// Label painting and sizing.
+#include "platform/vcl/Label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/vcl/DesignFile.h"
+#include "platform/vcl/FontMapping.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/QtText.h"
+
+namespace bajty::vcl {
+namespace {
+
+// Breaks at blanks so that each line fits the width, as long as it has more than one word.
+QStringList WrapLines(const QFontMetrics& metrics, const QString& text, int width) {
+    QStringList lines;
+    QString line;
+    bool first = true;
+    for (const QString& word : text.split(u' ')) {
+        if (first) {
+            line = word;
+            first = false;
+            continue;
+        }
+        const QString candidate = line + u' ' + word;
+        if (metrics.horizontalAdvance(candidate) > width && !line.trimmed().isEmpty()) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+}  // namespace
+
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 17); }
+
+void TLabel::SetCaption(std::u16string_view caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    AdjustSize();
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+    if (wordWrap == wordWrap_) return;
+    wordWrap_ = wordWrap;
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::FontChanged() {
+    AdjustSize();
+    TGraphicControl::FontChanged();
+}
+
+void TLabel::Loaded() {
+    TGraphicControl::Loaded();
+    AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+    if (!autoSize_ || Loading()) return;
+    const TTextMetrics metrics = MetricsOf(Font().Data());
+    if (!wordWrap_) {
+        SetBounds(Left(), Top(), TextWidthOf(Font().Data(), caption_), metrics.Height());
+        return;
+    }
+    const auto lines = WrapLines(QFontMetrics(QtFont(Font().Data())), ToQString(caption_), Width());
+    SetBounds(Left(), Top(), Width(), static_cast<int>(lines.size()) * metrics.Height());
+}
+
+void TLabel::Paint(QPainter& painter) const {
+    const QRect area(Left(), Top(), Width(), Height());
+    const QColor background = QColor::fromRgb(ColorToRgb(Parent() ? Parent()->Color() : clBtnFace));
+    painter.save();
+    painter.setClipRect(area);
+    painter.fillRect(area, background);
+    painter.setFont(QtFont(Font().Data()));
+    painter.setPen(QColor::fromRgb(ColorToRgb(Font().Color())));
+    const TTextMetrics metrics = MetricsOf(Font().Data());
+    const QStringList lines =
+        wordWrap_ ? WrapLines(QFontMetrics(painter.font()), ToQString(caption_), Width()) : QStringList{ToQString(caption_)};
+    // Lines stand at the layout's line height, which can differ from Qt's own for the font.
+    int y = Top() + metrics.Ascent;
+    for (const QString& line : lines) {
+        painter.drawText(Left(), y, line);
+        y += metrics.Height();
+    }
+    painter.restore();
+}
+
+bool TLabel::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
+    const std::u16string& name = property.Name();
+    if (name == u"Caption") SetCaption(property.AsString());
+    else if (name == u"AutoSize") SetAutoSize(property.AsBoolean());
+    else if (name == u"WordWrap") SetWordWrap(property.AsBoolean());
+    else return TGraphicControl::SetDesignProperty(property, context);
+    return true;
+}
+
+}  // namespace bajty::vcl

@@ -1,0 +1,38 @@
+// A label: a caption that the form paints on its own surface.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/vcl/Control.h"
+
+namespace bajty::vcl {
+
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent* owner);
+
+    const std::u16string& Caption() const { return caption_; }
+    void SetCaption(std::u16string_view caption);
+    // On: the label sizes itself to its caption (with WordWrap, only its height).
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    // On: a caption wider than the label breaks at blanks onto further lines.
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wordWrap);
+
+    void Paint(QPainter& painter) const override;
+    bool SetDesignProperty(const TDesignProperty& property, TDesignContext& context) override;
+    void Loaded() override;
+
+protected:
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+    std::u16string caption_;
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
+};
+
+}  // namespace bajty::vcl

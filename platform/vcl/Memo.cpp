@@ -1,0 +1,121 @@
+// The text panel on a QPlainTextEdit.
+#include "platform/vcl/Memo.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include "platform/rtl/TextFile.h"
+#include "platform/vcl/DesignLoader.h"
+#include "platform/vcl/QtText.h"
+
+namespace bajty::vcl {
+namespace {
+
+// Every CR LF, lone CR and lone LF becomes one LF.
+std::u16string NormalizeLineBreaks(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r') {
+            out += u'\n';
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+class TMemo::TLines final : public TStrings {
+public:
+    explicit TLines(TMemo& owner) : owner_(owner) {}
+
+    int Count() const override { return static_cast<int>(rtl::SplitTextLines(Text()).size()); }
+
+    std::u16string Strings(int index) const override {
+        return rtl::SplitTextLines(Text()).at(static_cast<std::size_t>(index));
+    }
+
+    // The line goes after the last one; a line break goes before it unless the text ends in one.
+    void Add(std::u16string_view line) override {
+        const std::u16string current = Text();
+        std::u16string addition = current.empty() || current.back() == u'\n' ? std::u16string() : u"\n";
+        addition += NormalizeLineBreaks(line);
+        if (current.size() + addition.size() > MemoCapacity) throw EOutOfResources(std::u16string(InsertLineMessage));
+        QTextCursor cursor(Edit()->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(ToQString(addition));
+    }
+
+    void Clear() override { Edit()->clear(); }
+
+    std::u16string Text() const override { return FromQString(Edit()->toPlainText()); }
+
+    // A text beyond the capacity leaves the panel as it was; the same text changes nothing.
+    void SetText(std::u16string_view text) override {
+        const std::u16string normalized = NormalizeLineBreaks(text);
+        if (normalized.size() > MemoCapacity) throw EOutOfResources(std::u16string(MemoCapacityMessage));
+        if (normalized == Text()) return;
+        Edit()->setPlainText(ToQString(normalized));
+    }
+
+private:
+    QPlainTextEdit* Edit() const { return owner_.TextEdit(); }
+    TMemo& owner_;
+};
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit), lines_(std::make_unique<TLines>(*this)) {
+    TextEdit()->document()->setDocumentMargin(2);
+    // Tab moves on to the next control, as in every other control of the form.
+    TextEdit()->setTabChangesFocus(true);
+    SetWordWrap(true);
+    SetScrollBars(TScrollStyle::ssNone);
+    SetBounds(0, 0, 185, 89);
+}
+
+TMemo::~TMemo() = default;
+
+QPlainTextEdit* TMemo::TextEdit() const { return static_cast<QPlainTextEdit*>(Widget()); }
+
+TStrings& TMemo::Lines() { return *lines_; }
+
+void TMemo::SetWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
+    TextEdit()->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    TextEdit()->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TMemo::SetScrollBars(TScrollStyle scrollBars) {
+    scrollBars_ = scrollBars;
+    const bool horizontal = scrollBars == TScrollStyle::ssHorizontal || scrollBars == TScrollStyle::ssBoth;
+    const bool vertical = scrollBars == TScrollStyle::ssVertical || scrollBars == TScrollStyle::ssBoth;
+    TextEdit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    TextEdit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+bool TMemo::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
+    const std::u16string& name = property.Name();
+    if (name == u"Lines") {
+        const std::vector<std::u16string> lines = property.AsStrings();
+        std::u16string text;
+        for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? u"" : u"\n") + lines[i];
+        Lines().SetText(text);
+    } else if (name == u"WordWrap") {
+        SetWordWrap(property.AsBoolean());
+    } else if (name == u"ScrollBars") {
+        const std::u16string style = property.AsName();
+        if (style == u"ssNone") SetScrollBars(TScrollStyle::ssNone);
+        else if (style == u"ssHorizontal") SetScrollBars(TScrollStyle::ssHorizontal);
+        else if (style == u"ssVertical") SetScrollBars(TScrollStyle::ssVertical);
+        else if (style == u"ssBoth") SetScrollBars(TScrollStyle::ssBoth);
+        else property.Fail(u"unknown scroll bar style " + style);
+    } else {
+        return TWinControl::SetDesignProperty(property, context);
+    }
+    return true;
+}
+
+}  // namespace bajty::vcl

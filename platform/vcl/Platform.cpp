@@ -1,0 +1,68 @@
+// Setting up the process once, before any form is built.
+#include "platform/vcl/Platform.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <string>
+
+#include "platform/rtl/Random.h"
+#include "platform/rtl/Runtime.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/FontMapping.h"
+#include "platform/vcl/Graphics.h"
+
+namespace bajty::vcl {
+namespace {
+
+// A change of the user's regional settings reaches the application as a locale change.
+class TSettingsWatch final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange && watched == qApp) rtl::RereadDecimalSeparator();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QColor Rgb(TColor color) { return QColor::fromRgb(ColorToRgb(color)); }
+
+// The controls in the light grey of buttons and dialogs, whatever desktop theme is set.
+void SetLook() {
+    if (QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, Rgb(clBtnFace));
+    palette.setColor(QPalette::Button, Rgb(clBtnFace));
+    palette.setColor(QPalette::Base, Rgb(clWindow));
+    palette.setColor(QPalette::WindowText, Rgb(clWindowText));
+    palette.setColor(QPalette::Text, Rgb(clWindowText));
+    palette.setColor(QPalette::ButtonText, Rgb(clWindowText));
+    QApplication::setPalette(palette);
+}
+
+}  // namespace
+
+TPlatformStartup::TPlatformStartup(const char* programPath) {
+    rtl::Randomize();
+    static std::string program;
+    static char* arguments[2] = {nullptr, nullptr};
+    static int count = 1;
+    program = programPath ? programPath : "bajty";
+    arguments[0] = program.data();
+    application_ = std::make_unique<QApplication>(count, arguments);
+    RegisterSubstituteFonts();
+    SetLook();
+    QApplication::setFont(QtFont(TFontData{}));
+    settingsWatch_ = std::make_unique<TSettingsWatch>();
+    application_->installEventFilter(settingsWatch_.get());
+}
+
+TPlatformStartup::~TPlatformStartup() {
+    // The forms' windows must go while the Qt application they belong to still exists.
+    Application.DestroyForms();
+    application_->removeEventFilter(settingsWatch_.get());
+}
+
+}  // namespace bajty::vcl

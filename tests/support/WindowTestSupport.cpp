@@ -1,0 +1,60 @@
+// Helpers for tests of the window.
+#include "tests/support/WindowTestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/Text.h"
+#include "platform/vcl/QtText.h"
+
+namespace bajty::testing {
+
+void TWorkingDirectory::Write(const std::string& name, std::string_view bytes) const {
+    QFile file(dir_.filePath(QString::fromStdString(name)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + name);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void TWorkingDirectory::WriteUtf8(const std::string& name, std::u16string_view text) const {
+    Write(name, "\xEF\xBB\xBF" + Utf16ToUtf8(text));
+}
+
+void TWorkingDirectory::Remove(const std::string& name) const { QFile::remove(dir_.filePath(QString::fromStdString(name))); }
+
+std::u16string TWorkingDirectory::FullPath(const std::string& name) const {
+    return vcl::FromQString(QFileInfo(dir_.path()).canonicalFilePath() + u'/' + QString::fromStdString(name));
+}
+
+TRecordedReports::TRecordedReports() {
+    previous_ = vcl::Application.SetExceptionReport([this](std::u16string_view caption, std::u16string_view text) {
+        reports_.push_back(TReport{std::u16string(caption), std::u16string(text)});
+    });
+}
+
+TRecordedReports::~TRecordedReports() { vcl::Application.SetExceptionReport(previous_); }
+
+bool IsReddish(QColor color) { return color.red() > 180 && color.green() < 90 && color.blue() < 90; }
+
+int CountReddish(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) count += IsReddish(image.pixelColor(x, y));
+    }
+    return count;
+}
+
+int CountPixels(const QImage& image, const QRect& area, QColor color) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) count += image.pixelColor(x, y).rgb() == color.rgb();
+    }
+    return count;
+}
+
+int CountPixelsOtherThan(const QImage& image, const QRect& area, QColor color) {
+    return area.width() * area.height() - CountPixels(image, area, color);
+}
+
+std::string Utf8(std::u16string_view text) { return Utf16ToUtf8(text); }
+
+}  // namespace bajty::testing

@@ -1,0 +1,102 @@
+// The application's title and its default exception report.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <stdexcept>
+
+#include "core/Errors.h"
+#include "platform/rtl/Runtime.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Timer.h"
+#include "tests/support/WindowTestSupport.h"
+
+namespace bajty::vcl {
+namespace {
+
+using bajty::testing::TRecordedReports;
+using bajty::testing::Utf8;
+
+TEST(ApplicationTest, TitleIsTheProgramNameCapitalisedAsWritten) {
+    struct Case {
+        std::u16string_view Path;
+        std::u16string_view Title;
+    };
+    const Case cases[] = {
+        {u"/opt/VIEWER.EXE", u"Viewer"},
+        {u"/usr/bin/bajty", u"bajty"},
+        {u"C:\\Programs\\MyTool.v2.exe", u"Mytool"},
+        {u"/home/učitel/ŠKOLA", u"Škola"},
+        {u"/a/.hidden", u""},
+        {u"plain", u"plain"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf8(ApplicationTitleFromPath(c.Path)), Utf8(c.Title)) << Utf8(c.Path);
+}
+
+TEST(ApplicationTest, InitializeTakesTheTitleFromTheProgramFile) {
+    Application.Initialize();
+    EXPECT_EQ(Application.Title(), u"vcl_tests");
+}
+
+TEST(ApplicationTest, EveryExceptionOfAHandlerReachesTheReport) {
+    TRecordedReports reports;
+    Application.SetTitle(u"Bajty");
+    Dispatch([] { throw EConvertError(u"'x' is not a valid integer value"); });
+    Dispatch([] { throw Exception(u"Ends with a blank "); });
+    Dispatch([] { throw Exception(u"Already done!"); });
+    Dispatch([] { throw std::bad_alloc(); });
+    Dispatch([] { throw std::runtime_error("Řádek"); });
+    Dispatch([] { throw 42; });
+    Dispatch([] {});
+    ASSERT_EQ(reports.All().size(), 6u);
+    EXPECT_EQ(reports.All()[0].Caption, u"Bajty");
+    EXPECT_EQ(reports.All()[0].Text, u"'x' is not a valid integer value.");
+    EXPECT_EQ(reports.All()[1].Text, u"Ends with a blank ");
+    EXPECT_EQ(reports.All()[2].Text, u"Already done!");
+    EXPECT_EQ(reports.All()[3].Text, u"Out of memory.");
+    EXPECT_EQ(reports.All()[4].Text, u"Řádek.");
+    EXPECT_EQ(reports.All()[5].Text, u"Unknown error.");
+}
+
+TEST(ApplicationTest, TheDefaultReportIsAModalErrorBoxUnderWhichTimersGoOn) {
+    Application.SetTitle(u"Bajty");
+    TTimer timer(nullptr);
+    int ticks = 0;
+    timer.OnTimer = [&ticks](TObject*) { ++ticks; };
+    timer.SetInterval(5);
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || ticks < 3) return;
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        modality = box->windowModality();
+        box->accept();
+    });
+    closer.start();
+    Application.ShowException(u"Nelze");
+    EXPECT_EQ(caption, QStringLiteral("Bajty"));
+    EXPECT_EQ(text, QStringLiteral("Nelze."));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_GE(ticks, 3);
+}
+
+TEST(ApplicationTest, ASettingsChangeRereadsTheDecimalSeparator) {
+    rtl::SetDecimalSeparator(u'#');
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+    EXPECT_NE(rtl::DecimalSeparator(), u'#');
+}
+
+}  // namespace
+}  // namespace bajty::vcl

@@ -1,0 +1,181 @@
+// The form's surface: what the canvas draws stays through repaints, lies over labels and
+// under windowed controls; the outer size, the tab order, fonts and label sizing.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/FontMapping.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/Label.h"
+#include "tests/support/WindowTestSupport.h"
+
+namespace bajty::vcl {
+namespace {
+
+using bajty::testing::CountPixels;
+using bajty::testing::CountPixelsOtherThan;
+
+const QColor Face = QColor::fromRgb(ColorToRgb(clBtnFace));
+const QColor Red = QColor::fromRgb(ColorToRgb(clRed));
+
+class TPlainForm : public TForm {
+public:
+    std::u16string ClassName() const override { return u"TPlainForm"; }
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.SetClientWidth(400);
+        form.SetClientHeight(300);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Surface()));
+    }
+    QImage Grab() const { return form.Surface()->grab().toImage(); }
+    void DrawRedLine(int y) {
+        form.Canvas().Pen.Color = clRed;
+        form.Canvas().Pen.Width = 3;
+        form.Canvas().MoveTo(300, y);
+        form.Canvas().LineTo(20, y);
+    }
+    TPlainForm form;
+};
+
+TEST_F(FormTest, DrawingStaysThroughRepaintsAndHiding) {
+    DrawRedLine(100);
+    EXPECT_EQ(CountPixels(Grab(), QRect(20, 100, 281, 1), Red), 281);
+    form.Surface()->hide();
+    form.Surface()->showMinimized();
+    form.Surface()->showNormal();
+    form.Surface()->repaint();
+    const QImage after = Grab();
+    EXPECT_EQ(CountPixels(after, QRect(20, 100, 281, 1), Red), 281);
+    EXPECT_GT(CountPixels(after, QRect(20, 99, 281, 1), Red), 275);
+    EXPECT_EQ(CountPixels(after, QRect(20, 96, 281, 2), Red), 0);
+}
+
+TEST_F(FormTest, DrawingLiesOverLabelsAndUnderWindowedControls) {
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetCaption(u"WWWWWWWWWWWWWWWWWWWW");
+    label->SetTop(95);
+    label->SetLeft(20);
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    edit->SetBounds(200, 90, 80, 21);
+    DrawRedLine(100);
+    label->SetCaption(u"MMMMMMMMMMMMMMMMMMMMMMM");  // the label paints again
+    const QImage image = Grab();
+    EXPECT_EQ(CountPixels(image, QRect(20, 100, 170, 1), Red), 170);
+    EXPECT_EQ(CountPixels(image, QRect(200, 90, 80, 21), Red), 0);
+    EXPECT_EQ(CountPixels(image, QRect(285, 100, 15, 1), Red), 15);
+}
+
+TEST_F(FormTest, TextIsDrawnOnTheBrushAndEraseGivesTheSurfaceBack) {
+    TCanvas& canvas = form.Canvas();
+    canvas.Font.Color = clRed;
+    canvas.Brush.Color = clWhite;
+    canvas.TextOut(50, 200, u"Ž");
+    const TRect extent = canvas.TextExtentAt(50, 200, u"Ž");
+    const QRect area(extent.Left, extent.Top, extent.Width(), extent.Height());
+    const QImage drawn = Grab();
+    EXPECT_GT(CountPixels(drawn, area, Qt::white), 0);
+    EXPECT_GT(bajty::testing::CountReddish(drawn, area), 0);
+    canvas.Erase(extent);
+    EXPECT_EQ(CountPixelsOtherThan(Grab(), area, Face), 0);
+}
+
+TEST_F(FormTest, TheCanvasGrowsWithTheFormAndKeepsWhatItHolds) {
+    DrawRedLine(100);
+    form.SetClientWidth(200);
+    form.SetClientWidth(500);
+    form.Canvas().Pen.Color = clRed;
+    form.Canvas().MoveTo(480, 250);
+    form.Canvas().LineTo(490, 250);
+    const QImage image = Grab();
+    EXPECT_EQ(CountPixels(image, QRect(20, 100, 281, 1), Red), 281);
+    EXPECT_GT(CountPixels(image, QRect(480, 249, 11, 3), Red), 0);
+}
+
+TEST_F(FormTest, WidthAndHeightAreTheOuterSize) {
+    form.SetWidth(320);
+    form.SetHeight(240);
+    const QRect frame = form.Surface()->frameGeometry();
+    EXPECT_EQ(form.Width(), 320);
+    EXPECT_EQ(form.Height(), 240);
+    EXPECT_EQ(frame.width(), 320);
+    EXPECT_EQ(form.ClientWidth(), 320 - (frame.width() - form.Surface()->width()));
+}
+
+TEST_F(FormTest, TabOrderMovesTheOthersAlongAndHiddenControlsTakeNoFocus) {
+    auto* a = new TEdit(&form);
+    auto* b = new TEdit(&form);
+    auto* c = new TEdit(&form);
+    for (TEdit* edit : {a, b, c}) edit->SetParent(&form);
+    EXPECT_EQ(c->TabOrder(), 2);
+    c->SetTabOrder(0);
+    EXPECT_EQ(c->TabOrder(), 0);
+    EXPECT_EQ(a->TabOrder(), 1);
+    EXPECT_EQ(b->TabOrder(), 2);
+    c->SetFocus();
+    QTest::keyClick(c->Widget(), Qt::Key_Tab);
+    EXPECT_TRUE(a->Focused());
+    b->SetVisible(false);
+    QTest::keyClick(a->Widget(), Qt::Key_Tab);
+    EXPECT_TRUE(c->Focused());
+}
+
+TEST_F(FormTest, ControlsTakeTheFormsFontUntilGivenTheirOwn) {
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    form.Font().SetHeight(-13);
+    EXPECT_EQ(label->Font().Height(), -13);
+    label->Font().SetName(u"Courier");
+    form.Font().SetHeight(-11);
+    EXPECT_FALSE(label->ParentFont());
+    EXPECT_EQ(label->Font().Height(), -13);
+    EXPECT_EQ(form.Canvas().Font.Height, -11);
+}
+
+TEST(FontMappingTest, CourierNamesGetAMonospacedFontAndUnknownOnesASans) {
+    EXPECT_EQ(FamilyFor(u"Courier"), FamilyFor(u"Courier New"));
+    EXPECT_TRUE(QFontInfo(QtFont(TFontData{u"Courier", -11, clBlack, 0})).fixedPitch());
+    EXPECT_FALSE(QFontInfo(QtFont(TFontData{u"No Such Font", -11, clBlack, 0})).fixedPitch());
+    if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
+        EXPECT_EQ(FamilyFor(u"Tahoma"), QStringLiteral("Tahoma"));
+    }
+}
+
+TEST(FontMappingTest, TahomaIsThirteenPixelsHighAtMinusEleven) {
+    if (FamilyFor(u"Tahoma") != QStringLiteral("Tahoma")) GTEST_SKIP() << "Tahoma (fonts-wine) is not installed";
+    const TTextMetrics metrics = MetricsOf(TFontData{u"Tahoma", -11, clBlack, 0});
+    EXPECT_EQ(metrics.Height(), 13);
+    EXPECT_EQ(metrics.Ascent, 11);
+}
+
+TEST_F(FormTest, LabelsSizeThemselvesOrWrapInTheirFixedSize) {
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetCaption(u"Vyberte typ proměnné");
+    EXPECT_EQ(label->Width(), TextWidthOf(label->Font().Data(), u"Vyberte typ proměnné"));
+    EXPECT_EQ(label->Height(), MetricsOf(label->Font().Data()).Height());
+    auto* fixed = new TLabel(&form);
+    fixed->SetParent(&form);
+    fixed->SetAutoSize(false);
+    fixed->SetBounds(100, 0, 40, 40);
+    fixed->SetCaption(u"Obsah binárně");
+    fixed->SetWordWrap(true);
+    EXPECT_EQ(fixed->Width(), 40);
+    EXPECT_EQ(fixed->Height(), 40);
+    const QImage image = Grab();
+    const int lineHeight = MetricsOf(fixed->Font().Data()).Height();
+    EXPECT_GT(CountPixelsOtherThan(image, QRect(100, 0, 40, lineHeight), Face), 0);
+    EXPECT_GT(CountPixelsOtherThan(image, QRect(100, lineHeight, 40, lineHeight), Face), 0);
+    EXPECT_EQ(CountPixelsOtherThan(image, QRect(140, 0, 20, 40), Face), 0);
+}
+
+}  // namespace
+}  // namespace bajty::vcl

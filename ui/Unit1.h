@@ -1,0 +1,85 @@
+// The main window, TForm1. Its designed controls come from the design resource TFORM1
+// (Unit1.design); FormCreate adds the pointer label and eleven hidden rows of byte
+// controls. The handlers only delegate: the list's change loads a help text, the show
+// button hands the list position and the value text to the engine's ShowVariable and
+// puts the view it returns on the window (ApplyMemoryView), the timer draws the banner.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/MemoryView.h"
+#include "platform/vcl/Button.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/Memo.h"
+#include "platform/vcl/Timer.h"
+
+namespace bajty {
+
+using vcl::TObject;
+
+class TForm1 : public vcl::TForm {
+public:
+    TForm1();
+    ~TForm1() override;
+    std::u16string ClassName() const override { return u"TForm1"; }
+
+    // Designed controls, bound by name when the design is loaded.
+    vcl::TButton* Button1 = nullptr;
+    vcl::TComboBox* ComboBox1 = nullptr;
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TLabel* Label2 = nullptr;
+    vcl::TLabel* Label3 = nullptr;
+    vcl::TLabel* Label4 = nullptr;
+    vcl::TLabel* Label5 = nullptr;
+    vcl::TLabel* Label6 = nullptr;
+    vcl::TEdit* Edit1 = nullptr;
+    vcl::TMemo* Memo1 = nullptr;
+    vcl::TTimer* Timer1 = nullptr;
+
+    void ComboBox1Change(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void FormCreate(TObject* Sender);
+    void FormClose(TObject* Sender, vcl::TCloseAction& Action);
+    void Timer1Timer(TObject* Sender);
+    // Moves the banner line with the window's size, so that it is not left at the old place.
+    void FormResize(TObject* Sender);
+
+protected:
+    void PublishMembers(vcl::TPublished& published) override;
+};
+
+inline constexpr std::u16string_view TypeListFile = u"SeznamPromennych.txt";
+inline constexpr int RowControlCount = 11;
+inline constexpr int RowTop = 53;
+inline constexpr int RowPitch = 16;
+
+// The module's state: the one window and the controls that FormCreate creates. They are
+// null until created, and again once the window is destroyed.
+extern TForm1* Form1;
+extern vcl::TLabel* PointerLabel;
+extern std::array<vcl::TLabel*, RowControlCount> AddressLabels;
+extern std::array<vcl::TEdit*, RowControlCount> BitsEdits;
+extern std::array<vcl::TEdit*, RowControlCount> HexEdits;
+
+// Puts one display on the window: the character echo, the pointer line, the rows, the arrow.
+void ApplyMemoryView(const TMemoryView& view);
+
+// Drawing on the window's canvas.
+inline constexpr std::u16string_view BannerText = u"Paměť je řada bajtů.";
+static_assert(BannerText.size() == 20);
+extern std::int32_t BannerPosition;
+
+void DrawPointerArrow();
+void DrawBannerStep();
+// The banner characters drawn so far, moved to where the window's size now puts the line.
+void MoveBannerLine();
+// Back to the state of a program that has just started (the window is gone).
+void ForgetBannerLine();
+
+}  // namespace bajty
