@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "platform/rtl/TextFile.h"
 #include "platform/vcl/DesignLoader.h"
@@ -40,12 +41,17 @@ public:
     }
 
     // The line goes after the last one; a line break goes before it unless the text ends in one.
+    // Only the document's length and last character are looked at, so that a panel of many
+    // pointer lines takes one more as fast as the first.
     void Add(std::u16string_view line) override {
-        const std::u16string current = Text();
-        std::u16string addition = current.empty() || current.back() == u'\n' ? std::u16string() : u"\n";
+        QTextDocument* document = Edit()->document();
+        const auto length = static_cast<std::size_t>(document->characterCount() - 1);
+        const bool endsInBreak =
+            length == 0 || document->characterAt(static_cast<int>(length) - 1) == QChar::ParagraphSeparator;
+        std::u16string addition = endsInBreak ? std::u16string() : u"\n";
         addition += NormalizeLineBreaks(line);
-        if (current.size() + addition.size() > MemoCapacity) throw EOutOfResources(std::u16string(InsertLineMessage));
-        QTextCursor cursor(Edit()->document());
+        if (length + addition.size() > MemoCapacity) throw EOutOfResources(std::u16string(InsertLineMessage));
+        QTextCursor cursor(document);
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(ToQString(addition));
     }

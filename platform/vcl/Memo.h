@@ -11,7 +11,9 @@ class QPlainTextEdit;
 namespace bajty::vcl {
 
 // The most UTF-16 code units the panel holds; a longer text is "Text exceeds memo capacity".
-inline constexpr std::size_t MemoCapacity = 1u << 20;
+// Room for the help text and some hundred thousand pointer lines, the panel's own limit
+// being none but memory.
+inline constexpr std::size_t MemoCapacity = 1u << 22;
 
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 

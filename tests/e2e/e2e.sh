@@ -8,8 +8,8 @@ set -uo pipefail
 
 program=$(realpath "$1")
 data_dir=$(realpath "$2")
-shots=$3
-mkdir -p "$shots"
+mkdir -p "$3"
+shots=$(realpath "$3")
 rm -f "$shots"/*.png "$shots"/failed
 
 failures=0

@@ -62,8 +62,6 @@ void ExpectArrow(const QImage& image) {
 TEST_F(CommandsTest, TheTypicalRequestOfARealNumber) {
     rtl::SetDecimalSeparator(u',');
     Show(13, u"1,5");
-    if (!reports.All().empty() && reports.All()[0].Text == u"Real numbers cannot be shown yet.")
-        GTEST_SKIP() << "this build has no real-number encoder yet";
     ASSERT_TRUE(reports.All().empty()) << Utf8(reports.All()[0].Text);
     const std::u16string pointerLine = LastPanelLine();
     EXPECT_EQ(PanelText(), HelpText("Real") + u"\n" + pointerLine);
