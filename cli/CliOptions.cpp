@@ -30,6 +30,8 @@ const char* const CliUsage =
     "                  rounding and how it was rounded; for the truth value and the\n"
     "                  character which text was taken and why; for texts the heap\n"
     "                  string with its bookkeeping, or the length byte and the cut.\n"
+    "                  Numbers are written with the decimal separator in force, so\n"
+    "                  that they can be typed back in.\n"
     "                  Example: bajty-cli --separator , --explain 13 0,1\n"
     "  --all           store TEXT in every kind of variable and print a table: kind,\n"
     "                  layout, the bytes in address order, the value stored and\n"
