@@ -14,11 +14,11 @@ if [ -x build/app/bajty ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 if [ -x build/app/bajty ]; then
   echo "There is no display here (DISPLAY is not set). To see the window, run under a virtual X server:"
-  echo "  xvfb-run -s '-screen 0 1024x768x24' ./run.sh"
+  echo "  xvfb-run -s '-screen 0 1024x768x24' ./run.sh      (xvfb-run is in the Debian package xvfb)"
   echo
 fi
 echo "A demonstration of bajty-cli, the terminal front end on the same engine:"
-for request in "2 1" "3 300" "6 -1" "19 č"; do
+for request in "2 1" "3 300" "--separator , 13 1,5" "19 č"; do
   echo "\$ bajty-cli $request"
   # shellcheck disable=SC2086
   build/cli/bajty-cli $request

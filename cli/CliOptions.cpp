@@ -9,6 +9,8 @@ namespace bajty::cli {
 
 const char* const CliUsage =
     "Usage: bajty-cli [--separator C] [--codepage N] POSITION TEXT\n"
+    "       bajty-cli [--separator C] [--codepage N] --explain POSITION TEXT\n"
+    "       bajty-cli [--separator C] [--codepage N] --all TEXT\n"
     "       bajty-cli [--separator C] [--codepage N] --batch\n"
     "       bajty-cli --help\n"
     "\n"
@@ -18,6 +20,22 @@ const char* const CliUsage =
     "type prints the list of positions and their kinds. For the two references to\n"
     "heap strings (20 and 21) a last line shows the string the reference points at.\n"
     "\n"
+    "  --explain       show the display, then a Czech analysis of the stored value:\n"
+    "                  for whole numbers the value read, the value stored as signed\n"
+    "                  and as unsigned and the high bits dropped; for real numbers\n"
+    "                  sign, exponent and bias, integer bit, fraction bits, class,\n"
+    "                  the exact decimal value stored, its exact error against the\n"
+    "                  text typed and the next smaller and larger values of the\n"
+    "                  layout; for the rounded and scaled integers the value before\n"
+    "                  rounding and how it was rounded; for the truth value and the\n"
+    "                  character which text was taken and why; for texts the heap\n"
+    "                  string with its bookkeeping, or the length byte and the cut.\n"
+    "                  Numbers are written with the decimal separator in force, so\n"
+    "                  that they can be typed back in.\n"
+    "                  Example: bajty-cli --separator , --explain 13 0,1\n"
+    "  --all           store TEXT in every kind of variable and print a table: kind,\n"
+    "                  layout, the bytes in address order, the value stored and\n"
+    "                  whether it is exact. Example: bajty-cli --separator , --all 0,1\n"
     "  --batch         read requests from standard input, one a line: the position,\n"
     "                  a tab, then the value text (the rest of the line, UTF-8).\n"
     "                  Each request prints one line: the shown bytes in hex\n"
@@ -61,6 +79,19 @@ const std::string& ValueOf(const std::vector<std::string>& arguments, std::size_
     return arguments[++i];
 }
 
+// --batch, --explain and --all each choose what the program does: only one of them.
+void SetMode(TCliOptions& options, TCliMode mode, const std::string& argument) {
+    if (options.Mode != TCliMode::Show && options.Mode != mode)
+        throw TUsageError(argument + " cannot be combined with --batch, --explain or --all");
+    options.Mode = mode;
+}
+
+std::u16string TextOperand(const std::string& operand) {
+    const auto text = Utf8ToUtf16(operand);
+    if (!text) throw TUsageError("TEXT is not valid UTF-8");
+    return *text;
+}
+
 }  // namespace
 
 TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
@@ -77,7 +108,11 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             options.Mode = TCliMode::Help;
             return options;
         } else if (argument == "--batch") {
-            options.Mode = TCliMode::Batch;
+            SetMode(options, TCliMode::Batch, argument);
+        } else if (argument == "--explain") {
+            SetMode(options, TCliMode::Explain, argument);
+        } else if (argument == "--all") {
+            SetMode(options, TCliMode::All, argument);
         } else if (argument == "--separator") {
             options.Separator = ParseSeparator(ValueOf(arguments, i));
         } else if (argument == "--codepage") {
@@ -90,13 +125,16 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
         if (!operands.empty()) throw TUsageError("--batch reads its requests from standard input and takes no operands");
         return options;
     }
+    if (options.Mode == TCliMode::All) {
+        if (operands.size() != 1) throw TUsageError("--all takes one operand, the TEXT");
+        options.Text = TextOperand(operands[0]);
+        return options;
+    }
     if (operands.size() != 2) throw TUsageError("expected POSITION and TEXT");
     const auto position = ParsePosition(operands[0]);
     if (!position) throw TUsageError("POSITION must be a whole number, not '" + operands[0] + "'");
-    const auto text = Utf8ToUtf16(operands[1]);
-    if (!text) throw TUsageError("TEXT is not valid UTF-8");
     options.Position = *position;
-    options.Text = *text;
+    options.Text = TextOperand(operands[1]);
     return options;
 }
 

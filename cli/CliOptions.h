@@ -8,7 +8,7 @@
 
 namespace bajty::cli {
 
-enum class TCliMode { Show, Batch, Help };
+enum class TCliMode { Show, Explain, All, Batch, Help };
 
 struct TCliOptions {
     TCliMode Mode = TCliMode::Show;

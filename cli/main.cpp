@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/AnalysisOutput.h"
 #include "cli/Batch.h"
 #include "cli/CliOptions.h"
 #include "cli/Display.h"
@@ -25,6 +26,8 @@ int ShowOne(const bajty::cli::TCliOptions& options) {
         }
         const auto kind = *bajty::CatalogueEntryAt(options.Position).Kind;
         std::cout << bajty::cli::FormatDisplay(*view) << bajty::cli::FormatReferencedString(kind, *view, env.Heap);
+        if (options.Mode == bajty::cli::TCliMode::Explain)
+            std::cout << "\n" << bajty::cli::FormatExplanation(kind, options.Text, *view, env);
         return 0;
     } catch (const bajty::Exception& error) {
         std::cerr << bajty::Utf16ToUtf8(bajty::ExceptionReportText(error.Message())) << "\n";
@@ -56,6 +59,10 @@ int main(int argc, char** argv) {
     }
     if (options.Mode == bajty::cli::TCliMode::Batch) {
         bajty::cli::RunBatch(stdin, stdout, bajty::rtl::ProcessEnvironment());
+        return 0;
+    }
+    if (options.Mode == bajty::cli::TCliMode::All) {
+        std::cout << bajty::cli::FormatAllKinds(options.Text, bajty::rtl::ProcessEnvironment());
         return 0;
     }
     return ShowOne(options);

@@ -3,6 +3,7 @@
 
 #include "core/ShowVariable.h"
 #include "core/TypeCatalogue.h"
+#include "core/analysis/RowFieldNames.h"
 #include "platform/rtl/Runtime.h"
 #include "ui/Unit1.h"
 
@@ -44,12 +45,18 @@ void ApplyMemoryView(const TMemoryView& view) {
     if (!RowsExist()) return;
     // A view has at most ten rows; the eleventh row of controls is never shown.
     const int rowCount = std::min(static_cast<int>(view.Rows.size()), RowControlCount);
+    // The view is the one of the list's position; its kind names the fields of each row.
+    const auto kind = CatalogueEntryAt(Form1->ComboBox1->ItemIndex()).Kind;
     for (int i = 0; i < rowCount; ++i) {
         PointerLabel->SetVisible(true);
         AddressLabels[i]->SetVisible(true);
         BitsEdits[i]->SetVisible(true);
         HexEdits[i]->SetVisible(true);
         AddressLabels[i]->SetCaption(view.Rows[i].AddressText);
+        const std::u16string hint = kind ? RowFieldNames(*kind, view.Rows[i].Offset) : std::u16string();
+        AddressLabels[i]->SetHint(hint);
+        BitsEdits[i]->SetHint(hint);
+        HexEdits[i]->SetHint(hint);
     }
     for (int i = 0; i < rowCount; ++i) {
         BitsEdits[i]->SetText(view.Rows[i].BitsText);

@@ -5,6 +5,7 @@
 #include "platform/vcl/DesignValues.h"
 #include "platform/vcl/FontMapping.h"
 #include "platform/vcl/Form.h"
+#include "platform/vcl/QtText.h"
 
 namespace bajty::vcl {
 
@@ -61,6 +62,12 @@ void TControl::SetVisible(bool visible) {
     VisibleChanged();
 }
 
+void TControl::SetHint(std::u16string_view hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    HintChanged();
+}
+
 void TControl::SetParentFont(bool parentFont) {
     parentFont_ = parentFont;
     if (parentFont_) ParentFontChanged();
@@ -81,6 +88,7 @@ bool TControl::SetDesignProperty(const TDesignProperty& property, TDesignContext
     else if (name == u"Height") SetHeight(property.AsInteger());
     else if (name == u"Visible") SetVisible(property.AsBoolean());
     else if (name == u"ParentFont") SetParentFont(property.AsBoolean());
+    else if (name == u"Hint") SetHint(property.AsString());
     else if (name == u"Font.Name") font_.SetName(property.AsString());
     else if (name == u"Font.Height") font_.SetHeight(property.AsInteger());
     else if (name == u"Font.Color") font_.SetColor(ColorFromDesign(property));
@@ -130,6 +138,9 @@ bool TWinControl::SetDesignProperty(const TDesignProperty& property, TDesignCont
     else return TControl::SetDesignProperty(property, context);
     return true;
 }
+
+// A windowed control's own widget shows the tooltip; the form shows those of graphic controls.
+void TWinControl::HintChanged() { widget_->setToolTip(ToQString(Hint())); }
 
 void TWinControl::BoundsChanged(const TRect&) { widget_->setGeometry(ToQRect(BoundsRect())); }
 

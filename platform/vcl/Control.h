@@ -5,6 +5,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <string>
+#include <string_view>
 
 #include "platform/vcl/Component.h"
 #include "platform/vcl/Graphics.h"
@@ -46,9 +48,15 @@ public:
     // Called by the parent form when its font changes.
     void ParentFontChanged();
 
+    // The tooltip text. A control with a hint shows it while the mouse rests on it (as
+    // with ShowHint set); an empty hint shows nothing.
+    const std::u16string& Hint() const { return hint_; }
+    void SetHint(std::u16string_view hint);
+
     bool SetDesignProperty(const TDesignProperty& property, TDesignContext& context) override;
 
 protected:
+    virtual void HintChanged() {}
     virtual void BoundsChanged(const TRect& old) = 0;
     virtual void VisibleChanged() = 0;
     virtual void FontChanged() = 0;
@@ -61,6 +69,7 @@ private:
     TFont font_;
     bool parentFont_ = true;
     bool takingParentFont_ = false;
+    std::u16string hint_;
 };
 
 // Drawn by the form on its own surface, below whatever the form's canvas draws.
@@ -99,6 +108,7 @@ public:
     bool SetDesignProperty(const TDesignProperty& property, TDesignContext& context) override;
 
 protected:
+    void HintChanged() override;
     void BoundsChanged(const TRect& old) override;
     void VisibleChanged() override;
     void FontChanged() override;

@@ -2,6 +2,7 @@
 #include "platform/vcl/Edit.h"
 
 #include <QLineEdit>
+#include <limits>
 
 #include "platform/vcl/DesignFile.h"
 #include "platform/vcl/FontMapping.h"
@@ -17,6 +18,8 @@ constexpr int EditFrameHeight = 8;
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
     LineEdit()->setTextMargins(0, 0, 0, 0);
+    // No length limit of its own: a long value reaches the engine whole, not cut at 32767.
+    LineEdit()->setMaxLength(std::numeric_limits<int>::max());
     SetBounds(0, 0, 121, 21);
 }
 

@@ -2,6 +2,8 @@
 #include "platform/vcl/Form.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
@@ -37,6 +39,20 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         if (form_.SurfaceClosing()) event->accept();
         else event->ignore();
+    }
+    // Labels are painted on this surface, so their tooltips are shown from here.
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const TControl* control = form_.HintControlAt(help->pos().x(), help->pos().y())) {
+            const TRect bounds = control->BoundsRect();
+            QToolTip::showText(help->globalPos(), ToQString(control->Hint()), this,
+                               QRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
     }
 
 private:
@@ -221,6 +237,18 @@ void TForm::PaintSurface(QPainter& painter) const {
         if (graphic && graphic->Visible()) graphic->Paint(painter);
     }
     if (!canvas_.Drawing().isNull()) painter.drawImage(0, 0, canvas_.Drawing());
+}
+
+const TControl* TForm::HintControlAt(int x, int y) const {
+    // Later controls are painted over earlier ones.
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        const auto* graphic = dynamic_cast<const TGraphicControl*>(*it);
+        if (!graphic || !graphic->Visible()) continue;
+        const TRect bounds = graphic->BoundsRect();
+        if (x >= bounds.Left && x < bounds.Right && y >= bounds.Top && y < bounds.Bottom)
+            return graphic->Hint().empty() ? nullptr : graphic;
+    }
+    return nullptr;
 }
 
 void TForm::SurfaceResized() {

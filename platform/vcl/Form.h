@@ -78,6 +78,8 @@ public:
 
     // For the form's window.
     void PaintSurface(QPainter& painter) const;
+    // The topmost shown graphic control at a point of the client area that has a hint.
+    const TControl* HintControlAt(int x, int y) const;
     void SurfaceResized();
     void SurfaceShown();
     // False when OnClose keeps the form open.

@@ -7,8 +7,10 @@
 
 namespace bajty::vcl {
 
+// Unit for unit: QString::fromUtf16 would take a leading U+FEFF or U+FFFE for a byte-order
+// mark and drop it (or swap every unit), and the value text must reach the engine as typed.
 inline QString ToQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 inline std::u16string FromQString(const QString& text) {

@@ -48,6 +48,21 @@ shot() {  # shot NAME VARIABLE: the whole screen as NN-NAME.png, its path put in
   printf -v "$2" '%s' "$file"
 }
 
+# settle NAME VARIABLE CHECK [ARGS]: screenshots until CHECK ARGS FILE holds or 8 s pass,
+# since a slow machine takes a while to show what a click did; the last one is kept.
+settle() {
+  local name=$1 variable=$2 file
+  shift 2
+  step=$((step + 1))
+  file="$shots/$(printf '%02d' "$step")-$name.png"
+  for _ in $(seq 1 32); do
+    import -window root "$file"
+    "$@" "$file" && break
+    sleep 0.25
+  done
+  printf -v "$variable" '%s' "$file"
+}
+
 pixel() {  # pixel FILE X Y: the colour as RRGGBB
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
 }
@@ -90,6 +105,15 @@ type_into() {  # type_into X Y TEXT: replace the text of the field at X, Y
   sleep 0.2
 }
 
+rows_changed() {  # rows_changed MINIMUM REFERENCE FILE: the row area differs in more pixels than MINIMUM
+  [ "$(differing_pixels "$2" "$3" "300x70+400+53")" -gt "$1" ]
+}
+has_display() { arrow_present "$1" && rows_changed 200 "$before" "$1"; }
+banner_ink() {  # banner_ink FILE: pixels of neither the background nor the grey of the frame
+  count_colour "$1" "280x16+262+552" '!($1>=235 && $2>=235 && $3>=235) && !($1==$2 && $2==$3 && $1>=200)'
+}
+has_banner() { [ "$(banner_ink "$1")" -gt 50 ]; }
+
 arrow_present() {  # arrow_present FILE: the red shaft at y = 59 from x 361 to 389, beyond the label
   local x colour
   for x in 362 370 378 388; do
@@ -122,8 +146,7 @@ xdotool key Return
 sleep 0.3
 type_into 100 90 "1,5"
 click 100 145
-sleep 0.5
-shot shown shown
+settle shown shown has_display
 if arrow_present "$shown"; then pass "the red arrow is at y = 59"; else fail "no red arrow at y = 59, x 362..388"; fi
 rows=$(differing_pixels "$before" "$shown" "300x70+400+53")
 if [ "${rows:-0}" -gt 200 ]; then pass "four byte rows appeared ($rows pixels changed)"; else fail "the byte rows did not appear ($rows pixels changed)"; fi
@@ -149,18 +172,17 @@ rows=$(differing_pixels "$before" "$after_error" "300x70+400+53")
 if [ "${rows:-1}" -eq 0 ]; then pass "a failed display leaves the rows hidden"; else fail "rows visible after a failed display ($rows pixels)"; fi
 type_into 100 90 "-2,5"
 click 100 145
-sleep 0.5
-shot usable-again usable
-if arrow_present "$usable" && [ "$(differing_pixels "$before" "$usable" "300x70+400+53")" -gt 200 ]; then
+settle usable-again usable has_display
+if has_display "$usable"; then
   pass "the window is usable again after the report"
 else
   fail "the window does not show a value after the report"
 fi
 
 # The banner: characters drawn at the bottom as the ticks go on (y 552 at 800 x 600).
-sleep 2.5
-shot banner banner
-ink=$(count_colour "$banner" "280x16+262+552" '!($1>=235 && $2>=235 && $3>=235) && !($1==$2 && $2==$3 && $1>=200)')
+sleep 2
+settle banner banner has_banner
+ink=$(banner_ink "$banner")
 if [ "$ink" -gt 50 ]; then pass "banner characters appear at the bottom ($ink pixels)"; else fail "no banner characters at the bottom ($ink pixels)"; fi
 
 # Minimised and restored: without a window manager that is an unmap and a map again,
@@ -168,14 +190,12 @@ if [ "$ink" -gt 50 ]; then pass "banner characters appear at the bottom ($ink pi
 xdotool windowunmap --sync "$main"
 sleep 0.5
 xdotool windowmap --sync "$main"
-sleep 1
-shot restored restored
+settle restored restored arrow_present
 if arrow_present "$restored"; then pass "the arrow is still there after minimise and restore"; else fail "the arrow is gone after restore"; fi
 type_into 100 90 "0,1"
 click 100 145
-sleep 0.5
-shot after-restore final
-if [ "$(differing_pixels "$usable" "$final" "300x70+400+53")" -gt 50 ]; then pass "the window works after restore"; else fail "no new display after restore"; fi
+settle after-restore final rows_changed 50 "$usable"
+if rows_changed 50 "$usable" "$final"; then pass "the window works after restore"; else fail "no new display after restore"; fi
 
 echo "$failures failed"
 [ "$failures" -eq 0 ] && rm -f "$shots/failed"

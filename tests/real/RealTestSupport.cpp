@@ -9,23 +9,9 @@
 namespace bajty::testing {
 
 std::size_t RealStorageSize(TVariableKind kind) {
-    switch (kind) {
-    case vkFloat32: return 4;
-    case vkFloat48: return 6;
-    case vkFloat80: return 10;
-    default: return 8;
-    }
-}
-
-std::string HexBytes(const std::uint8_t* bytes, std::size_t count) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i != 0) out += ' ';
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 0xF];
-    }
-    return out;
+    for (const TCatalogueEntry& entry : TypeCatalogue)
+        if (entry.Kind == kind) return entry.StorageSize;
+    return 0;
 }
 
 std::string EncodeAsText(TVariableKind kind, std::u16string_view text, char16_t separator) {

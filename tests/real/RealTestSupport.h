@@ -8,15 +8,13 @@
 
 #include "core/TypeCatalogue.h"
 #include "core/real/Float80.h"
+#include "tests/support/HexBytes.h"
 
 namespace bajty::testing {
 
 inline constexpr TVariableKind kRealKinds[] = {vkFloat32, vkFloat48, vkFloat64, vkFloat80, vkRounded64, vkScaled64};
 
 std::size_t RealStorageSize(TVariableKind kind);
-
-// "00 00 C0 3F": bytes in address order, upper-case hex, single blanks.
-std::string HexBytes(const std::uint8_t* bytes, std::size_t count);
 
 // The bytes EncodeRealValue wrote, or the name of the error it raised ("EConvertError",
 // "EOverflow", "EInvalidOp"). A failing call that touched the block, or a call that wrote

@@ -9,6 +9,7 @@
 #include "core/ShowVariable.h"
 #include "platform/rtl/CodePageConversion.h"
 #include "platform/rtl/LowHeap.h"
+#include "tests/support/HexBytes.h"
 #include "tests/support/TestHeap.h"
 
 namespace bajty {
@@ -19,16 +20,7 @@ constexpr std::int32_t kWideRefPosition = 21;
 constexpr std::int32_t kShortTextPosition = 22;
 constexpr std::uint8_t kFill = 0xCC;  // what a block of the test heap holds before it is written
 
-std::string Hex(const std::uint8_t* bytes, std::size_t size) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (i != 0) out += ' ';
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 0xF];
-    }
-    return out;
-}
+std::string Hex(const std::uint8_t* bytes, std::size_t size) { return testing::HexBytes(bytes, size); }
 
 std::string Repeat(const std::string& hex, std::size_t times) {
     std::string out;

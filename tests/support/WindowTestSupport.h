@@ -46,6 +46,7 @@ public:
     TRecordedReports(const TRecordedReports&) = delete;
     TRecordedReports& operator=(const TRecordedReports&) = delete;
     const std::vector<TReport>& All() const { return reports_; }
+    void Clear() { reports_.clear(); }
 
 private:
     std::vector<TReport> reports_;

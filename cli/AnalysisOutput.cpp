@@ -1,0 +1,106 @@
+// The explanation lines and the table of all kinds, laid out for a terminal.
+#include "cli/AnalysisOutput.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/Errors.h"
+#include "core/ShowVariable.h"
+#include "core/Text.h"
+#include "core/analysis/CzechText.h"
+#include "core/analysis/RowFieldNames.h"
+#include "core/analysis/ValueAnalysis.h"
+
+namespace bajty::cli {
+namespace {
+
+// The bytes of a text kind's table row beyond which it is cut.
+constexpr std::size_t kShownTextBytes = 16;
+
+std::u16string Heading(TVariableKind kind, std::u16string_view text) {
+    const std::uint32_t size = CatalogueEntryAt(FirstPositionOf(kind)).StorageSize;
+    return u"Rozbor: " + analysis::Widen(KindName(kind)) + u" (" + std::u16string(LayoutName(kind)) + u", " +
+           analysis::Bytes(size) + u"), " + (text.empty() ? u"prázdný text" : u"text " + analysis::Quoted(text));
+}
+
+// Characters as a terminal counts them: code points, not UTF-16 units.
+std::size_t Width(std::u16string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char16_t c) { return c < 0xDC00 || c > 0xDFFF; }));
+}
+
+std::u16string Padded(std::u16string text, std::size_t width) {
+    const std::size_t have = Width(text);
+    if (have < width) text.append(width - have, u' ');
+    return text;
+}
+
+std::u16string ExactText(const std::optional<bool>& exact) {
+    if (!exact) return u"—";
+    return *exact ? u"ano" : u"ne";
+}
+
+std::size_t ShownByteCount(TVariableKind kind, const std::uint8_t* stored, std::uint32_t storageSize) {
+    if (kind == vkAnsiRef || kind == vkWideRef) return 4;
+    if (kind == vkShortText) return std::min<std::size_t>(std::size_t{1} + stored[0], kShownTextBytes);
+    return storageSize;
+}
+
+using TRow = std::array<std::u16string, 5>;
+
+TRow RowOfKind(TVariableKind kind, std::u16string_view text, const TEncodingEnvironment& env) {
+    TRow row{analysis::Widen(KindName(kind)), std::u16string(LayoutName(kind)), u"—", u"", u"—"};
+    const std::int32_t position = FirstPositionOf(kind);
+    try {
+        const auto view = ShowVariable(position, text, env);
+        const std::uint8_t* stored = env.Heap.Resolve(view->BlockAddress);
+        const std::uint32_t size = CatalogueEntryAt(position).StorageSize;
+        const std::size_t shown = ShownByteCount(kind, stored, size);
+        row[2] = analysis::HexBytes(stored, shown);
+        if (kind == vkShortText && shown < std::size_t{1} + stored[0]) row[2] += u" …";
+        const TValueAnalysis analysis = AnalyseValue(kind, text, stored, env);
+        row[3] = analysis.StoredValue;
+        row[4] = ExactText(analysis.Exact);
+    } catch (const Exception& error) {
+        row[3] = u"chyba: " + ExceptionReportText(error.Message());
+    }
+    return row;
+}
+
+}  // namespace
+
+std::int32_t FirstPositionOf(TVariableKind kind) {
+    for (const TCatalogueEntry& entry : TypeCatalogue)
+        if (entry.Kind == kind) return entry.Position;
+    return -1;
+}
+
+std::string FormatExplanation(TVariableKind kind, std::u16string_view text, const TMemoryView& view,
+                              const TEncodingEnvironment& env) {
+    const TValueAnalysis analysis = AnalyseValue(kind, text, env.Heap.Resolve(view.BlockAddress), env);
+    std::string out = Utf16ToUtf8(Heading(kind, text)) + "\n";
+    for (const TAnalysisLine& line : analysis.Lines) out += "  " + Utf16ToUtf8(line.Label) + ": " + Utf16ToUtf8(line.Value) + "\n";
+    // The same words the window's rows carry as tooltips.
+    out += "  Bity zobrazených bajtů:\n";
+    for (const TMemoryRow& row : view.Rows) out += "    " + Utf16ToUtf8(RowFieldNames(kind, row.Offset)) + "\n";
+    return out;
+}
+
+std::string FormatAllKinds(std::u16string_view text, const TEncodingEnvironment& env) {
+    std::vector<TRow> rows = {{u"Druh", u"Formát", u"Bajty (v pořadí adres)", u"Uložená hodnota", u"Přesně"}};
+    for (int kind = 0; kind < KindCount; ++kind) rows.push_back(RowOfKind(static_cast<TVariableKind>(kind), text, env));
+    std::array<std::size_t, 5> widths{};
+    for (const TRow& row : rows)
+        for (std::size_t column = 0; column < row.size(); ++column) widths[column] = std::max(widths[column], Width(row[column]));
+    std::string out = "Text " + Utf16ToUtf8(analysis::Quoted(text)) + " ve všech druzích proměnných (desetinný oddělovač " +
+                      Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + "):\n";
+    for (const TRow& row : rows) {
+        std::u16string line;
+        for (std::size_t column = 0; column < row.size(); ++column)
+            line += column + 1 == row.size() ? row[column] : Padded(row[column], widths[column]) + u"  ";
+        out += Utf16ToUtf8(line) + "\n";
+    }
+    return out;
+}
+
+}  // namespace bajty::cli

@@ -1,0 +1,65 @@
+// Czech counted nouns and the plain notations of bits, bytes and code units.
+#include "core/analysis/CzechText.h"
+
+namespace bajty::analysis {
+
+std::u16string_view CountedNoun(std::uint64_t count, std::u16string_view one, std::u16string_view few,
+                                std::u16string_view many) {
+    if (count == 1) return one;
+    if (count >= 2 && count <= 4) return few;
+    return many;
+}
+
+std::u16string Counted(std::uint64_t count, std::u16string_view one, std::u16string_view few,
+                       std::u16string_view many) {
+    return DecimalUnsigned(count) + u" " + std::u16string(CountedNoun(count, one, few, many));
+}
+
+std::u16string Bytes(std::uint64_t count) { return Counted(count, u"bajt", u"bajty", u"bajtů"); }
+std::u16string Bits(std::uint64_t count) { return Counted(count, u"bit", u"bity", u"bitů"); }
+
+std::u16string Quoted(std::u16string_view text) { return u"„" + std::u16string(text) + u"“"; }
+
+std::u16string Widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Decimal(std::int64_t value) { return Widen(std::to_string(value)); }
+std::u16string DecimalUnsigned(std::uint64_t value) { return Widen(std::to_string(value)); }
+
+namespace {
+constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
+}
+
+std::u16string HexBytes(const std::uint8_t* bytes, std::size_t count) {
+    std::u16string out;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i != 0) out += u' ';
+        out += kHexDigits[bytes[i] >> 4];
+        out += kHexDigits[bytes[i] & 0xF];
+    }
+    return out;
+}
+
+std::u16string HexDigits(std::uint64_t value, unsigned digits) {
+    std::u16string out(digits, u'0');
+    for (unsigned i = digits; i-- > 0; value >>= 4) out[i] = kHexDigits[value & 0xF];
+    return out;
+}
+
+std::u16string Binary(std::uint64_t value, unsigned bits) {
+    std::u16string out(bits, u'0');
+    for (unsigned i = bits; i-- > 0; value >>= 1) out[i] = (value & 1) ? u'1' : u'0';
+    return out;
+}
+
+std::u16string BinaryGroups(std::uint64_t value, unsigned bits) {
+    const std::u16string plain = Binary(value, bits);
+    std::u16string out;
+    for (unsigned i = 0; i < bits; ++i) {
+        if (i != 0 && (bits - i) % 8 == 0) out += u' ';
+        out += plain[i];
+    }
+    return out;
+}
+
+std::u16string CodeUnitName(char16_t unit) { return u"U+" + HexDigits(unit, 4); }
+
+}  // namespace bajty::analysis

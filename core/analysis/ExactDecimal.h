@@ -1,0 +1,41 @@
+// Exact decimal numbers: the typed text read without rounding, and exact or
+// rounded decimal notation of a rational for the analysis texts.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bajty::analysis {
+
+// What the user typed, as a number: sign and magnitude apart, so that -0 stays visible.
+struct TTypedDecimal {
+    bool Negative = false;
+    mpq_class Magnitude;
+    mpq_class Value() const { return Negative ? mpq_class(-Magnitude) : Magnitude; }
+};
+
+// Reads the text by the same form the real-number reader accepts (blanks, sign, digits,
+// separator, fraction digits, exponent that stops at 500, blanks), but exactly.
+// Nothing when the text does not have that form.
+std::optional<TTypedDecimal> ReadTypedDecimal(std::u16string_view text, char16_t separator);
+
+// Whether the value has a finite decimal expansion (its denominator is 2^a 5^b).
+bool IsTerminatingDecimal(const mpq_class& value);
+
+// The exact decimal notation with the given separator: fixed for moderate magnitudes
+// (0,100000001490116119384765625), else scientific (1,4012984643E-45), in the form the
+// program reads back. A value of more than maxDigits significant digits is cut with "…"
+// and the count of its digits added; a non-terminating value falls back to ApproximateText.
+std::u16string ExactDecimalText(const mpq_class& value, char16_t separator, std::size_t maxDigits = 800);
+
+// The value rounded to `digits` significant digits (at least 1), prefixed by "≈ " unless exact.
+std::u16string ApproximateText(const mpq_class& value, char16_t separator, unsigned digits);
+
+// 2^exponent as an exact rational, for any sign of the exponent.
+mpq_class PowerOfTwo(long exponent);
+
+}  // namespace bajty::analysis

@@ -1,0 +1,45 @@
+// The teacher's analysis of a stored value: why the bytes are what they are, in Czech.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Storage.h"
+#include "core/TypeCatalogue.h"
+
+namespace bajty {
+
+// One statement of the analysis: "Znaménko" – "0 (kladné číslo)".
+struct TAnalysisLine {
+    std::u16string Label;
+    std::u16string Value;
+};
+
+struct TValueAnalysis {
+    TVariableKind Kind{};
+    std::vector<TAnalysisLine> Lines;
+    // The stored value in a few words, for the table of all kinds.
+    std::u16string StoredValue;
+    // Whether the stored value is exactly what was typed; nothing where the question
+    // does not apply (a truth value, an 8-bit text).
+    std::optional<bool> Exact;
+};
+
+// Analyses the kind's bytes as EncodeValue stored them from `text` (stored points at the
+// variable's first byte, StorageSize bytes; a reference kind's heap string is read through
+// env.Heap). Numbers in the texts use env.DecimalSeparator, so they can be typed back in.
+// May raise what EncodeValue raises for the same text (the rounded and scaled kinds
+// recompute the 80-bit value they were made from).
+TValueAnalysis AnalyseValue(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored,
+                            const TEncodingEnvironment& env);
+
+// The layout's name in Czech: "IEEE 754 binary32", "6bajtový real", …
+std::u16string_view LayoutName(TVariableKind kind);
+
+// The value of the line with this label, or nothing.
+std::optional<std::u16string> FindLine(const TValueAnalysis& analysis, std::u16string_view label);
+
+}  // namespace bajty
