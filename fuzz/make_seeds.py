@@ -127,6 +127,23 @@ def main():
     write("fuzz_text_file", text_file)
     write("fuzz_text_kinds", files + strings)
 
+    # The analysis: a layout (Float32, Float48, Float64, Float80) and a bit pattern, taken from the
+    # hex expectations of the real-number tests plus the patterns at the ends of each layout.
+    sizes = {"vkFloat32": 4, "vkFloat48": 6, "vkFloat64": 8, "vkFloat80": 10}
+    layouts = list(sizes)
+    analysis = []
+    for path in test_sources():
+        for kind, _, hex_bytes in re.findall(r"\{(vkFloat(?:32|48|64|80)),\s*" + LITERAL + r',\s*"([0-9A-F ]+)"',
+                                             path.read_text(encoding="utf-8")):
+            pattern = bytes.fromhex(hex_bytes)
+            if len(pattern) == sizes[kind]:
+                analysis.append(bytes([layouts.index(kind)]) + pattern)
+    for index, kind in enumerate(layouts):
+        size = sizes[kind]
+        for pattern in (bytes(size), b"\xff" * size, b"\x01" + bytes(size - 1), bytes(size - 1) + b"\x80"):
+            analysis.append(bytes([index]) + pattern)
+    write("fuzz_analysis", analysis)
+
 
 if __name__ == "__main__":
     main()
