@@ -51,6 +51,8 @@ run_one() {
 }
 
 failed=0
+passed_targets=0
+failed_targets=0
 for target in "${targets[@]}"; do
   mkdir -p "build-fuzz/work/$target" "build-fuzz/artifacts/$target" build-fuzz/logs "fuzz/corpus/$target"
   # Several processes share the learned corpus; their executions add up.
@@ -66,11 +68,14 @@ for target in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "${logs[@]}" | awk '{s += $1} END {print s + 0}')
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "${logs[@]}" | awk '{s += $1} END {print s + 0}')
   if [ "$status" -eq 0 ]; then
+    passed_targets=$((passed_targets + 1))
     echo "$target: $runs executions in $seconds s on $jobs process(es), $rate per second"
   else
     failed=1
+    failed_targets=$((failed_targets + 1))
     echo "$target: FAILED (exit $status); the input is in build-fuzz/artifacts/$target/, the logs in build-fuzz/logs/:"
     grep -hE '^\*\*\*|ERROR|SUMMARY|runtime error' "${logs[@]}" | head -20 || true
   fi
 done
+echo "fuzz: $passed_targets passed, $failed_targets failed"
 exit "$failed"
