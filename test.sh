@@ -6,6 +6,10 @@ source scripts/deps.sh
 bajty_install_packages "${BAJTY_BUILD_PACKAGES[@]}" "${BAJTY_TEST_PACKAGES[@]}"
 
 jobs=$(nproc)
+
+# The layout of the C++ files, before anything is built.
+scripts/check-format.sh
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"

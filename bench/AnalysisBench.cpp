@@ -19,7 +19,8 @@ BENCHMARK(BM_AnalyseTenthBinary64)->Unit(benchmark::kMicrosecond);
 void BM_AnalyseSmallestExtendedDenormal(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (auto _ : state)
-        benchmark::DoNotOptimize(bajty::analysis::AnalyseBinaryReal(bajty::vkFloat80, u"3,6E-4951", bytes.data(), u','));
+        benchmark::DoNotOptimize(
+            bajty::analysis::AnalyseBinaryReal(bajty::vkFloat80, u"3,6E-4951", bytes.data(), u','));
 }
 BENCHMARK(BM_AnalyseSmallestExtendedDenormal)->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,7 @@
 namespace {
 
 struct TInputGroup {
-    std::vector<std::string> Narrow;  // with '.'; what strtold and from_chars read in the C locale
+    std::vector<std::string> Narrow;   // with '.'; what strtold and from_chars read in the C locale
     std::vector<std::u16string> Wide;  // the same values with ','
 };
 

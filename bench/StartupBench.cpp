@@ -83,10 +83,12 @@ void PrintRatios() {
     };
     const double baseMs = median("baseline", &TRun::ShownMs), bajtyMs = median("bajty", &TRun::ShownMs);
     const double baseKiB = median("baseline", &TRun::PeakKiB), bajtyKiB = median("bajty", &TRun::PeakKiB);
-    std::printf("\nmedian start-up to window shown: bajty %.1f ms, baseline %.1f ms, ratio %.2f (target at most 1.30)\n",
-                bajtyMs, baseMs, bajtyMs / baseMs);
-    std::printf("median peak memory:              bajty %.0f KiB, baseline %.0f KiB, ratio %.2f (target at most 1.30)\n",
-                bajtyKiB, baseKiB, bajtyKiB / baseKiB);
+    std::printf(
+        "\nmedian start-up to window shown: bajty %.1f ms, baseline %.1f ms, ratio %.2f (target at most 1.30)\n",
+        bajtyMs, baseMs, bajtyMs / baseMs);
+    std::printf(
+        "median peak memory:              bajty %.0f KiB, baseline %.0f KiB, ratio %.2f (target at most 1.30)\n",
+        bajtyKiB, baseKiB, bajtyKiB / baseKiB);
     if (runs.contains("baseline with text")) {
         const double textMs = median("baseline with text", &TRun::ShownMs);
         const double textKiB = median("baseline with text", &TRun::PeakKiB);
@@ -100,12 +102,18 @@ void PrintRatios() {
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::RegisterBenchmark("StartupBaseline", Startup, std::string("baseline"), std::string(BAJTY_BASELINE_PROBE))
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(15);
     benchmark::RegisterBenchmark("StartupBaselineWithText", Startup, std::string("baseline with text"),
                                  std::string(BAJTY_BASELINE_TEXT_PROBE))
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(15);
     benchmark::RegisterBenchmark("StartupBajty", Startup, std::string("bajty"), std::string(BAJTY_WINDOW_PROBE))
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(15);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

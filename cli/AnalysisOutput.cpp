@@ -26,7 +26,8 @@ std::u16string Heading(TVariableKind kind, std::u16string_view text) {
 
 // Characters as a terminal counts them: code points, not UTF-16 units.
 std::size_t Width(std::u16string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char16_t c) { return c < 0xDC00 || c > 0xDFFF; }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char16_t c) { return c < 0xDC00 || c > 0xDFFF; }));
 }
 
 std::u16string Padded(std::u16string text, std::size_t width) {
@@ -79,7 +80,8 @@ std::string FormatExplanation(TVariableKind kind, std::u16string_view text, cons
                               const TEncodingEnvironment& env) {
     const TValueAnalysis analysis = AnalyseValue(kind, text, env.Heap.Resolve(view.BlockAddress), env);
     std::string out = Utf16ToUtf8(Heading(kind, text)) + "\n";
-    for (const TAnalysisLine& line : analysis.Lines) out += "  " + Utf16ToUtf8(line.Label) + ": " + Utf16ToUtf8(line.Value) + "\n";
+    for (const TAnalysisLine& line : analysis.Lines)
+        out += "  " + Utf16ToUtf8(line.Label) + ": " + Utf16ToUtf8(line.Value) + "\n";
     // The same words the window's rows carry as tooltips.
     out += "  Bity zobrazených bajtů:\n";
     for (const TMemoryRow& row : view.Rows) out += "    " + Utf16ToUtf8(RowFieldNames(kind, row.Offset)) + "\n";
@@ -91,8 +93,10 @@ std::string FormatAllKinds(std::u16string_view text, const TEncodingEnvironment&
     for (int kind = 0; kind < KindCount; ++kind) rows.push_back(RowOfKind(static_cast<TVariableKind>(kind), text, env));
     std::array<std::size_t, 5> widths{};
     for (const TRow& row : rows)
-        for (std::size_t column = 0; column < row.size(); ++column) widths[column] = std::max(widths[column], Width(row[column]));
-    std::string out = "Text " + Utf16ToUtf8(analysis::Quoted(text)) + " ve všech druzích proměnných (desetinný oddělovač " +
+        for (std::size_t column = 0; column < row.size(); ++column)
+            widths[column] = std::max(widths[column], Width(row[column]));
+    std::string out = "Text " + Utf16ToUtf8(analysis::Quoted(text)) +
+                      " ve všech druzích proměnných (desetinný oddělovač " +
                       Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + "):\n";
     for (const TRow& row : rows) {
         std::u16string line;

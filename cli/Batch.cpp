@@ -32,8 +32,10 @@ void AnswerBatchLine(std::string_view line, const TEncodingEnvironment& env, std
         // The tab is one unit in both encodings, so the text starts at the first unit after it.
         const std::u16string_view value = std::u16string_view(*text).substr(text->find(u'\t') + 1);
         const auto view = ShowVariable(*position, value, env);
-        if (view) AppendRowBytes(out, *view);
-        else out += "none";
+        if (view)
+            AppendRowBytes(out, *view);
+        else
+            out += "none";
     } catch (const Exception& error) {
         out += "error: " + Utf16ToUtf8(ExceptionReportText(error.Message()));
     }

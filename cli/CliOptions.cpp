@@ -62,14 +62,16 @@ namespace {
 
 char16_t ParseSeparator(const std::string& argument) {
     const auto text = Utf8ToUtf16(argument);
-    if (!text || text->size() != 1) throw TUsageError("--separator takes exactly one character, not '" + argument + "'");
+    if (!text || text->size() != 1)
+        throw TUsageError("--separator takes exactly one character, not '" + argument + "'");
     return (*text)[0];
 }
 
 std::uint32_t ParseCodePage(const std::string& argument) {
     std::uint32_t value = 0;
     const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
-    if (argument.empty() || error != std::errc() || end != argument.data() + argument.size() || value == 0 || value > 65535)
+    if (argument.empty() || error != std::errc() || end != argument.data() + argument.size() || value == 0 ||
+        value > 65535)
         throw TUsageError("--codepage takes a code page number, not '" + argument + "'");
     return value;
 }
@@ -122,7 +124,8 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (options.Mode == TCliMode::Batch) {
-        if (!operands.empty()) throw TUsageError("--batch reads its requests from standard input and takes no operands");
+        if (!operands.empty())
+            throw TUsageError("--batch reads its requests from standard input and takes no operands");
         return options;
     }
     if (options.Mode == TCliMode::All) {

@@ -7,8 +7,8 @@
 
 namespace bajty {
 
-std::optional<std::u16string> EncodeValue(TVariableKind kind, std::u16string_view text,
-                                          const TStorageBlock& block, const TEncodingEnvironment& env) {
+std::optional<std::u16string> EncodeValue(TVariableKind kind, std::u16string_view text, const TStorageBlock& block,
+                                          const TEncodingEnvironment& env) {
     switch (kind) {
     case vkBoolean:
         EncodeBoolean(text, block.Bytes);

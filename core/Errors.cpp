@@ -5,8 +5,7 @@
 
 namespace bajty {
 
-Exception::Exception(std::u16string message)
-    : message_(std::move(message)), utf8_(Utf16ToUtf8(message_)) {}
+Exception::Exception(std::u16string message) : message_(std::move(message)), utf8_(Utf16ToUtf8(message_)) {}
 
 std::u16string ExceptionReportText(std::u16string_view message) {
     std::u16string text(message);

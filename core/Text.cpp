@@ -63,11 +63,24 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view text) {
         int extra;
         char32_t cp;
         char32_t minimum;
-        if (lead < 0x80) { extra = 0; cp = lead; minimum = 0; }
-        else if (lead >= 0xC2 && lead <= 0xDF) { extra = 1; cp = lead & 0x1F; minimum = 0x80; }
-        else if (lead >= 0xE0 && lead <= 0xEF) { extra = 2; cp = lead & 0x0F; minimum = 0x800; }
-        else if (lead >= 0xF0 && lead <= 0xF4) { extra = 3; cp = lead & 0x07; minimum = 0x10000; }
-        else return std::nullopt;
+        if (lead < 0x80) {
+            extra = 0;
+            cp = lead;
+            minimum = 0;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+            cp = lead & 0x1F;
+            minimum = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            cp = lead & 0x0F;
+            minimum = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            cp = lead & 0x07;
+            minimum = 0x10000;
+        } else
+            return std::nullopt;
         if (text.size() - i <= static_cast<std::size_t>(extra)) return std::nullopt;
         for (int k = 1; k <= extra; ++k) {
             const auto next = static_cast<std::uint8_t>(text[i + k]);

@@ -10,9 +10,8 @@ constexpr std::u16string_view kReal = u"PrReal.txt";
 constexpr std::u16string_view kChar = u"PrChar.txt";
 constexpr std::u16string_view kStr = u"PrStr.txt";
 
-constexpr TCatalogueEntry Entry(std::int32_t position, TVariableKind kind, std::uint32_t storage,
-                                std::uint32_t block, bool reference, std::uint32_t rows,
-                                std::u16string_view help) {
+constexpr TCatalogueEntry Entry(std::int32_t position, TVariableKind kind, std::uint32_t storage, std::uint32_t block,
+                                bool reference, std::uint32_t rows, std::u16string_view help) {
     return {position, kind, storage, block, reference, rows, help};
 }
 
@@ -57,9 +56,8 @@ TCatalogueEntry CatalogueEntryAt(std::int32_t position) {
 
 std::string_view KindName(TVariableKind kind) {
     static constexpr std::array<std::string_view, KindCount> names = {
-        "vkBoolean", "vkInt8",      "vkInt16",     "vkInt32",   "vkInt64",
-        "vkFloat32", "vkFloat48",   "vkFloat64",   "vkFloat80", "vkRounded64",
-        "vkScaled64", "vkChar16",   "vkAnsiRef",   "vkWideRef", "vkShortText",
+        "vkBoolean", "vkInt8",      "vkInt16",    "vkInt32",  "vkInt64",   "vkFloat32", "vkFloat48",   "vkFloat64",
+        "vkFloat80", "vkRounded64", "vkScaled64", "vkChar16", "vkAnsiRef", "vkWideRef", "vkShortText",
     };
     return names[static_cast<std::size_t>(kind)];
 }

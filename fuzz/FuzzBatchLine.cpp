@@ -65,7 +65,8 @@ void CheckAnswer(std::string_view line, std::string_view answer) {
         return;
     }
     if (tab == std::string_view::npos) {
-        Require(answer == "error: the line has no tab between the position and the text", "a line without a tab was answered", shown);
+        Require(answer == "error: the line has no tab between the position and the text",
+                "a line without a tab was answered", shown);
         return;
     }
     const auto position = SimplePosition(request.substr(0, tab));

@@ -64,17 +64,28 @@ bool Built(TVariableKind kind) {
 bool MayRaise(TVariableKind kind, const Exception& error, std::u16string_view text) {
     const bool convert = typeid(error) == typeid(EConvertError);
     switch (kind) {
-    case vkBoolean: case vkAnsiRef: case vkWideRef: case vkShortText: return false;
-    case vkInt8: case vkInt16: case vkInt32: case vkInt64: return convert;
-    case vkChar16: return convert && text.empty();
-    default: return convert || typeid(error) == typeid(EOverflow) || typeid(error) == typeid(EInvalidOp);
+    case vkBoolean:
+    case vkAnsiRef:
+    case vkWideRef:
+    case vkShortText:
+        return false;
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+    case vkInt64:
+        return convert;
+    case vkChar16:
+        return convert && text.empty();
+    default:
+        return convert || typeid(error) == typeid(EOverflow) || typeid(error) == typeid(EInvalidOp);
     }
 }
 
 void CheckWhole(std::u16string_view text, const std::uint8_t* bytes, std::uint32_t size) {
     const auto value = static_cast<std::uint64_t>(static_cast<std::int64_t>(ReadWholeNumber(text)));
     for (std::uint32_t i = 0; i < size; ++i)
-        Require(bytes[i] == static_cast<std::uint8_t>(value >> (8 * i)), "a whole number's bytes are not its value", text);
+        Require(bytes[i] == static_cast<std::uint8_t>(value >> (8 * i)), "a whole number's bytes are not its value",
+                text);
 }
 
 void CheckChar(std::u16string_view text, const std::uint8_t* bytes, const std::optional<std::u16string>& echo) {
@@ -83,7 +94,8 @@ void CheckChar(std::u16string_view text, const std::uint8_t* bytes, const std::o
 }
 
 std::uint32_t ReferenceIn(const std::uint8_t* bytes) {
-    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
+    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
+           std::uint32_t{bytes[3]} << 24;
 }
 
 void CheckStrings(TVariableKind kind, std::u16string_view text, const std::uint8_t* bytes,
@@ -92,15 +104,16 @@ void CheckStrings(TVariableKind kind, std::u16string_view text, const std::uint8
         const std::string converted = env.Ansi.FromUnicode(text.substr(0, 255));
         const std::size_t kept = converted.size() > 511 ? 0 : std::min<std::size_t>(converted.size(), 255);
         Require(bytes[0] == kept, "the short text's length byte is not the bytes kept", text);
-        Require(std::memcmp(bytes + 1, converted.data(), kept) == 0, "the short text's bytes are not the converted text", text);
+        Require(std::memcmp(bytes + 1, converted.data(), kept) == 0,
+                "the short text's bytes are not the converted text", text);
         for (std::size_t i = kept + 1; i < 256; ++i)
             Require(bytes[i] == kBlockFill, "the short text wrote past its last character", text);
         return;
     }
     const std::uint32_t reference = ReferenceIn(bytes);
     const std::string expected = kind == vkAnsiRef
-        ? env.Ansi.FromUnicode(text)
-        : std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+                                     ? env.Ansi.FromUnicode(text)
+                                     : std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
     if (expected.empty()) {
         Require(reference == 0, "an empty string gives no null reference", text);
         return;
@@ -155,10 +168,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(memory[0] == (isTrue ? 1 : 0), "the truth value's byte is wrong", text);
         break;
     }
-    case vkInt8: case vkInt16: case vkInt32: case vkInt64: CheckWhole(text, memory, entry.StorageSize); break;
-    case vkChar16: CheckChar(text, memory, echo); break;
-    case vkAnsiRef: case vkWideRef: case vkShortText: CheckStrings(kind, text, memory, env); break;
-    default: break;  // the real kinds' bytes are checked against the hardware by fuzz_real_number
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+    case vkInt64:
+        CheckWhole(text, memory, entry.StorageSize);
+        break;
+    case vkChar16:
+        CheckChar(text, memory, echo);
+        break;
+    case vkAnsiRef:
+    case vkWideRef:
+    case vkShortText:
+        CheckStrings(kind, text, memory, env);
+        break;
+    default:
+        break;  // the real kinds' bytes are checked against the hardware by fuzz_real_number
     }
     return 0;
 }

@@ -29,9 +29,16 @@ inline char16_t SeparatorFrom(TFuzzInput& input) {
     const std::uint8_t choice = input.Byte();
     if (choice == ',' || choice == '.') return choice;
     switch (choice % 8) {
-    case 0: case 1: case 2: return u',';
-    case 3: case 4: case 5: return u'.';
-    case 6: return u'\u066B';
+    case 0:
+    case 1:
+    case 2:
+        return u',';
+    case 3:
+    case 4:
+    case 5:
+        return u'.';
+    case 6:
+        return u'\u066B';
     default: {
         const std::uint8_t high = input.Byte();
         return static_cast<char16_t>(high << 8 | input.Byte());

@@ -23,15 +23,20 @@ using namespace bajty;
 using fuzz::Require;
 using fuzz::TX87Outcome;
 
-constexpr std::array<TVariableKind, 6> kRealKinds = {vkFloat32, vkFloat48, vkFloat64, vkFloat80, vkRounded64, vkScaled64};
+constexpr std::array<TVariableKind, 6> kRealKinds = {vkFloat32, vkFloat48,   vkFloat64,
+                                                     vkFloat80, vkRounded64, vkScaled64};
 constexpr std::uint8_t kFill = 0x5A;
 
 std::uint32_t StorageSizeOf(TVariableKind kind) {
     switch (kind) {
-    case vkFloat32: return 4;
-    case vkFloat48: return 6;
-    case vkFloat80: return 10;
-    default: return 8;
+    case vkFloat32:
+        return 4;
+    case vkFloat48:
+        return 6;
+    case vkFloat80:
+        return 10;
+    default:
+        return 8;
     }
 }
 
@@ -90,7 +95,8 @@ void CheckKind(TVariableKind kind, std::u16string_view text, char16_t separator)
     }
     ASAN_UNPOISON_MEMORY_REGION(memory + size, sizeof memory - size);
     Require(UnitState() == before, "EncodeRealValue changed the floating-point unit's state", text);
-    for (std::size_t i = size; i < sizeof memory; ++i) Require(memory[i] == kFill, "a real kind wrote past its StorageSize", text);
+    for (std::size_t i = size; i < sizeof memory; ++i)
+        Require(memory[i] == kFill, "a real kind wrote past its StorageSize", text);
     if (outcome != expected.Outcome) {
         static constexpr const char* names[] = {"stored", "EConvertError", "EOverflow", "EInvalidOp"};
         std::fprintf(stderr, "\n%s: the engine gave %s, the x87 unit %s\n", std::string(KindName(kind)).c_str(),

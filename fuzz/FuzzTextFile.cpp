@@ -90,8 +90,11 @@ void CheckFileReading(std::string_view bytes, const std::u16string& decoded) {
 // line splitting and file reading are looked at, and the target says so once.
 bool ReaderBuilt() {
     static const bool built = [] {
-        const bool honoursMarks = rtl::DecodeTextFile(std::string_view("\xFF\xFE" "A\0", 4)) == u"A";
-        if (!honoursMarks) std::fprintf(stderr, "fuzz_text_file: the reader ignores byte-order marks; decoding is not compared\n");
+        const bool honoursMarks = rtl::DecodeTextFile(std::string_view("\xFF\xFE"
+                                                                       "A\0",
+                                                                       4)) == u"A";
+        if (!honoursMarks)
+            std::fprintf(stderr, "fuzz_text_file: the reader ignores byte-order marks; decoding is not compared\n");
         return honoursMarks;
     }();
     return built;

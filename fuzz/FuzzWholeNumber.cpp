@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         read = bajty::ReadWholeNumber(text);
     } catch (const bajty::EConvertError& error) {
-        Require(error.Message() == u"''" + text + u"'' is not a valid integer value", "the whole-number message quotes the text", text);
+        Require(error.Message() == u"''" + text + u"'' is not a valid integer value",
+                "the whole-number message quotes the text", text);
     }
     if (expected && !read) bajty::fuzz::Violated("ReadWholeNumber refused a text the simple reading accepts", text);
     if (!expected && read) bajty::fuzz::Violated("ReadWholeNumber accepted a text the simple reading refuses", text);

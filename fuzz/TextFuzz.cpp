@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes as UTF-16 units, lone surrogates and all.
     std::u16string units(size / 2, u'\0');
     if (!units.empty()) std::memcpy(units.data(), data, units.size() * 2);
-    static const bajty::rtl::TCodePageConversion conversions[] = {
-        bajty::rtl::TCodePageConversion(1250), bajty::rtl::TCodePageConversion(932),
-        bajty::rtl::TCodePageConversion(65001)};
+    static const bajty::rtl::TCodePageConversion conversions[] = {bajty::rtl::TCodePageConversion(1250),
+                                                                  bajty::rtl::TCodePageConversion(932),
+                                                                  bajty::rtl::TCodePageConversion(65001)};
     for (const auto& conversion : conversions) {
         bajty::testing::TTestHeap heap(0x1000, 16 * size + 1024);
         const bajty::TEncodingEnvironment env{heap, conversion, u','};

@@ -78,11 +78,17 @@ std::optional<TScan> Scan(std::u16string_view text, char16_t separator) {
     while (more() && at(i) == u' ') ++i;
     if (more() && (at(i) == u'-' || at(i) == u'+')) scan.Negative = text[i++] == u'-';
     bool tookSomething = false;
-    while (more() && IsDigit(at(i))) { scan.Digits += text[i++]; tookSomething = true; }
+    while (more() && IsDigit(at(i))) {
+        scan.Digits += text[i++];
+        tookSomething = true;
+    }
     if (more() && at(i) == separator) {
         ++i;
         tookSomething = true;
-        while (more() && IsDigit(at(i))) { scan.Digits += text[i++]; ++scan.FractionDigits; }
+        while (more() && IsDigit(at(i))) {
+            scan.Digits += text[i++];
+            ++scan.FractionDigits;
+        }
     }
     if (!tookSomething) return std::nullopt;
     if (more() && (at(i) == u'E' || at(i) == u'e')) {
@@ -166,7 +172,9 @@ TX87Store X87StoreRealValue(TVariableKind kind, long double value) {
     TMaskedUnit unit;
     TX87Store store;
     switch (kind) {
-    case vkFloat80: store.Bytes = BytesOf(value); break;
+    case vkFloat80:
+        store.Bytes = BytesOf(value);
+        break;
     case vkFloat64: {
         const volatile double rounded = static_cast<double>(value);
         if (std::fetestexcept(FE_OVERFLOW)) return {TX87Outcome::Overflow, {}};
@@ -181,14 +189,17 @@ TX87Store X87StoreRealValue(TVariableKind kind, long double value) {
         std::memcpy(store.Bytes.data(), &kept, 4);
         break;
     }
-    case vkFloat48: return Float48Of(value);
-    case vkRounded64: return WholeOf(value);
+    case vkFloat48:
+        return Float48Of(value);
+    case vkRounded64:
+        return WholeOf(value);
     case vkScaled64: {
         const volatile long double scaled = value * 10000.0L;
         if (std::fetestexcept(FE_OVERFLOW)) return {TX87Outcome::Overflow, {}};
         return WholeOf(scaled);
     }
-    default: std::abort();
+    default:
+        std::abort();
     }
     return store;
 }

@@ -10,7 +10,7 @@ BAJTY_BUILD_PACKAGES=(
 BAJTY_TEST_PACKAGES=(
   xvfb xdotool x11-utils x11-apps imagemagick
   clang-14 libclang-rt-14-dev
-  dpkg-dev file
+  dpkg-dev file clang-format-14
 )
 
 bajty_install_packages() {

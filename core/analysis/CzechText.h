@@ -11,8 +11,7 @@ namespace bajty::analysis {
 std::u16string_view CountedNoun(std::uint64_t count, std::u16string_view one, std::u16string_view few,
                                 std::u16string_view many);
 // "3 bajty": the count and its noun.
-std::u16string Counted(std::uint64_t count, std::u16string_view one, std::u16string_view few,
-                       std::u16string_view many);
+std::u16string Counted(std::uint64_t count, std::u16string_view one, std::u16string_view few, std::u16string_view many);
 std::u16string Bytes(std::uint64_t count);
 std::u16string Bits(std::uint64_t count);
 

@@ -104,7 +104,8 @@ std::optional<TTypedDecimal> ReadTypedDecimal(std::u16string_view text, char16_t
         ++i;
         bool negative = false;
         if (at(i) == u'-' || at(i) == u'+') negative = text[i++] == u'-';
-        while (i < text.size() && IsDigit(text[i]) && exponent < kExponentStop) exponent = exponent * 10 + (text[i++] - u'0');
+        while (i < text.size() && IsDigit(text[i]) && exponent < kExponentStop)
+            exponent = exponent * 10 + (text[i++] - u'0');
         if (negative) exponent = -exponent;
     }
     while (at(i) == u' ') ++i;
@@ -143,11 +144,20 @@ std::u16string ApproximateText(const mpq_class& value, char16_t separator, unsig
     const mpq_class low(PowerOfTen(digits - 1));
     const mpq_class high(PowerOfTen(digits));
     mpq_class scaled = magnitude * ScaledByTen(1, static_cast<long>(digits) - 1 - lead);
-    while (scaled < low) { scaled *= 10; --lead; }
-    while (scaled >= high) { scaled /= 10; ++lead; }
+    while (scaled < low) {
+        scaled *= 10;
+        --lead;
+    }
+    while (scaled >= high) {
+        scaled /= 10;
+        ++lead;
+    }
     // Halves away from zero: only the shown digits matter here.
     mpz_class rounded = (scaled.get_num() * 2 + scaled.get_den()) / (scaled.get_den() * 2);
-    if (rounded == high.get_num()) { rounded /= 10; ++lead; }
+    if (rounded == high.get_num()) {
+        rounded /= 10;
+        ++lead;
+    }
     const bool exact = mpq_class(rounded) == scaled;
     std::string text = rounded.get_str();
     while (text.size() > 1 && text.back() == '0') text.pop_back();

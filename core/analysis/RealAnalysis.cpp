@@ -13,30 +13,38 @@ constexpr std::size_t kTableDigits = 70;
 
 std::u16string ClassName(const TRealFields& f) {
     switch (f.Class) {
-    case TRealClass::Zero: return f.Negative ? u"nula (záporná)" : u"nula";
-    case TRealClass::Denormal: return u"denormalizované číslo";
-    case TRealClass::Normal: return u"normalizované číslo";
-    case TRealClass::Unnormal: return u"nenormalizované číslo (jednotka x87 je jako operand odmítne)";
-    case TRealClass::Infinity: return f.Negative ? u"záporné nekonečno" : u"kladné nekonečno";
-    case TRealClass::NaN: return u"NaN (není číslo)";
+    case TRealClass::Zero:
+        return f.Negative ? u"nula (záporná)" : u"nula";
+    case TRealClass::Denormal:
+        return u"denormalizované číslo";
+    case TRealClass::Normal:
+        return u"normalizované číslo";
+    case TRealClass::Unnormal:
+        return u"nenormalizované číslo (jednotka x87 je jako operand odmítne)";
+    case TRealClass::Infinity:
+        return f.Negative ? u"záporné nekonečno" : u"kladné nekonečno";
+    case TRealClass::NaN:
+        return u"NaN (není číslo)";
     }
     return u"";
 }
 
 std::u16string ExponentText(const TRealLayout& layout, const TRealFields& f) {
-    std::u16string out = u"uloženo " + DecimalUnsigned(f.StoredExponent) + u" (" + Binary(f.StoredExponent, layout.ExponentBits) +
-                         u"), posun " + Decimal(layout.Bias);
+    std::u16string out = u"uloženo " + DecimalUnsigned(f.StoredExponent) + u" (" +
+                         Binary(f.StoredExponent, layout.ExponentBits) + u"), posun " + Decimal(layout.Bias);
     switch (f.Class) {
     case TRealClass::Zero:
-        return out + (layout.Kind == vkFloat48 ? u"; exponent 0 znamená nulu, ostatní bajty se nečtou" : u"; s nulovým zlomkem je to nula");
+        return out + (layout.Kind == vkFloat48 ? u"; exponent 0 znamená nulu, ostatní bajty se nečtou"
+                                               : u"; s nulovým zlomkem je to nula");
     case TRealClass::Denormal:
-        return out + u"; nulový exponent znamená denormalizované číslo, skutečný exponent je 1 - " + Decimal(layout.Bias) +
-               u" = " + Decimal(f.UnbiasedExponent);
+        return out + u"; nulový exponent znamená denormalizované číslo, skutečný exponent je 1 - " +
+               Decimal(layout.Bias) + u" = " + Decimal(f.UnbiasedExponent);
     case TRealClass::Infinity:
-    case TRealClass::NaN: return out + u"; samé jedničky jsou vyhrazeny pro nekonečno a NaN";
+    case TRealClass::NaN:
+        return out + u"; samé jedničky jsou vyhrazeny pro nekonečno a NaN";
     default:
-        return out + u", skutečný exponent " + DecimalUnsigned(f.StoredExponent) + u" - " + Decimal(layout.Bias) + u" = " +
-               Decimal(f.UnbiasedExponent);
+        return out + u", skutečný exponent " + DecimalUnsigned(f.StoredExponent) + u" - " + Decimal(layout.Bias) +
+               u" = " + Decimal(f.UnbiasedExponent);
     }
 }
 
@@ -69,7 +77,8 @@ std::u16string Difference(const mpq_class& stored, const mpq_class& typed, char1
 }
 
 std::u16string NeighbourText(const std::optional<mpq_class>& value, char16_t separator, bool larger) {
-    if (!value) return larger ? u"žádná, větší konečnou hodnotu formát nemá" : u"žádná, menší konečnou hodnotu formát nemá";
+    if (!value)
+        return larger ? u"žádná, větší konečnou hodnotu formát nemá" : u"žádná, menší konečnou hodnotu formát nemá";
     return ExactDecimalText(*value, separator);
 }
 
@@ -91,8 +100,8 @@ void AddNearestLine(TValueAnalysis& a, const TRealLayout& layout, const TRealFie
     } else if (layout.Kind == vkFloat48) {
         why = u"6bajtový real zaokrouhluje 80bitovou hodnotu, a to polovinu od nuly";
     }
-    a.Lines.push_back({label, u"zadanému číslu je nejblíž " + ExactDecimalText(*nearest, separator) + u", uloženo je však " +
-                           ExactDecimalText(f.Value, separator) + u": " + why});
+    a.Lines.push_back({label, u"zadanému číslu je nejblíž " + ExactDecimalText(*nearest, separator) +
+                                  u", uloženo je však " + ExactDecimalText(f.Value, separator) + u": " + why});
 }
 
 // The layout after "do": the IEEE names do not decline, the 6-byte real does.
@@ -100,11 +109,13 @@ std::u16string TargetName(TVariableKind kind) {
     return kind == vkFloat48 ? std::u16string(u"6bajtového realu") : std::u16string(LayoutName(kind));
 }
 
-void AddIntermediateLine(TValueAnalysis& a, const TRealLayout& layout, const std::uint8_t* extended, char16_t separator) {
+void AddIntermediateLine(TValueAnalysis& a, const TRealLayout& layout, const std::uint8_t* extended,
+                         char16_t separator) {
     const mpq_class read = DecodeReal(RealLayoutOf(vkFloat80), extended).Value;
     a.Lines.push_back({u"80bitová mezihodnota", ExactDecimalText(read, separator) +
                                                     u" (text se nejdřív přečte do 80bitového formátu a teprve tato "
-                                                    u"hodnota se zaokrouhlí do " + TargetName(layout.Kind) + u")"});
+                                                    u"hodnota se zaokrouhlí do " +
+                                                    TargetName(layout.Kind) + u")"});
 }
 
 }  // namespace
@@ -130,7 +141,8 @@ TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, c
     a.Lines.push_back({u"Uložená hodnota přesně", ValueText(f, separator, 800)});
     a.StoredValue = ValueText(f, separator, kTableDigits);
     if (const auto typed = ReadTypedDecimal(text, separator)) {
-        a.Lines.push_back({u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
+        a.Lines.push_back(
+            {u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
         a.Lines.push_back({u"Chyba (uloženo - zadáno)", Difference(f.Value, typed->Value(), separator)});
         a.Exact = f.Value == typed->Value();
         if (extended != nullptr && kind != vkFloat80) AddIntermediateLine(a, layout, extended, separator);

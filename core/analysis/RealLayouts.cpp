@@ -65,10 +65,14 @@ bool IsBinaryRealKind(TVariableKind kind) {
 const TRealLayout& RealLayoutOf(TVariableKind kind) {
     assert(IsBinaryRealKind(kind));
     switch (kind) {
-    case vkFloat32: return kFloat32;
-    case vkFloat48: return kFloat48;
-    case vkFloat64: return kFloat64;
-    default: return kFloat80;
+    case vkFloat32:
+        return kFloat32;
+    case vkFloat48:
+        return kFloat48;
+    case vkFloat64:
+        return kFloat64;
+    default:
+        return kFloat80;
     }
 }
 
@@ -109,9 +113,8 @@ std::optional<mpq_class> StepMagnitude(const TRealLayout& layout, const TRealFie
     const mpq_class magnitude = abs(f.Value);
     if (sgn(magnitude) == 0) return up ? std::optional<mpq_class>(SmallestPositive(layout)) : std::nullopt;
     const long fractionBits = static_cast<long>(layout.FractionBits);
-    const mpq_class spacing = f.Class == TRealClass::Denormal
-                                  ? SmallestPositive(layout)
-                                  : PowerOfTwo(f.UnbiasedExponent - fractionBits);
+    const mpq_class spacing =
+        f.Class == TRealClass::Denormal ? SmallestPositive(layout) : PowerOfTwo(f.UnbiasedExponent - fractionBits);
     if (up) {
         const mpq_class next = magnitude + spacing;
         if (next > LargestFinite(layout)) return std::nullopt;

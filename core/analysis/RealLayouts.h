@@ -13,13 +13,13 @@ namespace bajty::analysis {
 
 struct TRealLayout {
     TVariableKind Kind;
-    unsigned Size;           // bytes
+    unsigned Size;  // bytes
     unsigned ExponentBits;
-    unsigned FractionBits;   // stored bits below the integer bit
+    unsigned FractionBits;  // stored bits below the integer bit
     int Bias;
-    bool ExplicitIntegerBit; // the 80-bit format stores it; the others imply it
+    bool ExplicitIntegerBit;  // the 80-bit format stores it; the others imply it
     bool HasDenormals;
-    bool HasSpecials;        // infinities and NaNs (the 6-byte real has none)
+    bool HasSpecials;  // infinities and NaNs (the 6-byte real has none)
 };
 
 // vkFloat32, vkFloat48, vkFloat64 or vkFloat80.
@@ -31,11 +31,11 @@ enum class TRealClass { Zero, Denormal, Normal, Unnormal, Infinity, NaN };
 struct TRealFields {
     bool Negative = false;
     std::uint32_t StoredExponent = 0;
-    bool IntegerBit = false;      // implied or stored
-    std::uint64_t Fraction = 0;   // the FractionBits stored below the integer bit
+    bool IntegerBit = false;     // implied or stored
+    std::uint64_t Fraction = 0;  // the FractionBits stored below the integer bit
     TRealClass Class = TRealClass::Zero;
-    int UnbiasedExponent = 0;     // the power of two of the integer bit (1 - bias for denormals)
-    mpq_class Value;              // exact; zero for infinities and NaNs
+    int UnbiasedExponent = 0;  // the power of two of the integer bit (1 - bias for denormals)
+    mpq_class Value;           // exact; zero for infinities and NaNs
 };
 
 // Reads the layout's fields from bytes in address order (little-endian).

@@ -38,7 +38,8 @@ std::u16string RoundingText(const mpq_class& before, const mpz_class& result) {
     const mpq_class rest = before - below;
     const std::u16string resultText = Widen(result.get_str());
     if (sgn(rest) == 0) return u"hodnota je už celé číslo, zaokrouhlení ji nemění";
-    const std::u16string between = u"leží mezi " + Widen(below.get_str()) + u" a " + Widen(mpz_class(below + 1).get_str());
+    const std::u16string between =
+        u"leží mezi " + Widen(below.get_str()) + u" a " + Widen(mpz_class(below + 1).get_str());
     if (rest == mpq_class(1, 2))
         return u"přesně uprostřed: " + between + u"; polovina se zaokrouhluje k sudému číslu, tedy " + resultText;
     return between + u"; zaokrouhleno k bližšímu, tedy " + resultText + (result == below ? u" (dolů)" : u" (nahoru)");
@@ -53,7 +54,8 @@ std::u16string DiffersText(const mpq_class& value, const mpq_class& reference, c
     const std::u16string shown = ExactDecimalText(value, separator);
     if (value == reference) return shown + u" (přesně)";
     const mpq_class difference = value - reference;
-    return shown + u" (liší se o " + (sgn(difference) > 0 ? u"+" : u"") + ExactDecimalText(difference, separator) + u")";
+    return shown + u" (liší se o " + (sgn(difference) > 0 ? u"+" : u"") + ExactDecimalText(difference, separator) +
+           u")";
 }
 
 }  // namespace
@@ -71,10 +73,13 @@ TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view tex
 
     TValueAnalysis a;
     a.Kind = kind;
-    if (typed) a.Lines.push_back({u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
-    a.Lines.push_back({u"80bitová hodnota po přečtení textu",
-                       readFields.Negative && sgn(read) == 0 ? u"-0 (záporná nula; celé číslo zápornou nulu nemá, uloží se 0)"
-                                                             : DiffersText(read, typedValue, separator)});
+    if (typed)
+        a.Lines.push_back(
+            {u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
+    a.Lines.push_back(
+        {u"80bitová hodnota po přečtení textu", readFields.Negative && sgn(read) == 0
+                                                    ? u"-0 (záporná nula; celé číslo zápornou nulu nemá, uloží se 0)"
+                                                    : DiffersText(read, typedValue, separator)});
     mpq_class before = read;
     if (scaled) {
         const mpq_class product = read * kScale;
@@ -85,7 +90,8 @@ TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view tex
     a.Lines.push_back({u"Zaokrouhlení na celé číslo", RoundingText(before, RoundHalfEven(before))});
     a.Lines.push_back({u"Uložené celé číslo (64 bitů se znaménkem)", Decimal(integer)});
     if (scaled)
-        a.Lines.push_back({u"Význam uloženého čísla", Decimal(integer) + u" / 10000 = " + ExactDecimalText(meaning, separator)});
+        a.Lines.push_back(
+            {u"Význam uloženého čísla", Decimal(integer) + u" / 10000 = " + ExactDecimalText(meaning, separator)});
     a.Lines.push_back({u"Chyba (uloženo - zadáno)", ErrorText(meaning - typedValue, separator)});
     const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
     a.Lines.push_back({u"Nejbližší menší hodnota formátu",

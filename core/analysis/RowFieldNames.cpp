@@ -16,7 +16,7 @@ struct TField {
     std::u16string_view Genitive;    // part of it: "horních 7 bitů exponentu"
     unsigned Low;                    // bit numbers within the little-endian value
     unsigned High;
-    bool NamedWhole = false;         // every part is called by the field's name
+    bool NamedWhole = false;  // every part is called by the field's name
 };
 
 constexpr TField kSign{u"znaménko", u"znaménka", 0, 0};
@@ -34,19 +34,30 @@ std::vector<TField> FloatFields(unsigned fraction, unsigned exponentBits, bool i
 
 std::vector<TField> FieldsOf(TVariableKind kind) {
     switch (kind) {
-    case vkFloat32: return FloatFields(23, 8, false);
-    case vkFloat64: return FloatFields(52, 11, false);
-    case vkFloat80: return FloatFields(63, 15, true);
-    case vkFloat48: return {{u"exponent", u"exponentu", 0, 7}, {u"zlomek", u"zlomku", 8, 46}, {u"znaménko", u"znaménka", 47, 47}};
-    case vkInt8: return {{u"číslo", u"čísla", 0, 7}};
-    case vkInt16: return {{u"číslo", u"čísla", 0, 15}};
-    case vkInt32: return {{u"číslo", u"čísla", 0, 31}};
-    case vkInt64: return {{u"číslo", u"čísla", 0, 31}, {u"rozšíření znaménka", u"rozšíření znaménka", 32, 63, true}};
+    case vkFloat32:
+        return FloatFields(23, 8, false);
+    case vkFloat64:
+        return FloatFields(52, 11, false);
+    case vkFloat80:
+        return FloatFields(63, 15, true);
+    case vkFloat48:
+        return {{u"exponent", u"exponentu", 0, 7}, {u"zlomek", u"zlomku", 8, 46}, {u"znaménko", u"znaménka", 47, 47}};
+    case vkInt8:
+        return {{u"číslo", u"čísla", 0, 7}};
+    case vkInt16:
+        return {{u"číslo", u"čísla", 0, 15}};
+    case vkInt32:
+        return {{u"číslo", u"čísla", 0, 31}};
+    case vkInt64:
+        return {{u"číslo", u"čísla", 0, 31}, {u"rozšíření znaménka", u"rozšíření znaménka", 32, 63, true}};
     case vkRounded64:
-    case vkScaled64: return {{u"celé číslo", u"celého čísla", 0, 63}};
+    case vkScaled64:
+        return {{u"celé číslo", u"celého čísla", 0, 63}};
     case vkAnsiRef:
-    case vkWideRef: return {{u"adresa řetězce", u"adresy řetězce", 0, 31}};
-    default: return {};
+    case vkWideRef:
+        return {{u"adresa řetězce", u"adresy řetězce", 0, 31}};
+    default:
+        return {};
     }
 }
 
@@ -58,8 +69,8 @@ std::u16string PartName(const TField& field, unsigned low, unsigned high) {
     const auto counted = [&](std::u16string_view one, std::u16string_view few, std::u16string_view many) {
         const std::u16string adjective(CountedNoun(count, one, few, many));
         if (count == 1) return adjective + u" bit " + genitive;
-        return adjective + u" " + DecimalUnsigned(count) + u" " + std::u16string(CountedNoun(count, u"bit", u"bity", u"bitů")) +
-               u" " + genitive;
+        return adjective + u" " + DecimalUnsigned(count) + u" " +
+               std::u16string(CountedNoun(count, u"bit", u"bity", u"bitů")) + u" " + genitive;
     };
     if (high == field.High) return counted(u"horní", u"horní", u"horních");
     if (low == field.Low) return counted(u"dolní", u"dolní", u"dolních");
@@ -91,26 +102,30 @@ std::u16string FieldParts(TVariableKind kind, std::uint32_t offset) {
 
 // What is said besides the fields, for the byte that holds a signed number's top bit.
 std::u16string Remark(TVariableKind kind, std::uint32_t offset) {
-    const bool topByte = (kind == vkInt8 && offset == 0) || (kind == vkInt16 && offset == 1) ||
-                         (kind == vkInt32 && offset == 3);
+    const bool topByte =
+        (kind == vkInt8 && offset == 0) || (kind == vkInt16 && offset == 1) || (kind == vkInt32 && offset == 3);
     if (topByte) return u" (u typu se znaménkem je nejvyšší bit znaménkový)";
     if (kind == vkInt64 && offset == 3) return u" (nejvyšší bit 32bitové hodnoty je znaménkový)";
     if (kind == vkInt64 && offset >= 4) return u" (kopie nejvyššího bitu 32bitové hodnoty)";
-    if (kind == vkRounded64) return offset == 7 ? u" (hodnota zaokrouhlená na celé číslo; nejvyšší bit je znaménkový)"
-                                                : u" (hodnota zaokrouhlená na celé číslo)";
-    if (kind == vkScaled64) return offset == 7 ? u" (hodnota krát 10000; nejvyšší bit je znaménkový)"
-                                               : u" (hodnota krát 10000)";
+    if (kind == vkRounded64)
+        return offset == 7 ? u" (hodnota zaokrouhlená na celé číslo; nejvyšší bit je znaménkový)"
+                           : u" (hodnota zaokrouhlená na celé číslo)";
+    if (kind == vkScaled64)
+        return offset == 7 ? u" (hodnota krát 10000; nejvyšší bit je znaménkový)" : u" (hodnota krát 10000)";
     return u"";
 }
 
 std::u16string SpecialRow(TVariableKind kind, std::uint32_t offset) {
     switch (kind) {
-    case vkBoolean: return u"pravdivostní hodnota (0 = false, 1 = true)";
-    case vkChar16: return offset == 0 ? u"dolní bajt kódové jednotky UTF-16" : u"horní bajt kódové jednotky UTF-16";
+    case vkBoolean:
+        return u"pravdivostní hodnota (0 = false, 1 = true)";
+    case vkChar16:
+        return offset == 0 ? u"dolní bajt kódové jednotky UTF-16" : u"horní bajt kódové jednotky UTF-16";
     case vkShortText:
         if (offset == 0) return u"délka textu v bajtech";
         return DecimalUnsigned(offset) + u". znak textu (platí, je-li délka aspoň " + DecimalUnsigned(offset) + u")";
-    default: return FieldParts(kind, offset) + Remark(kind, offset);
+    default:
+        return FieldParts(kind, offset) + Remark(kind, offset);
     }
 }
 

@@ -60,11 +60,13 @@ TValueAnalysis AnalyseBoolean(std::u16string_view text, const std::uint8_t* stor
                               : u"text se neshoduje přesně s žádným z pravdivých textů TRUE, True, true, 1; "
                                 u"uloží se bajt 00 (false)"});
     if (!isTrue && Lowered(text) == u"true")
-        a.Lines.push_back({u"Pozor", u"od pravdivého textu se liší jen velikostí písmen; porovnání velká a malá písmena rozlišuje"});
+        a.Lines.push_back(
+            {u"Pozor", u"od pravdivého textu se liší jen velikostí písmen; porovnání velká a malá písmena rozlišuje"});
     const std::u16string_view trimmed = Trimmed(text);
     if (!isTrue && trimmed.size() != text.size() &&
         std::find(kTrueTexts.begin(), kTrueTexts.end(), trimmed) != kTrueTexts.end())
-        a.Lines.push_back({u"Pozor", u"text má mezery na začátku nebo na konci; nic se neořezává, proto nejde o pravdivý text"});
+        a.Lines.push_back(
+            {u"Pozor", u"text má mezery na začátku nebo na konci; nic se neořezává, proto nejde o pravdivý text"});
     a.Lines.push_back({u"Uložený bajt", HexBytes(stored, 1)});
     a.StoredValue = stored[0] != 0 ? u"true" : u"false";
     return a;
@@ -75,21 +77,25 @@ TValueAnalysis AnalyseChar16(std::u16string_view text, const std::uint8_t* store
     const bool surrogate = IsHigh(unit) || IsLow(unit);
     TValueAnalysis a;
     a.Kind = vkChar16;
-    const std::u16string shown = surrogate ? CodeUnitName(unit) : CodeUnitName(unit) + u" " + Quoted(std::u16string(1, unit));
+    const std::u16string shown =
+        surrogate ? CodeUnitName(unit) : CodeUnitName(unit) + u" " + Quoted(std::u16string(1, unit));
     a.Lines.push_back({u"Uložená kódová jednotka", shown + u", bajty " + HexBytes(stored, 2)});
     const std::size_t rest = text.empty() ? 0 : text.size() - 1;
     a.Lines.push_back({u"Převzato", rest == 0 ? u"celý text: je to jediná kódová jednotka UTF-16"
                                               : u"jen první kódová jednotka UTF-16; zbytek textu (" +
-                                                    Counted(rest, u"jednotka", u"jednotky", u"jednotek") + u") se nepoužije"});
+                                                    Counted(rest, u"jednotka", u"jednotky", u"jednotek") +
+                                                    u") se nepoužije"});
     if (IsHigh(unit) && text.size() >= 2 && IsLow(text[1])) {
         const char32_t point = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[1] - 0xDC00);
-        a.Lines.push_back({u"Náhradní dvojice",
-                           u"první znak " + Quoted(text.substr(0, 2)) + u" (U+" + HexDigits(point, 5) +
-                               u") leží mimo základní rovinu Unicode; UTF-16 jej zapisuje dvojicí " + HexDigits(unit, 4) +
-                               u" " + HexDigits(text[1], 4) + u", uloží se jen první, horní náhradní jednotka, "
-                               u"která sama o sobě znakem není"});
+        a.Lines.push_back(
+            {u"Náhradní dvojice", u"první znak " + Quoted(text.substr(0, 2)) + u" (U+" + HexDigits(point, 5) +
+                                      u") leží mimo základní rovinu Unicode; UTF-16 jej zapisuje dvojicí " +
+                                      HexDigits(unit, 4) + u" " + HexDigits(text[1], 4) +
+                                      u", uloží se jen první, horní náhradní jednotka, "
+                                      u"která sama o sobě znakem není"});
     } else if (surrogate) {
-        a.Lines.push_back({u"Náhradní jednotka", u"text začíná osamocenou náhradní jednotkou, která sama o sobě znakem není"});
+        a.Lines.push_back(
+            {u"Náhradní jednotka", u"text začíná osamocenou náhradní jednotkou, která sama o sobě znakem není"});
     }
     a.Lines.push_back({u"Okno ukazuje", u"jen bajt 0, dolní bajt " + HexBytes(stored, 1) + u"; horní bajt " +
                                             HexBytes(stored + 1, 1) + u" leží na další adrese"});
@@ -105,10 +111,11 @@ std::u16string Bookkeeping(const std::uint8_t* first, std::uint32_t address, std
     const std::uint8_t* header = first - kStringHeaderSize;
     const std::uint32_t size = Word(header);
     const std::uint32_t length = Word(header + 4);
-    std::u16string out = u"od adresy " + Address(address - kStringHeaderSize) + u": " + HexBytes(header, kStringHeaderSize);
+    std::u16string out =
+        u"od adresy " + Address(address - kStringHeaderSize) + u": " + HexBytes(header, kStringHeaderSize);
     if (size != elementSize) return out;
-    return out + u" = velikost prvku " + Bytes(size) + u", délka " +
-           Counted(length, u"prvek", u"prvky", u"prvků") + u" (bez ukončovací nuly)";
+    return out + u" = velikost prvku " + Bytes(size) + u", délka " + Counted(length, u"prvek", u"prvky", u"prvků") +
+           u" (bez ukončovací nuly)";
 }
 
 TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored,
@@ -120,7 +127,8 @@ TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, co
     a.Kind = kind;
     a.Lines.push_back({u"Zadaný text", ShownText(text)});
     if (address == 0) {
-        a.Lines.push_back({u"Odkaz (bajty 0 až 3)", u"0, prázdný odkaz (nil): pro prázdný text se žádný řetězec nevytváří"});
+        a.Lines.push_back(
+            {u"Odkaz (bajty 0 až 3)", u"0, prázdný odkaz (nil): pro prázdný text se žádný řetězec nevytváří"});
         a.StoredValue = u"nil";
         a.Exact = wide ? std::optional<bool>(text.empty()) : std::nullopt;
         return a;
@@ -129,18 +137,19 @@ TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, co
     const std::uint32_t length = Word(first - 4);
     const std::size_t byteCount = std::size_t{length} * elementSize;
     a.Lines.push_back({u"Odkaz (bajty 0 až 3)", Address(address) + u", adresa prvního znaku řetězce na haldě, "
-                                                u"ne jeho správních údajů"});
+                                                                   u"ne jeho správních údajů"});
     a.Lines.push_back({u"Správní údaje před prvním znakem", Bookkeeping(first, address, elementSize)});
     a.Lines.push_back({wide ? u"Kódové jednotky UTF-16" : u"Znaky v kódové stránce ANSI", CappedHex(first, byteCount)});
     a.Lines.push_back({u"Za posledním znakem", u"ukončovací nula " + HexBytes(first + byteCount, elementSize)});
     a.Lines.push_back({u"Proč právě tyto bajty",
-                       wide ? u"text se ukládá beze změny, každá kódová jednotka ve 2 bajtech, dolní bajt první"
-                            : u"text převedený do kódové stránky ANSI: " +
-                                  Counted(text.size(), u"kódová jednotka", u"kódové jednotky", u"kódových jednotek") +
-                                  u" → " + Bytes(byteCount) + u"; znak, který kódová stránka nemá, se nahrazuje jiným"});
+                       wide
+                           ? u"text se ukládá beze změny, každá kódová jednotka ve 2 bajtech, dolní bajt první"
+                           : u"text převedený do kódové stránky ANSI: " +
+                                 Counted(text.size(), u"kódová jednotka", u"kódové jednotky", u"kódových jednotek") +
+                                 u" → " + Bytes(byteCount) + u"; znak, který kódová stránka nemá, se nahrazuje jiným"});
     a.Lines.push_back({u"Bajty 4 až 9 bloku", u"proměnné nepatří, okno je ukazuje, protože zobrazuje 10 řádků"});
-    a.StoredValue = u"odkaz " + Address(address) + u" na " + (wide ? Counted(length, u"jednotku", u"jednotky", u"jednotek")
-                                                                     : Bytes(byteCount));
+    a.StoredValue = u"odkaz " + Address(address) + u" na " +
+                    (wide ? Counted(length, u"jednotku", u"jednotky", u"jednotek") : Bytes(byteCount));
     if (wide) a.Exact = true;
     return a;
 }
@@ -154,9 +163,9 @@ std::optional<std::u16string> CutText(std::size_t units, std::size_t converted) 
         cut = u"text má " + Counted(units, u"kódovou jednotku", u"kódové jednotky", u"kódových jednotek") +
               u", vzato prvních 255, zbylých " + DecimalUnsigned(units - kShortTextMax) + u" se zahodilo";
     if (converted > kShortTextMax)
-        cut += (cut.empty() ? u"" : u"; ") + (u"převod dal " + Bytes(converted) + u", uloženo prvních 255, zbylých " +
-                                              DecimalUnsigned(converted - kShortTextMax) +
-                                              u" se zahodilo (poslední znak mohl být rozdělen)");
+        cut += (cut.empty() ? u"" : u"; ") +
+               (u"převod dal " + Bytes(converted) + u", uloženo prvních 255, zbylých " +
+                DecimalUnsigned(converted - kShortTextMax) + u" se zahodilo (poslední znak mohl být rozdělen)");
     if (cut.empty()) return std::nullopt;
     return cut;
 }
@@ -172,7 +181,8 @@ TValueAnalysis AnalyseShortText(std::u16string_view text, const std::uint8_t* st
     a.Lines.push_back({u"Bajt délky", DecimalUnsigned(length) + u" (" + HexBytes(stored, 1) +
                                           u"): tolik bajtů znaků následuje; délka se počítá v bajtech, ne ve znacích"});
     if (length != 0)
-        a.Lines.push_back({u"Znaky v kódové stránce ANSI (bajty 1 až " + DecimalUnsigned(length) + u")", CappedHex(stored + 1, length)});
+        a.Lines.push_back({u"Znaky v kódové stránce ANSI (bajty 1 až " + DecimalUnsigned(length) + u")",
+                           CappedHex(stored + 1, length)});
     a.Lines.push_back({u"Zkrácení", cut.value_or(u"nic se nezkrátilo")});
     if (length < kShortTextMax)
         a.Lines.push_back({u"Zbytek bloku", u"bajty " + DecimalUnsigned(length + 1) +

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "core/real/RealNumber.h"
 #include "core/analysis/AnalysisFamilies.h"
+#include "core/real/RealNumber.h"
 
 namespace bajty {
 namespace {
@@ -19,19 +19,23 @@ std::array<std::uint8_t, 10> ExtendedValueOf(std::u16string_view text, const TEn
 TValueAnalysis AnalyseValue(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored,
                             const TEncodingEnvironment& env) {
     switch (kind) {
-    case vkBoolean: return analysis::AnalyseBoolean(text, stored);
+    case vkBoolean:
+        return analysis::AnalyseBoolean(text, stored);
     case vkInt8:
     case vkInt16:
     case vkInt32:
-    case vkInt64: return analysis::AnalyseWholeNumber(kind, text, stored);
-    case vkChar16: return analysis::AnalyseChar16(text, stored);
+    case vkInt64:
+        return analysis::AnalyseWholeNumber(kind, text, stored);
+    case vkChar16:
+        return analysis::AnalyseChar16(text, stored);
     case vkFloat32:
     case vkFloat48:
     case vkFloat64: {
         const auto extended = ExtendedValueOf(text, env);
         return analysis::AnalyseBinaryReal(kind, text, stored, env.DecimalSeparator, extended.data());
     }
-    case vkFloat80: return analysis::AnalyseBinaryReal(kind, text, stored, env.DecimalSeparator);
+    case vkFloat80:
+        return analysis::AnalyseBinaryReal(kind, text, stored, env.DecimalSeparator);
     case vkRounded64:
     case vkScaled64: {
         const auto extended = ExtendedValueOf(text, env);
@@ -39,28 +43,44 @@ TValueAnalysis AnalyseValue(TVariableKind kind, std::u16string_view text, const 
     }
     case vkAnsiRef:
     case vkWideRef:
-    case vkShortText: return analysis::AnalyseText(kind, text, stored, env);
+    case vkShortText:
+        return analysis::AnalyseText(kind, text, stored, env);
     }
     return {};
 }
 
 std::u16string_view LayoutName(TVariableKind kind) {
     switch (kind) {
-    case vkBoolean: return u"pravdivostní hodnota";
-    case vkInt8: return u"celé číslo, 8 bitů";
-    case vkInt16: return u"celé číslo, 16 bitů";
-    case vkInt32: return u"celé číslo, 32 bitů";
-    case vkInt64: return u"celé číslo, 64 bitů";
-    case vkFloat32: return u"IEEE 754 binary32";
-    case vkFloat48: return u"6bajtový real";
-    case vkFloat64: return u"IEEE 754 binary64";
-    case vkFloat80: return u"80bitový rozšířený (x87)";
-    case vkRounded64: return u"64bitové celé, zaokrouhleno";
-    case vkScaled64: return u"pevná řádová čárka, ×10000";
-    case vkChar16: return u"znak UTF-16";
-    case vkAnsiRef: return u"odkaz na řetězec ANSI";
-    case vkWideRef: return u"odkaz na řetězec UTF-16";
-    case vkShortText: return u"text s bajtem délky";
+    case vkBoolean:
+        return u"pravdivostní hodnota";
+    case vkInt8:
+        return u"celé číslo, 8 bitů";
+    case vkInt16:
+        return u"celé číslo, 16 bitů";
+    case vkInt32:
+        return u"celé číslo, 32 bitů";
+    case vkInt64:
+        return u"celé číslo, 64 bitů";
+    case vkFloat32:
+        return u"IEEE 754 binary32";
+    case vkFloat48:
+        return u"6bajtový real";
+    case vkFloat64:
+        return u"IEEE 754 binary64";
+    case vkFloat80:
+        return u"80bitový rozšířený (x87)";
+    case vkRounded64:
+        return u"64bitové celé, zaokrouhleno";
+    case vkScaled64:
+        return u"pevná řádová čárka, ×10000";
+    case vkChar16:
+        return u"znak UTF-16";
+    case vkAnsiRef:
+        return u"odkaz na řetězec ANSI";
+    case vkWideRef:
+        return u"odkaz na řetězec UTF-16";
+    case vkShortText:
+        return u"text s bajtem délky";
     }
     return u"";
 }

@@ -10,10 +10,14 @@ namespace {
 
 unsigned WidthBits(TVariableKind kind) {
     switch (kind) {
-    case vkInt8: return 8;
-    case vkInt16: return 16;
-    case vkInt32: return 32;
-    default: return 64;
+    case vkInt8:
+        return 8;
+    case vkInt16:
+        return 16;
+    case vkInt32:
+        return 32;
+    default:
+        return 64;
     }
 }
 
@@ -49,8 +53,9 @@ std::u16string FitText(std::int32_t value, unsigned bits, std::uint64_t kept) {
     if (value >= -half && value < 2 * half) return u"ano (" + RangeText(bits) + u")";
     const auto pattern = static_cast<std::uint32_t>(value);
     const unsigned dropped = 32 - bits;
-    return u"ne (" + RangeText(bits) + u"): zahozeno horních " + Bits(dropped) + u" " + BinaryGroups(pattern >> bits, dropped) +
-           u", zůstalo dolních " + Bits(bits) + u" " + BinaryGroups(kept, bits) + u" = " + DecimalUnsigned(kept);
+    return u"ne (" + RangeText(bits) + u"): zahozeno horních " + Bits(dropped) + u" " +
+           BinaryGroups(pattern >> bits, dropped) + u", zůstalo dolních " + Bits(bits) + u" " +
+           BinaryGroups(kept, bits) + u" = " + DecimalUnsigned(kept);
 }
 
 }  // namespace
@@ -73,8 +78,9 @@ TValueAnalysis AnalyseWholeNumber(TVariableKind kind, std::u16string_view text, 
     a.Lines.push_back({u"Šířka typu", Bytes(bits / 8) + u" (" + Bits(bits) + u")"});
     a.Lines.push_back({u"Vejde se do šířky", FitText(value, bits, unsignedValue)});
     if (kind == vkInt64)
-        a.Lines.push_back({u"Rozšíření na 64 bitů", value < 0 ? u"znaménkové: číslo je záporné, proto jsou horní 4 bajty FF"
-                                                              : u"znaménkové: číslo není záporné, proto jsou horní 4 bajty 00"});
+        a.Lines.push_back(
+            {u"Rozšíření na 64 bitů", value < 0 ? u"znaménkové: číslo je záporné, proto jsou horní 4 bajty FF"
+                                                : u"znaménkové: číslo není záporné, proto jsou horní 4 bajty 00"});
     a.Lines.push_back({u"Uloženo jako číslo se znaménkem", Decimal(signedValue)});
     a.Lines.push_back({u"Uloženo jako číslo bez znaménka", DecimalUnsigned(unsignedValue)});
     a.StoredValue = Decimal(signedValue);

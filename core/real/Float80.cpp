@@ -77,8 +77,8 @@ TFloat80 Float80FromBytes(const std::array<std::uint8_t, 10>& bytes) {
     return a;
 }
 
-TFloat80 RoundPackToFloat80(bool negative, std::int32_t exponent, std::uint64_t significand,
-                            std::uint64_t extra, TFloatFlags& flags) {
+TFloat80 RoundPackToFloat80(bool negative, std::int32_t exponent, std::uint64_t significand, std::uint64_t extra,
+                            TFloatFlags& flags) {
     assert((significand & kIntegerBit) != 0);
     if (exponent <= 0) {
         // Gradual underflow: round at the denormals' fixed last place, 2^-16445.

@@ -42,8 +42,8 @@ TFloat80 Float80FromBytes(const std::array<std::uint8_t, 10>& bytes);
 // (Significand + Extra / 2^64) × 2^(exponent − 16383 − 63), with the significand's bit 63 set
 // (unless it is zero); exponent may lie outside 1..7FFE. Tiny results become denormals or
 // zero; results beyond the range become infinity and set Overflow.
-TFloat80 RoundPackToFloat80(bool negative, std::int32_t exponent, std::uint64_t significand,
-                            std::uint64_t extra, TFloatFlags& flags);
+TFloat80 RoundPackToFloat80(bool negative, std::int32_t exponent, std::uint64_t significand, std::uint64_t extra,
+                            TFloatFlags& flags);
 
 // Exact: every whole number below 2^64 has an 80-bit value.
 TFloat80 Float80FromInteger(std::uint64_t value);

@@ -30,22 +30,30 @@ void StoreChecked(const std::array<std::uint8_t, Size>& bytes, const TFloatFlags
 
 }  // namespace
 
-void EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t decimalSeparator,
-                     std::uint8_t* bytes) {
+void EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t decimalSeparator, std::uint8_t* bytes) {
     const TFloat80 value = ReadRealNumber(text, decimalSeparator);
     TFloatFlags flags;
     switch (kind) {
-    case vkFloat32: StoreChecked(LittleEndian<4>(RoundToFloat32(value, flags)), flags, bytes); break;
-    case vkFloat48: StoreChecked(PackFloat48(value, flags), flags, bytes); break;
-    case vkFloat64: StoreChecked(LittleEndian<8>(RoundToFloat64(value, flags)), flags, bytes); break;
-    case vkFloat80: StoreChecked(Float80Bytes(value), flags, bytes); break;
+    case vkFloat32:
+        StoreChecked(LittleEndian<4>(RoundToFloat32(value, flags)), flags, bytes);
+        break;
+    case vkFloat48:
+        StoreChecked(PackFloat48(value, flags), flags, bytes);
+        break;
+    case vkFloat64:
+        StoreChecked(LittleEndian<8>(RoundToFloat64(value, flags)), flags, bytes);
+        break;
+    case vkFloat80:
+        StoreChecked(Float80Bytes(value), flags, bytes);
+        break;
     case vkRounded64:
         StoreChecked(LittleEndian<8>(static_cast<std::uint64_t>(RoundToInt64(value, flags))), flags, bytes);
         break;
     case vkScaled64:
         StoreChecked(LittleEndian<8>(static_cast<std::uint64_t>(ScaleToInt64(value, flags))), flags, bytes);
         break;
-    default: assert(false && "not a real-number kind");
+    default:
+        assert(false && "not a real-number kind");
     }
 }
 

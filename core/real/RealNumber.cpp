@@ -67,9 +67,7 @@ TFloat80 ScaleByPowerOfTen(TFloat80 a, std::int64_t n, TFloatFlags& flags) {
     if (n == 0) return a;
     if (n <= kZeroDecimalExponent) return {};
     const auto m = static_cast<std::uint32_t>(n < 0 ? -n : n);
-    const auto apply = [&](const TFloat80& power) {
-        a = n > 0 ? Multiply(a, power, flags) : Divide(a, power, flags);
-    };
+    const auto apply = [&](const TFloat80& power) { a = n > 0 ? Multiply(a, power, flags) : Divide(a, power, flags); };
     // 10^0 would change nothing.
     if (m % 32 != 0) apply(kPowersOfTen[m % 32]);
     if ((m / 32) % 16 != 0) apply(kPowersOfTen32[(m / 32) % 16 - 1]);

@@ -17,8 +17,7 @@ inline constexpr std::uint64_t kHalfExtra = std::uint64_t{1} << 63;
 
 // Shifts the 128-bit pair right by count (any count, zero included); every bit shifted
 // out of Extra is jammed into its lowest bit, so that "exactly half" stays recognisable.
-constexpr TSignificandExtra ShiftRightJamExtra(std::uint64_t significand, std::uint64_t extra,
-                                               std::uint32_t count) {
+constexpr TSignificandExtra ShiftRightJamExtra(std::uint64_t significand, std::uint64_t extra, std::uint32_t count) {
     if (count == 0) return {significand, extra};
     const std::uint64_t lostExtra = extra != 0 ? 1 : 0;
     if (count < 64) return {significand >> count, (significand << (64 - count)) | lostExtra};

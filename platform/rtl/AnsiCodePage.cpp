@@ -21,23 +21,66 @@ struct TLanguageCodePage {
 // Languages not listed are written in the Latin script of code page 1252.
 constexpr std::array kLanguageCodePages = std::to_array<TLanguageCodePage>({
     // Central European
-    {"cs", 1250}, {"sk", 1250}, {"pl", 1250}, {"hu", 1250}, {"sl", 1250}, {"hr", 1250},
-    {"ro", 1250}, {"sq", 1250}, {"bs", 1250}, {"sh", 1250}, {"tk", 1250},
+    {"cs", 1250},
+    {"sk", 1250},
+    {"pl", 1250},
+    {"hu", 1250},
+    {"sl", 1250},
+    {"hr", 1250},
+    {"ro", 1250},
+    {"sq", 1250},
+    {"bs", 1250},
+    {"sh", 1250},
+    {"tk", 1250},
     // Cyrillic
-    {"ru", 1251}, {"uk", 1251}, {"be", 1251}, {"bg", 1251}, {"mk", 1251}, {"sr", 1251},
-    {"kk", 1251}, {"ky", 1251}, {"tt", 1251}, {"mn", 1251}, {"ba", 1251}, {"sah", 1251},
-    {"tg", 1251}, {"cv", 1251}, {"os", 1251}, {"ce", 1251}, {"av", 1251}, {"ab", 1251},
+    {"ru", 1251},
+    {"uk", 1251},
+    {"be", 1251},
+    {"bg", 1251},
+    {"mk", 1251},
+    {"sr", 1251},
+    {"kk", 1251},
+    {"ky", 1251},
+    {"tt", 1251},
+    {"mn", 1251},
+    {"ba", 1251},
+    {"sah", 1251},
+    {"tg", 1251},
+    {"cv", 1251},
+    {"os", 1251},
+    {"ce", 1251},
+    {"av", 1251},
+    {"ab", 1251},
     // Greek, Turkish (and the Turkic languages in Latin script), Hebrew
-    {"el", 1253}, {"tr", 1254}, {"az", 1254}, {"uz", 1254}, {"ku", 1254},
-    {"he", 1255}, {"iw", 1255}, {"yi", 1255},
+    {"el", 1253},
+    {"tr", 1254},
+    {"az", 1254},
+    {"uz", 1254},
+    {"ku", 1254},
+    {"he", 1255},
+    {"iw", 1255},
+    {"yi", 1255},
     // Arabic script
-    {"ar", 1256}, {"fa", 1256}, {"ur", 1256}, {"ps", 1256}, {"ug", 1256}, {"ckb", 1256},
-    {"sd", 1256}, {"prs", 1256},
+    {"ar", 1256},
+    {"fa", 1256},
+    {"ur", 1256},
+    {"ps", 1256},
+    {"ug", 1256},
+    {"ckb", 1256},
+    {"sd", 1256},
+    {"prs", 1256},
     // Baltic, Vietnamese, Thai
-    {"lt", 1257}, {"lv", 1257}, {"et", 1257}, {"ltg", 1257}, {"sgs", 1257},
-    {"vi", 1258}, {"th", 874},
+    {"lt", 1257},
+    {"lv", 1257},
+    {"et", 1257},
+    {"ltg", 1257},
+    {"sgs", 1257},
+    {"vi", 1258},
+    {"th", 874},
     // East Asian double-byte code pages; Chinese depends on the territory below.
-    {"ja", 932}, {"ko", 949}, {"zh", 936},
+    {"ja", 932},
+    {"ko", 949},
+    {"zh", 936},
 });
 
 struct TLocaleName {
@@ -48,7 +91,8 @@ struct TLocaleName {
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 

@@ -49,7 +49,8 @@ TConverter OpenConverter(const std::string& name) {
 std::vector<std::string> ConverterNamesFor(std::uint32_t codePage) {
     const std::string number = std::to_string(codePage);
     std::vector<std::string> names = {"windows-" + number, "cp" + number, "ibm-" + number};
-    if (codePage >= 28591 && codePage <= 28605) names.insert(names.begin(), "iso-8859-" + std::to_string(codePage - 28590));
+    if (codePage >= 28591 && codePage <= 28605)
+        names.insert(names.begin(), "iso-8859-" + std::to_string(codePage - 28590));
     return names;
 }
 
@@ -111,8 +112,8 @@ bool IsC1Control(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F; }
 
 // An undefined byte of 80 to 9F in a single-byte code page stands for the control character of
 // its number, as Windows maps the gaps of 1250 and 1252; anything else undecodable becomes U+FFFD.
-void ReplaceUndecodable(const void* context, UConverterToUnicodeArgs* args, const char* codeUnits,
-                        std::int32_t length, UConverterCallbackReason reason, UErrorCode* error) {
+void ReplaceUndecodable(const void* context, UConverterToUnicodeArgs* args, const char* codeUnits, std::int32_t length,
+                        UConverterCallbackReason reason, UErrorCode* error) {
     if (reason > UCNV_IRREGULAR) return;
     const bool singleByte = *static_cast<const bool*>(context);
     const auto first = static_cast<unsigned char>(codeUnits[0]);

@@ -30,8 +30,8 @@ void* MapLow(std::size_t size) {
 #endif
     // Without MAP_32BIT the kernel takes the address only as a hint: check what it gives.
     for (std::uint64_t hint = 0x10000000; hint + size <= kFourGiB; hint += 0x10000000) {
-        void* base2 = mmap(reinterpret_cast<void*>(hint), size, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* base2 =
+            mmap(reinterpret_cast<void*>(hint), size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (base2 == MAP_FAILED) continue;
         if (LiesBelowFourGiB(base2, size)) return base2;
         munmap(base2, size);

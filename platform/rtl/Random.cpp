@@ -10,7 +10,8 @@ std::uint32_t RandSeed = 0;
 void Randomize() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const auto nanoseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000000000u + static_cast<std::uint64_t>(now.tv_nsec);
+    const auto nanoseconds =
+        static_cast<std::uint64_t>(now.tv_sec) * 1000000000u + static_cast<std::uint64_t>(now.tv_nsec);
     RandSeed = static_cast<std::uint32_t>(nanoseconds);
 }
 

@@ -47,8 +47,6 @@ void SetDecimalSeparator(char16_t separator) { Separator() = separator; }
 
 void RereadDecimalSeparator() { Separator() = ReadDecimalSeparatorSetting(); }
 
-TEncodingEnvironment ProcessEnvironment() {
-    return {ProcessHeap(), AnsiConversion(), DecimalSeparator()};
-}
+TEncodingEnvironment ProcessEnvironment() { return {ProcessHeap(), AnsiConversion(), DecimalSeparator()}; }
 
 }  // namespace bajty::rtl

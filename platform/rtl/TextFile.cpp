@@ -94,9 +94,7 @@ std::u16string DecodeTextFile(std::string_view bytes) {
     return text;
 }
 
-std::u16string ReadTextFile(std::u16string_view fileName) {
-    return DecodeTextFile(ReadWhole(Utf16ToUtf8(fileName)));
-}
+std::u16string ReadTextFile(std::u16string_view fileName) { return DecodeTextFile(ReadWhole(Utf16ToUtf8(fileName))); }
 
 std::vector<std::u16string> SplitTextLines(std::u16string_view text) {
     text = text.substr(0, text.find(u'\0'));

@@ -75,8 +75,10 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
 
 void TApplication::ShowException(std::u16string_view message) {
     const std::u16string text = ExceptionReportText(message);
-    if (report_) report_(title_, text);
-    else ShowMessageBox(title_, text);
+    if (report_)
+        report_(title_, text);
+    else
+        ShowMessageBox(title_, text);
 }
 
 TExceptionReport TApplication::SetExceptionReport(TExceptionReport report) {

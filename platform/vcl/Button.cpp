@@ -24,9 +24,12 @@ void TButton::Click() {
 }
 
 bool TButton::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
-    if (property.Name() == u"Caption") SetCaption(property.AsString());
-    else if (property.Name() == u"OnClick") OnClick = context.NotifyHandler(property);
-    else return TWinControl::SetDesignProperty(property, context);
+    if (property.Name() == u"Caption")
+        SetCaption(property.AsString());
+    else if (property.Name() == u"OnClick")
+        OnClick = context.NotifyHandler(property);
+    else
+        return TWinControl::SetDesignProperty(property, context);
     return true;
 }
 

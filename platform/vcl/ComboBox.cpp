@@ -44,8 +44,10 @@ void TComboBox::KeepingTheEditField(F&& change) {
         if (Combo()->currentIndex() != itemIndex_) Combo()->setCurrentIndex(itemIndex_);
     }
     if (edit->text() != text) edit->setText(text);
-    if (start >= 0) edit->setSelection(start, length);
-    else edit->setCursorPosition(cursor);
+    if (start >= 0)
+        edit->setSelection(start, length);
+    else
+        edit->setCursorPosition(cursor);
 }
 
 class TComboBox::TItems final : public TStrings {
@@ -101,7 +103,8 @@ TComboBox::TComboBox(TComponent* owner)
     SetBounds(0, 0, 145, 21);
     QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { UserSelected(index); });
     combo->lineEdit()->installEventFilter(keyWatch_.get());
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this](const QString& text) { UserTyped(text); });
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                     [this](const QString& text) { UserTyped(text); });
 }
 
 TComboBox::~TComboBox() {
@@ -164,16 +167,22 @@ void TComboBox::Change() {
 
 bool TComboBox::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
     const std::u16string& name = property.Name();
-    if (name == u"Text") SetText(property.AsString());
-    else if (name == u"DropDownCount") SetDropDownCount(property.AsInteger());
-    else if (name == u"AutoComplete") SetAutoComplete(property.AsBoolean());
-    else if (name == u"Items") for (const auto& item : property.AsStrings()) Items().Add(item);
+    if (name == u"Text")
+        SetText(property.AsString());
+    else if (name == u"DropDownCount")
+        SetDropDownCount(property.AsInteger());
+    else if (name == u"AutoComplete")
+        SetAutoComplete(property.AsBoolean());
+    else if (name == u"Items")
+        for (const auto& item : property.AsStrings()) Items().Add(item);
     else if (name == u"Style") {
         if (property.AsName() != u"csDropDown") property.Fail(u"only the csDropDown style is offered");
     } else if (name == u"Sorted") {
         if (property.AsBoolean()) property.Fail(u"sorted lists are not offered");
-    } else if (name == u"OnChange") OnChange = context.NotifyHandler(property);
-    else return TWinControl::SetDesignProperty(property, context);
+    } else if (name == u"OnChange")
+        OnChange = context.NotifyHandler(property);
+    else
+        return TWinControl::SetDesignProperty(property, context);
     return true;
 }
 

@@ -16,11 +16,16 @@ QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width(
 TFontStyles StylesFromNames(const TDesignProperty& property) {
     TFontStyles styles = 0;
     for (const std::u16string& name : property.AsNames()) {
-        if (name == u"fsBold") styles |= fsBold;
-        else if (name == u"fsItalic") styles |= fsItalic;
-        else if (name == u"fsUnderline") styles |= fsUnderline;
-        else if (name == u"fsStrikeOut") styles |= fsStrikeOut;
-        else property.Fail(u"unknown font style " + name);
+        if (name == u"fsBold")
+            styles |= fsBold;
+        else if (name == u"fsItalic")
+            styles |= fsItalic;
+        else if (name == u"fsUnderline")
+            styles |= fsUnderline;
+        else if (name == u"fsStrikeOut")
+            styles |= fsStrikeOut;
+        else
+            property.Fail(u"unknown font style " + name);
     }
     return styles;
 }
@@ -82,18 +87,30 @@ void TControl::ParentFontChanged() {
 
 bool TControl::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
     const std::u16string& name = property.Name();
-    if (name == u"Left") SetLeft(property.AsInteger());
-    else if (name == u"Top") SetTop(property.AsInteger());
-    else if (name == u"Width") SetWidth(property.AsInteger());
-    else if (name == u"Height") SetHeight(property.AsInteger());
-    else if (name == u"Visible") SetVisible(property.AsBoolean());
-    else if (name == u"ParentFont") SetParentFont(property.AsBoolean());
-    else if (name == u"Hint") SetHint(property.AsString());
-    else if (name == u"Font.Name") font_.SetName(property.AsString());
-    else if (name == u"Font.Height") font_.SetHeight(property.AsInteger());
-    else if (name == u"Font.Color") font_.SetColor(ColorFromDesign(property));
-    else if (name == u"Font.Style") font_.SetStyle(StylesFromNames(property));
-    else return TComponent::SetDesignProperty(property, context);
+    if (name == u"Left")
+        SetLeft(property.AsInteger());
+    else if (name == u"Top")
+        SetTop(property.AsInteger());
+    else if (name == u"Width")
+        SetWidth(property.AsInteger());
+    else if (name == u"Height")
+        SetHeight(property.AsInteger());
+    else if (name == u"Visible")
+        SetVisible(property.AsBoolean());
+    else if (name == u"ParentFont")
+        SetParentFont(property.AsBoolean());
+    else if (name == u"Hint")
+        SetHint(property.AsString());
+    else if (name == u"Font.Name")
+        font_.SetName(property.AsString());
+    else if (name == u"Font.Height")
+        font_.SetHeight(property.AsInteger());
+    else if (name == u"Font.Color")
+        font_.SetColor(ColorFromDesign(property));
+    else if (name == u"Font.Style")
+        font_.SetStyle(StylesFromNames(property));
+    else
+        return TComponent::SetDesignProperty(property, context);
     return true;
 }
 
@@ -111,9 +128,7 @@ void TGraphicControl::VisibleChanged() { Invalidate(); }
 void TGraphicControl::FontChanged() { Invalidate(); }
 void TGraphicControl::ParentChanged() { Invalidate(); }
 
-TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner), widget_(widget) {
-    widget_->hide();
-}
+TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner), widget_(widget) { widget_->hide(); }
 
 TWinControl::~TWinControl() { delete widget_.data(); }
 
@@ -133,9 +148,12 @@ bool TWinControl::Focused() const { return widget_->hasFocus(); }
 void TWinControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 bool TWinControl::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
-    if (property.Name() == u"TabOrder") SetTabOrder(property.AsInteger());
-    else if (property.Name() == u"TabStop") SetTabStop(property.AsBoolean());
-    else return TControl::SetDesignProperty(property, context);
+    if (property.Name() == u"TabOrder")
+        SetTabOrder(property.AsInteger());
+    else if (property.Name() == u"TabStop")
+        SetTabStop(property.AsBoolean());
+    else
+        return TControl::SetDesignProperty(property, context);
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <string>
 
-
 namespace bajty::vcl {
 namespace {
 
@@ -42,11 +41,17 @@ private:
         ++pos_;
         TDesignList list;
         SkipBlanks();
-        if (Peek() == u')') { ++pos_; return list; }
+        if (Peek() == u')') {
+            ++pos_;
+            return list;
+        }
         while (true) {
             list.push_back(ReadItem());
             SkipBlanks();
-            if (Peek() == u')') { ++pos_; return list; }
+            if (Peek() == u')') {
+                ++pos_;
+                return list;
+            }
             if (Peek() != u',') Fail(u"a list needs \",\" between its items and \")\" at its end");
             ++pos_;
         }
@@ -68,9 +73,12 @@ private:
             if (text_[pos_] == u'\\') {
                 if (++pos_ >= text_.size()) break;
                 const char16_t escaped = text_[pos_];
-                if (escaped == u'n') out += u'\n';
-                else if (escaped == u'"' || escaped == u'\\') out += escaped;
-                else Fail(u"unknown escape in a string");
+                if (escaped == u'n')
+                    out += u'\n';
+                else if (escaped == u'"' || escaped == u'\\')
+                    out += escaped;
+                else
+                    Fail(u"unknown escape in a string");
             } else {
                 out += text_[pos_];
             }
@@ -100,8 +108,12 @@ private:
     }
 
     char16_t Peek() const { return pos_ < text_.size() ? text_[pos_] : u'\0'; }
-    void SkipBlanks() { while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_; }
-    [[noreturn]] void Fail(std::u16string_view what) const { throw EDesignError(DesignErrorText(resource_, line_, what)); }
+    void SkipBlanks() {
+        while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    }
+    [[noreturn]] void Fail(std::u16string_view what) const {
+        throw EDesignError(DesignErrorText(resource_, line_, what));
+    }
 
     std::u16string_view text_;
     std::u16string_view resource_;
@@ -128,9 +140,7 @@ std::vector<std::u16string_view> SplitAtLineFeeds(std::u16string_view text) {
 }
 
 TDesignObject ReadSectionHeader(std::u16string_view line, std::u16string_view resource, int number) {
-    const auto fail = [&] {
-        throw EDesignError(DesignErrorText(resource, number, u"a section reads [Name: Class]"));
-    };
+    const auto fail = [&] { throw EDesignError(DesignErrorText(resource, number, u"a section reads [Name: Class]")); };
     if (line.back() != u']') fail();
     const std::u16string_view inner = line.substr(1, line.size() - 2);
     const std::size_t colon = inner.find(u':');
@@ -145,8 +155,8 @@ TDesignObject ReadSectionHeader(std::u16string_view line, std::u16string_view re
 
 std::u16string DesignErrorText(std::u16string_view resource, int line, std::u16string_view what) {
     const std::string number = std::to_string(line);
-    return u"Design " + std::u16string(resource) + u", line " + std::u16string(number.begin(), number.end()) +
-           u": " + std::u16string(what);
+    return u"Design " + std::u16string(resource) + u", line " + std::u16string(number.begin(), number.end()) + u": " +
+           std::u16string(what);
 }
 
 TDesignProperty::TDesignProperty(std::u16string name, TDesignValue value, std::u16string resource, int line)

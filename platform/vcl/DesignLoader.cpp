@@ -36,7 +36,8 @@ const std::map<std::u16string, TCreator>& ComponentClasses() {
 void ApplyProperties(TComponent& component, const TDesignObject& object, TDesignContext& context) {
     for (const TDesignProperty& property : object.Properties) {
         if (!component.SetDesignProperty(property, context))
-            property.Fail(u"unknown property " + property.Name() + u" of " + object.Name + u" (" + object.ClassName + u")");
+            property.Fail(u"unknown property " + property.Name() + u" of " + object.Name + u" (" + object.ClassName +
+                          u")");
     }
 }
 
@@ -62,7 +63,9 @@ E TDesignContext::Find(const TDesignProperty& property) const {
     return *handler;
 }
 
-TNotifyEvent TDesignContext::NotifyHandler(const TDesignProperty& property) const { return Find<TNotifyEvent>(property); }
+TNotifyEvent TDesignContext::NotifyHandler(const TDesignProperty& property) const {
+    return Find<TNotifyEvent>(property);
+}
 
 TCloseEvent TDesignContext::CloseHandler(const TDesignProperty& property) const { return Find<TCloseEvent>(property); }
 
@@ -84,10 +87,12 @@ void LoadDesign(TForm& form, std::u16string_view text, std::u16string_view resou
     for (std::size_t i = 1; i < design.Objects.size(); ++i) {
         const TDesignObject& object = design.Objects[i];
         const auto field = published.fields_.find(object.Name);
-        if (field == published.fields_.end()) Fail(design, object.Line, form.ClassName() + u" has no field " + object.Name);
+        if (field == published.fields_.end())
+            Fail(design, object.Line, form.ClassName() + u" has no field " + object.Name);
         if (!bound.insert(object.Name).second) Fail(design, object.Line, object.Name + u" is designed twice");
         TComponent& component = CreateComponent(form, design, object);
-        if (!field->second(&component)) Fail(design, object.Line, u"the field " + object.Name + u" is not a " + object.ClassName);
+        if (!field->second(&component))
+            Fail(design, object.Line, u"the field " + object.Name + u" is not a " + object.ClassName);
         ApplyProperties(component, object, context);
         created.push_back(&component);
     }

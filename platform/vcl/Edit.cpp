@@ -37,9 +37,12 @@ void TEdit::FontChanged() {
 }
 
 bool TEdit::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
-    if (property.Name() == u"Text") SetText(property.AsString());
-    else if (property.Name() == u"AutoSize") SetAutoSize(property.AsBoolean());
-    else return TWinControl::SetDesignProperty(property, context);
+    if (property.Name() == u"Text")
+        SetText(property.AsString());
+    else if (property.Name() == u"AutoSize")
+        SetAutoSize(property.AsBoolean());
+    else
+        return TWinControl::SetDesignProperty(property, context);
     return true;
 }
 

@@ -44,7 +44,8 @@ std::optional<TTextMetrics> WindowsMetrics(const QFont& font, int pixelSize) {
     const int winDescent = BigEndian16(os2, 76);
     if (unitsPerEm == 0) return std::nullopt;
     const double scale = static_cast<double>(pixelSize) / unitsPerEm;
-    return TTextMetrics{static_cast<int>(std::lround(winAscent * scale)), static_cast<int>(std::lround(winDescent * scale))};
+    return TTextMetrics{static_cast<int>(std::lround(winAscent * scale)),
+                        static_cast<int>(std::lround(winDescent * scale))};
 }
 
 int PixelSizeOf(const TFontData& font) { return std::max(1, std::abs(font.Height)); }
@@ -96,7 +97,8 @@ TTextMetrics MetricsOf(const TFontData& font) {
 }
 
 int TextWidthOf(const TFontData& font, std::u16string_view text) {
-    return QFontMetrics(QtFont(font)).horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    return QFontMetrics(QtFont(font))
+        .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace bajty::vcl

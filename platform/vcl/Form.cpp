@@ -2,13 +2,13 @@
 #include "platform/vcl/Form.h"
 
 #include <QCloseEvent>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -37,8 +37,10 @@ protected:
     void resizeEvent(QResizeEvent*) override { form_.SurfaceResized(); }
     void showEvent(QShowEvent*) override { form_.SurfaceShown(); }
     void closeEvent(QCloseEvent* event) override {
-        if (form_.SurfaceClosing()) event->accept();
-        else event->ignore();
+        if (form_.SurfaceClosing())
+            event->accept();
+        else
+            event->ignore();
     }
     // Labels are painted on this surface, so their tooltips are shown from here.
     bool event(QEvent* event) override {
@@ -105,7 +107,9 @@ void TForm::DoCreate() {
 
 void TForm::PublishMembers(TPublished&) {}
 
-int TForm::FrameWidth() const { return surface_->isVisible() ? surface_->frameGeometry().width() - surface_->width() : 0; }
+int TForm::FrameWidth() const {
+    return surface_->isVisible() ? surface_->frameGeometry().width() - surface_->width() : 0;
+}
 
 int TForm::FrameHeight() const {
     return surface_->isVisible() ? surface_->frameGeometry().height() - surface_->height() : 0;
@@ -139,7 +143,8 @@ void TForm::SetClientHeight(int height) {
 void TForm::ApplyOuterSize() {
     const int width = outerWidth_ ? *outerWidth_ - FrameWidth() : surface_->width();
     const int height = outerHeight_ ? *outerHeight_ - FrameHeight() : surface_->height();
-    if (width != surface_->width() || height != surface_->height()) surface_->resize(std::max(width, 1), std::max(height, 1));
+    if (width != surface_->width() || height != surface_->height())
+        surface_->resize(std::max(width, 1), std::max(height, 1));
 }
 
 void TForm::SetCaption(std::u16string_view caption) {
@@ -156,7 +161,8 @@ void TForm::SetColor(TColor color) {
 void TForm::SetIconName(std::u16string_view name) {
     QIcon icon;
     const QString base = QStringLiteral(":/icons/") + ToQString(name);
-    for (const QString& file : {base + QStringLiteral("-16.png"), base + QStringLiteral("-32.png"), base + QStringLiteral(".svg")}) {
+    for (const QString& file :
+         {base + QStringLiteral("-16.png"), base + QStringLiteral("-32.png"), base + QStringLiteral(".svg")}) {
         if (QFile::exists(file)) icon.addFile(file);
     }
     surface_->setWindowIcon(icon);
@@ -167,9 +173,8 @@ bool TForm::Visible() const { return surface_->isVisible(); }
 void TForm::Show() {
     surface_->show();
     if (!tabOrder_.empty()) {
-        const auto first = std::find_if(tabOrder_.begin(), tabOrder_.end(), [](TWinControl* control) {
-            return control->TabStop() && control->Visible();
-        });
+        const auto first = std::find_if(tabOrder_.begin(), tabOrder_.end(),
+                                        [](TWinControl* control) { return control->TabStop() && control->Visible(); });
         if (first != tabOrder_.end()) (*first)->SetFocus();
     }
 }
@@ -180,20 +185,34 @@ QWidget* TForm::Surface() const { return surface_; }
 
 bool TForm::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
     const std::u16string& name = property.Name();
-    if (name == u"Caption") SetCaption(property.AsString());
-    else if (name == u"Color") SetColor(ColorFromDesign(property));
-    else if (name == u"ClientWidth") SetClientWidth(property.AsInteger());
-    else if (name == u"ClientHeight") SetClientHeight(property.AsInteger());
-    else if (name == u"Width") SetWidth(property.AsInteger());
-    else if (name == u"Height") SetHeight(property.AsInteger());
-    else if (name == u"Icon") SetIconName(property.AsString());
-    else if (name == u"Font.Name") font_.SetName(property.AsString());
-    else if (name == u"Font.Height") font_.SetHeight(property.AsInteger());
-    else if (name == u"Font.Color") font_.SetColor(ColorFromDesign(property));
-    else if (name == u"OnCreate") OnCreate = context.NotifyHandler(property);
-    else if (name == u"OnResize") OnResize = context.NotifyHandler(property);
-    else if (name == u"OnClose") OnClose = context.CloseHandler(property);
-    else return TComponent::SetDesignProperty(property, context);
+    if (name == u"Caption")
+        SetCaption(property.AsString());
+    else if (name == u"Color")
+        SetColor(ColorFromDesign(property));
+    else if (name == u"ClientWidth")
+        SetClientWidth(property.AsInteger());
+    else if (name == u"ClientHeight")
+        SetClientHeight(property.AsInteger());
+    else if (name == u"Width")
+        SetWidth(property.AsInteger());
+    else if (name == u"Height")
+        SetHeight(property.AsInteger());
+    else if (name == u"Icon")
+        SetIconName(property.AsString());
+    else if (name == u"Font.Name")
+        font_.SetName(property.AsString());
+    else if (name == u"Font.Height")
+        font_.SetHeight(property.AsInteger());
+    else if (name == u"Font.Color")
+        font_.SetColor(ColorFromDesign(property));
+    else if (name == u"OnCreate")
+        OnCreate = context.NotifyHandler(property);
+    else if (name == u"OnResize")
+        OnResize = context.NotifyHandler(property);
+    else if (name == u"OnClose")
+        OnClose = context.CloseHandler(property);
+    else
+        return TComponent::SetDesignProperty(property, context);
     return true;
 }
 
@@ -227,7 +246,8 @@ void TForm::MoveInTabOrder(TWinControl* control, int order) {
 }
 
 void TForm::ApplyTabOrder() {
-    for (std::size_t i = 1; i < tabOrder_.size(); ++i) QWidget::setTabOrder(tabOrder_[i - 1]->Widget(), tabOrder_[i]->Widget());
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i - 1]->Widget(), tabOrder_[i]->Widget());
 }
 
 void TForm::PaintSurface(QPainter& painter) const {

@@ -5,10 +5,14 @@ namespace bajty::vcl {
 
 std::uint32_t ColorToRgb(TColor color) {
     switch (color) {
-    case clBtnFace: return 0xF0F0F0;
-    case clWindow: return 0xFFFFFF;
-    case clWindowText: return 0x000000;
-    default: break;
+    case clBtnFace:
+        return 0xF0F0F0;
+    case clWindow:
+        return 0xFFFFFF;
+    case clWindowText:
+        return 0x000000;
+    default:
+        break;
     }
     const std::uint32_t red = color & 0xFF;
     const std::uint32_t green = (color >> 8) & 0xFF;

@@ -88,8 +88,8 @@ void TLabel::Paint(QPainter& painter) const {
     painter.setFont(QtFont(Font().Data()));
     painter.setPen(QColor::fromRgb(ColorToRgb(Font().Color())));
     const TTextMetrics metrics = MetricsOf(Font().Data());
-    const QStringList lines =
-        wordWrap_ ? WrapLines(QFontMetrics(painter.font()), ToQString(caption_), Width()) : QStringList{ToQString(caption_)};
+    const QStringList lines = wordWrap_ ? WrapLines(QFontMetrics(painter.font()), ToQString(caption_), Width())
+                                        : QStringList{ToQString(caption_)};
     // Lines stand at the layout's line height, which can differ from Qt's own for the font.
     int y = Top() + metrics.Ascent;
     for (const QString& line : lines) {
@@ -101,10 +101,14 @@ void TLabel::Paint(QPainter& painter) const {
 
 bool TLabel::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
     const std::u16string& name = property.Name();
-    if (name == u"Caption") SetCaption(property.AsString());
-    else if (name == u"AutoSize") SetAutoSize(property.AsBoolean());
-    else if (name == u"WordWrap") SetWordWrap(property.AsBoolean());
-    else return TGraphicControl::SetDesignProperty(property, context);
+    if (name == u"Caption")
+        SetCaption(property.AsString());
+    else if (name == u"AutoSize")
+        SetAutoSize(property.AsBoolean());
+    else if (name == u"WordWrap")
+        SetWordWrap(property.AsBoolean());
+    else
+        return TGraphicControl::SetDesignProperty(property, context);
     return true;
 }
 

@@ -113,11 +113,16 @@ bool TMemo::SetDesignProperty(const TDesignProperty& property, TDesignContext& c
         SetWordWrap(property.AsBoolean());
     } else if (name == u"ScrollBars") {
         const std::u16string style = property.AsName();
-        if (style == u"ssNone") SetScrollBars(TScrollStyle::ssNone);
-        else if (style == u"ssHorizontal") SetScrollBars(TScrollStyle::ssHorizontal);
-        else if (style == u"ssVertical") SetScrollBars(TScrollStyle::ssVertical);
-        else if (style == u"ssBoth") SetScrollBars(TScrollStyle::ssBoth);
-        else property.Fail(u"unknown scroll bar style " + style);
+        if (style == u"ssNone")
+            SetScrollBars(TScrollStyle::ssNone);
+        else if (style == u"ssHorizontal")
+            SetScrollBars(TScrollStyle::ssHorizontal);
+        else if (style == u"ssVertical")
+            SetScrollBars(TScrollStyle::ssVertical);
+        else if (style == u"ssBoth")
+            SetScrollBars(TScrollStyle::ssBoth);
+        else
+            property.Fail(u"unknown scroll bar style " + style);
     } else {
         return TWinControl::SetDesignProperty(property, context);
     }

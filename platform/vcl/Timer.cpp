@@ -33,10 +33,14 @@ void TTimer::Update() {
 }
 
 bool TTimer::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
-    if (property.Name() == u"Interval") SetInterval(property.AsInteger());
-    else if (property.Name() == u"Enabled") SetEnabled(property.AsBoolean());
-    else if (property.Name() == u"OnTimer") OnTimer = context.NotifyHandler(property);
-    else return TComponent::SetDesignProperty(property, context);
+    if (property.Name() == u"Interval")
+        SetInterval(property.AsInteger());
+    else if (property.Name() == u"Enabled")
+        SetEnabled(property.AsBoolean());
+    else if (property.Name() == u"OnTimer")
+        OnTimer = context.NotifyHandler(property);
+    else
+        return TComponent::SetDesignProperty(property, context);
     return true;
 }
 

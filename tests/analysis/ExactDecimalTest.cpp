@@ -14,12 +14,14 @@ TEST(ReadTypedDecimal, ReadsTheFormsTheRealReaderAccepts) {
         bool negative;
     };
     const Case cases[] = {
-        {u"0,1", "1/10", false},       {u"  1,5  ", "3/2", false},  {u"+,5", "1/2", false},
-        {u"5,", "5", false},           {u",", "0", false},          {u"-0", "0", true},
-        {u"-,", "0", true},            {u"1e3", "1000", false},     {u"1,5E-3", "3/2000", false},
-        {u"1,E2", "100", false},       {u"1E", "1", false},         {u"1E+", "1", false},
-        {u"1E-", "1", false},          {u"-2,5", "5/2", true},      {u"007,250", "29/4", false},
-        {u"0,49999999999999999999", "49999999999999999999/100000000000000000000", false},
+        {u"0,1", "1/10", false},      {u"  1,5  ", "3/2", false},
+        {u"+,5", "1/2", false},       {u"5,", "5", false},
+        {u",", "0", false},           {u"-0", "0", true},
+        {u"-,", "0", true},           {u"1e3", "1000", false},
+        {u"1,5E-3", "3/2000", false}, {u"1,E2", "100", false},
+        {u"1E", "1", false},          {u"1E+", "1", false},
+        {u"1E-", "1", false},         {u"-2,5", "5/2", true},
+        {u"007,250", "29/4", false},  {u"0,49999999999999999999", "49999999999999999999/100000000000000000000", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.text));

@@ -60,7 +60,8 @@ TEST(RealAnalysis, FieldsOfBinary32) {
 TEST(RealAnalysis, ExplicitIntegerBitAndExponentOfThe80BitFormat) {
     const TValueAnalysis a = Analyse(vkFloat80, u"-2,5", "00 00 00 00 00 00 00 A0 00 C0");
     EXPECT_EQ(LineOf(a, u"Znaménko"), "1 (záporné)");
-    EXPECT_EQ(LineOf(a, u"Exponent"), "uloženo 16384 (100000000000000), posun 16383, skutečný exponent 16384 - 16383 = 1");
+    EXPECT_EQ(LineOf(a, u"Exponent"),
+              "uloženo 16384 (100000000000000), posun 16383, skutečný exponent 16384 - 16383 = 1");
     EXPECT_EQ(LineOf(a, u"Celočíselný bit").rfind("1, uložený", 0), 0u);
     EXPECT_EQ(LineOf(a, u"Zlomek (63 bitů)"), "01" + std::string(61, '0'));
     EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "0, uložená hodnota je přesně zadané číslo");
@@ -76,9 +77,10 @@ TEST(RealAnalysis, DenormalsZerosAndLimits) {
               "uloženo 0 (00000000), posun 127; nulový exponent znamená denormalizované číslo, skutečný exponent je "
               "1 - 127 = -126");
     EXPECT_EQ(LineOf(denormal, u"Nejbližší menší hodnota formátu"), "0");
-    EXPECT_EQ(LineOf(denormal, u"Chyba (uloženo - zadáno)"),
-              "+4,0129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125E-46"
-              " (uloženo je víc, než bylo zadáno)");
+    EXPECT_EQ(
+        LineOf(denormal, u"Chyba (uloženo - zadáno)"),
+        "+4,0129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125E-46"
+        " (uloženo je víc, než bylo zadáno)");
 
     const TValueAnalysis negativeZero = Analyse(vkFloat64, u"-0", "00 00 00 00 00 00 00 80");
     EXPECT_EQ(LineOf(negativeZero, u"Uložená hodnota přesně"), "-0");
@@ -91,12 +93,14 @@ TEST(RealAnalysis, DenormalsZerosAndLimits) {
     const TValueAnalysis largest = Analyse(vkFloat32, u"3,4028235E38", "FF FF 7F 7F");
     EXPECT_EQ(LineOf(largest, u"Uložená hodnota přesně"), "340282346638528859811704183484516925440");
     EXPECT_EQ(LineOf(largest, u"Nejbližší větší hodnota formátu"), "žádná, větší konečnou hodnotu formát nemá");
-    EXPECT_EQ(LineOf(largest, u"Chyba (uloženo - zadáno)"), "-3361471140188295816515483074560 (uloženo je méně, než bylo zadáno)");
+    EXPECT_EQ(LineOf(largest, u"Chyba (uloženo - zadáno)"),
+              "-3361471140188295816515483074560 (uloženo je méně, než bylo zadáno)");
 
     const TValueAnalysis smallest48 = Analyse(vkFloat48, u"3E-39", "01 FF 27 1E AB 02");
     EXPECT_EQ(LineOf(smallest48, u"Exponent"), "uloženo 1 (00000001), posun 129, skutečný exponent 1 - 129 = -128");
     const TValueAnalysis zero48 = Analyse(vkFloat48, u"-0", "00 00 00 00 00 00");
-    EXPECT_EQ(LineOf(zero48, u"Exponent"), "uloženo 0 (00000000), posun 129; exponent 0 znamená nulu, ostatní bajty se nečtou");
+    EXPECT_EQ(LineOf(zero48, u"Exponent"),
+              "uloženo 0 (00000000), posun 129; exponent 0 znamená nulu, ostatní bajty se nečtou");
     EXPECT_EQ(LineOf(zero48, u"Poznámka"), "6bajtový real nemá zápornou nulu, ukládá se šest nulových bajtů");
     const TValueAnalysis flushed48 = Analyse(vkFloat48, u"2,9E-39", "00 00 00 00 00 00");
     EXPECT_EQ(LineOf(flushed48, u"Podtečení").substr(LineOf(flushed48, u"Podtečení").rfind(": ")),
@@ -119,14 +123,19 @@ TEST(RealAnalysis, DoubleRoundingThroughThe80BitValue) {
     // 0,1 rounds the same either way: no such line.
     const auto tenth80 = BytesOf("CD CC CC CC CC CC CC CC FB 3F");
     const auto tenth32 = BytesOf("CD CC CC 3D");
-    EXPECT_FALSE(FindLine(AnalyseBinaryReal(vkFloat32, u"0,1", tenth32.data(), u',', tenth80.data()), u"Dvojí zaokrouhlení"));
+    EXPECT_FALSE(
+        FindLine(AnalyseBinaryReal(vkFloat32, u"0,1", tenth32.data(), u',', tenth80.data()), u"Dvojí zaokrouhlení"));
 }
 
 TEST(RealAnalysis, ThreeStepScalingMissesTheNearestExtendedValue) {
     const TValueAnalysis a = Analyse(vkFloat80, u"1E400", "E5 F9 9F CB C8 3F 76 DA 2F 45");
     const std::string line = LineOf(a, u"Vícenásobné zaokrouhlení");
-    EXPECT_EQ(line.rfind("zadanému číslu je nejblíž 1,000000000000000000028188068394758651458645343362905203862591", 0), 0u) << line;
-    EXPECT_NE(line.find(", uloženo je však 9,9999999999999999996466309162068395003087898394295839271381627536"), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("zadanému číslu je nejblíž 1,000000000000000000028188068394758651458645343362905203862591", 0),
+              0u)
+        << line;
+    EXPECT_NE(line.find(", uloženo je však 9,9999999999999999996466309162068395003087898394295839271381627536"),
+              std::string::npos)
+        << line;
     EXPECT_NE(line.find(": čtení textu zaokrouhluje po každé číslici"), std::string::npos) << line;
     EXPECT_FALSE(FindLine(Analyse(vkFloat80, u"0,1", "CD CC CC CC CC CC CC CC FB 3F"), u"Vícenásobné zaokrouhlení"));
 }
@@ -170,7 +179,8 @@ TEST(RoundedAnalysis, ScaledValueIsRoundedTwice) {
     const Case cases[] = {
         {u"0,1", "CD CC CC CC CC CC CC CC FB 3F", "E8 03 00 00 00 00 00 00",
          "1000 (liší se o -0,000000000000000013552527156068805425093160010874271392822265625)",
-         "hodnota je už celé číslo, zaokrouhlení ji nemění", "1000 / 10000 = 0,1", "0, uložená hodnota je přesně zadané číslo"},
+         "hodnota je už celé číslo, zaokrouhlení ji nemění", "1000 / 10000 = 0,1",
+         "0, uložená hodnota je přesně zadané číslo"},
         {u"0,00015", "E1 0B 93 A9 82 51 49 9D F2 3F", "02 00 00 00 00 00 00 00", nullptr,
          "přesně uprostřed: leží mezi 1 a 2; polovina se zaokrouhluje k sudému číslu, tedy 2", "2 / 10000 = 0,0002",
          "+0,00005"},

@@ -10,7 +10,9 @@ namespace {
 
 using testing::BytesOf;
 
-TRealFields Decode(TVariableKind kind, std::string_view hex) { return DecodeReal(RealLayoutOf(kind), BytesOf(hex).data()); }
+TRealFields Decode(TVariableKind kind, std::string_view hex) {
+    return DecodeReal(RealLayoutOf(kind), BytesOf(hex).data());
+}
 
 TEST(DecodeReal, FieldsAndExactValuesOfTheWorkedExamples) {
     struct Case {
@@ -26,7 +28,8 @@ TEST(DecodeReal, FieldsAndExactValuesOfTheWorkedExamples) {
         {vkFloat32, "00 00 80 3F", false, 127, 0, TRealClass::Normal, "1"},
         {vkFloat32, "00 00 20 C0", true, 128, 1, TRealClass::Normal, "-5/2"},
         {vkFloat32, "CD CC CC 3D", false, 123, -4, TRealClass::Normal, "13421773/134217728"},
-        {vkFloat32, "01 00 00 00", false, 0, -126, TRealClass::Denormal, "1/713623846352979940529142984724747568191373312"},
+        {vkFloat32, "01 00 00 00", false, 0, -126, TRealClass::Denormal,
+         "1/713623846352979940529142984724747568191373312"},
         {vkFloat32, "00 00 00 80", true, 0, -126, TRealClass::Zero, "0"},
         {vkFloat32, "00 00 80 7F", false, 255, 128, TRealClass::Infinity, "0"},
         {vkFloat32, "01 00 C0 7F", false, 255, 128, TRealClass::NaN, "0"},

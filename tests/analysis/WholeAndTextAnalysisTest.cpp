@@ -41,7 +41,8 @@ TEST(WholeAnalysis, WhatTheWidthKeepsAndDrops) {
          "ne (se znaménkem -32768 až 32767, bez znaménka 0 až 65535): zahozeno horních 16 bitů 00000000 00000001, "
          "zůstalo dolních 16 bitů 00000000 00000000 = 0",
          "0", "0", false},
-        {vkInt32, u"$FFFFFFFF", "FF FF FF FF", "ano, 32bitová hodnota se do 4 bajtů vejde vždy", "-1", "4294967295", true},
+        {vkInt32, u"$FFFFFFFF", "FF FF FF FF", "ano, 32bitová hodnota se do 4 bajtů vejde vždy", "-1", "4294967295",
+         true},
         {vkInt64, u"-2147483648", "00 00 00 80 FF FF FF FF", "ano, 32bitová hodnota se do 8 bajtů vejde vždy",
          "-2147483648", "18446744071562067968", true},
     };
@@ -118,9 +119,11 @@ protected:
 TEST_F(TextAnalysisTest, ReferenceShowsTheHeapStringAndItsBookkeeping) {
     const TValueAnalysis a = Store(vkAnsiRef, u"Ahoj");
     // The block takes 10 bytes from 02A3B4C0; the string's 8 bytes of bookkeeping follow.
-    EXPECT_EQ(LineOf(a, u"Odkaz (bajty 0 až 3)"), "$02A3B4D2, adresa prvního znaku řetězce na haldě, ne jeho správních údajů");
-    EXPECT_EQ(LineOf(a, u"Správní údaje před prvním znakem"),
-              "od adresy $02A3B4CA: 01 00 00 00 04 00 00 00 = velikost prvku 1 bajt, délka 4 prvky (bez ukončovací nuly)");
+    EXPECT_EQ(LineOf(a, u"Odkaz (bajty 0 až 3)"),
+              "$02A3B4D2, adresa prvního znaku řetězce na haldě, ne jeho správních údajů");
+    EXPECT_EQ(
+        LineOf(a, u"Správní údaje před prvním znakem"),
+        "od adresy $02A3B4CA: 01 00 00 00 04 00 00 00 = velikost prvku 1 bajt, délka 4 prvky (bez ukončovací nuly)");
     EXPECT_EQ(LineOf(a, u"Znaky v kódové stránce ANSI"), "41 68 6F 6A");
     EXPECT_EQ(LineOf(a, u"Za posledním znakem"), "ukončovací nula 00");
 
@@ -134,13 +137,15 @@ TEST_F(TextAnalysisTest, ReferenceShowsTheHeapStringAndItsBookkeeping) {
 
 TEST_F(TextAnalysisTest, EmptyTextGivesTheNullReference) {
     const TValueAnalysis a = Store(vkWideRef, u"");
-    EXPECT_EQ(LineOf(a, u"Odkaz (bajty 0 až 3)"), "0, prázdný odkaz (nil): pro prázdný text se žádný řetězec nevytváří");
+    EXPECT_EQ(LineOf(a, u"Odkaz (bajty 0 až 3)"),
+              "0, prázdný odkaz (nil): pro prázdný text se žádný řetězec nevytváří");
     EXPECT_EQ(a.StoredValue, u"nil");
 }
 
 TEST_F(TextAnalysisTest, ShortTextTellsTheLengthAndWhatWasCut) {
     const TValueAnalysis a = Store(vkShortText, u"Ahoj");
-    EXPECT_EQ(LineOf(a, u"Bajt délky"), "4 (04): tolik bajtů znaků následuje; délka se počítá v bajtech, ne ve znacích");
+    EXPECT_EQ(LineOf(a, u"Bajt délky"),
+              "4 (04): tolik bajtů znaků následuje; délka se počítá v bajtech, ne ve znacích");
     EXPECT_EQ(LineOf(a, u"Znaky v kódové stránce ANSI (bajty 1 až 4)"), "41 68 6F 6A");
     EXPECT_EQ(LineOf(a, u"Zkrácení"), "nic se nezkrátilo");
     EXPECT_EQ(LineOf(a, u"Zbytek bloku"), "bajty 5 až 255 se nezapisují, drží to, co v bloku bylo předtím");
@@ -171,8 +176,10 @@ TEST(ShortTextAnalysis, CutAtByte255InADoubleByteCodePage) {
     EXPECT_EQ(LineOf(a, u"Zkrácení"),
               "převod dal 400 bajtů, uloženo prvních 255, zbylých 145 se zahodilo (poslední znak mohl být rozdělen)");
     bytes[0] = 0;
-    const TValueAnalysis failed = AnalyseText(vkShortText, std::u16string(200, u'ž'), bytes.data(), {heap, threeBytes, u','});
-    EXPECT_EQ(LineOf(failed, u"Zkrácení"), "převod by dal 600 bajtů, víc než pracovních 511 bajtů; převod selhal, délka je 0")
+    const TValueAnalysis failed =
+        AnalyseText(vkShortText, std::u16string(200, u'ž'), bytes.data(), {heap, threeBytes, u','});
+    EXPECT_EQ(LineOf(failed, u"Zkrácení"),
+              "převod by dal 600 bajtů, víc než pracovních 511 bajtů; převod selhal, délka je 0")
         << AllLines(failed);
 }
 

@@ -19,9 +19,12 @@ TEST(AnalysisOptions, ExplainTakesPositionAndTextAllTakesText) {
     const TCliOptions all = ParseCliOptions({"--all", "0,1"});
     EXPECT_EQ(all.Mode, TCliMode::All);
     EXPECT_EQ(all.Text, u"0,1");
-    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"--all"}, {"--all", "1", "2"}, {"--explain", "13"}, {"--explain", "--batch"}, {"--all", "--explain", "1", "2"},
-             {"--all", "\xFF"}}) {
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--all"},
+                                                                                     {"--all", "1", "2"},
+                                                                                     {"--explain", "13"},
+                                                                                     {"--explain", "--batch"},
+                                                                                     {"--all", "--explain", "1", "2"},
+                                                                                     {"--all", "\xFF"}}) {
         EXPECT_THROW(ParseCliOptions(bad), TUsageError) << bad.front() << " " << bad.size();
     }
 }
@@ -74,16 +77,20 @@ TEST_F(AnalysisOutput, TableHasOneAlignedRowPerKind) {
 
 TEST_F(AnalysisOutput, ATenthInEveryRealKind) {
     const std::string table = FormatAllKinds(u"0,1", env_);
-    EXPECT_EQ(Squeezed(RowOf(table, "vkFloat32")), "vkFloat32 IEEE 754 binary32 CD CC CC 3D 0,100000001490116119384765625 ne");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkFloat32")),
+              "vkFloat32 IEEE 754 binary32 CD CC CC 3D 0,100000001490116119384765625 ne");
     EXPECT_EQ(Squeezed(RowOf(table, "vkFloat48")),
               "vkFloat48 6bajtový real 7D CD CC CC CC 4C 0,1000000000000227373675443232059478759765625 ne");
-    EXPECT_EQ(Squeezed(RowOf(table, "vkFloat64")),
-              "vkFloat64 IEEE 754 binary64 9A 99 99 99 99 99 B9 3F 0,1000000000000000055511151231257827021181583404541015625 ne");
+    EXPECT_EQ(
+        Squeezed(RowOf(table, "vkFloat64")),
+        "vkFloat64 IEEE 754 binary64 9A 99 99 99 99 99 B9 3F 0,1000000000000000055511151231257827021181583404541015625 ne");
     EXPECT_EQ(Squeezed(RowOf(table, "vkFloat80")),
               "vkFloat80 80bitový rozšířený (x87) CD CC CC CC CC CC CC CC FB 3F "
               "0,1000000000000000000013552527156068805425093160010874271392822265625 ne");
-    EXPECT_EQ(Squeezed(RowOf(table, "vkRounded64")), "vkRounded64 64bitové celé, zaokrouhleno 00 00 00 00 00 00 00 00 0 ne");
-    EXPECT_EQ(Squeezed(RowOf(table, "vkScaled64")), "vkScaled64 pevná řádová čárka, ×10000 E8 03 00 00 00 00 00 00 0,1 ano");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkRounded64")),
+              "vkRounded64 64bitové celé, zaokrouhleno 00 00 00 00 00 00 00 00 0 ne");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkScaled64")),
+              "vkScaled64 pevná řádová čárka, ×10000 E8 03 00 00 00 00 00 00 0,1 ano");
     EXPECT_EQ(Squeezed(RowOf(table, "vkShortText")), "vkShortText text s bajtem délky 03 30 2C 31 délka 3 —");
 }
 
@@ -92,15 +99,17 @@ TEST_F(AnalysisOutput, ExplanationOfATenthInBinary32) {
     ASSERT_TRUE(view);
     const std::string text = FormatExplanation(vkFloat32, u"0,1", *view, env_);
     EXPECT_NE(text.find("\n  Uložená hodnota přesně: 0,100000001490116119384765625\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n  Chyba (uloženo - zadáno): +0,000000001490116119384765625 (uloženo je víc, než bylo zadáno)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\n  Chyba (uloženo - zadáno): +0,000000001490116119384765625 (uloženo je víc, než bylo zadáno)\n"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("\n    bajt 3: znaménko a horních 7 bitů exponentu\n"), std::string::npos) << text;
 }
 
 TEST_F(AnalysisOutput, RefusedTextShowsTheErrorInItsRow) {
     const std::string table = FormatAllKinds(u"abc", env_);
-    EXPECT_EQ(Squeezed(RowOf(table, "vkInt32")), "vkInt32 celé číslo, 32 bitů — chyba: ''abc'' is not a valid integer value. —");
+    EXPECT_EQ(Squeezed(RowOf(table, "vkInt32")),
+              "vkInt32 celé číslo, 32 bitů — chyba: ''abc'' is not a valid integer value. —");
 }
 
 TEST_F(AnalysisOutput, ExplanationFollowsTheDisplayedBlock) {
@@ -109,8 +118,9 @@ TEST_F(AnalysisOutput, ExplanationFollowsTheDisplayedBlock) {
     const std::string text = FormatExplanation(vkInt8, u"300", *view, env_);
     EXPECT_EQ(text.rfind("Rozbor: vkInt8 (celé číslo, 8 bitů, 1 bajt), text „300“\n", 0), 0u) << text;
     EXPECT_NE(text.find("\n  Uloženo jako číslo se znaménkem: 44\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n  Bity zobrazených bajtů:\n    bajt 0: číslo (u typu se znaménkem je nejvyšší bit znaménkový)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\n  Bity zobrazených bajtů:\n    bajt 0: číslo (u typu se znaménkem je nejvyšší bit znaménkový)\n"),
+        std::string::npos)
         << text;
 }
 

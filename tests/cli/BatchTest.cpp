@@ -40,15 +40,16 @@ TEST(CliBatch, AnswersEveryRequestWithOneLine) {
         "6\t$80000000\n"
         "0\ttrue\n"
         "0\ttrue \n"
-        "19\t\xC4\x8D" "au\n"
-        "19\t\t\n"            // the value is a tab: the rest of the line, tabs included
+        "19\t\xC4\x8D"
+        "au\n"
+        "19\t\t\n"  // the value is a tab: the rest of the line, tabs included
         "6\t2147483648\n"
         "1\tanything\n"
         "-1\t\n"
         "no tab here\n"
         "x\t1\n"
         "2\t\xFF\n"
-        "2\t  42";            // a last line without its line break
+        "2\t  42";  // a last line without its line break
     const TRun run = RunCli("--batch", input);
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_EQ(run.Output,

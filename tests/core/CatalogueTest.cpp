@@ -29,14 +29,10 @@ TEST(Catalogue, ParticularPositions) {
         std::u16string_view help;
     };
     const Case cases[] = {
-        {0, vkBoolean, 1, 1, 1, false, u"PrBoolean.txt"},
-        {6, vkInt64, 8, 8, 8, false, u"PrInteger.txt"},
-        {12, vkFloat48, 6, 6, 6, false, u"PrReal.txt"},
-        {15, vkFloat80, 10, 10, 10, false, u"PrReal.txt"},
-        {19, vkChar16, 2, 2, 1, false, u"PrChar.txt"},
-        {20, vkAnsiRef, 4, 10, 10, true, u"PrStr.txt"},
-        {21, vkWideRef, 4, 10, 10, true, u"PrStr.txt"},
-        {22, vkShortText, 256, 256, 10, false, u"PrStr.txt"},
+        {0, vkBoolean, 1, 1, 1, false, u"PrBoolean.txt"}, {6, vkInt64, 8, 8, 8, false, u"PrInteger.txt"},
+        {12, vkFloat48, 6, 6, 6, false, u"PrReal.txt"},   {15, vkFloat80, 10, 10, 10, false, u"PrReal.txt"},
+        {19, vkChar16, 2, 2, 1, false, u"PrChar.txt"},    {20, vkAnsiRef, 4, 10, 10, true, u"PrStr.txt"},
+        {21, vkWideRef, 4, 10, 10, true, u"PrStr.txt"},   {22, vkShortText, 256, 256, 10, false, u"PrStr.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);

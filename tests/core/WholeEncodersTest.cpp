@@ -46,39 +46,76 @@ struct Case {
 unsigned WidthOf(TVariableKind kind) {
     switch (kind) {
     case vkBoolean:
-    case vkInt8: return 1;
+    case vkInt8:
+        return 1;
     case vkInt16:
-    case vkChar16: return 2;
-    case vkInt32: return 4;
-    default: return 8;
+    case vkChar16:
+        return 2;
+    case vkInt32:
+        return 4;
+    default:
+        return 8;
     }
 }
 
 TEST_F(WholeEncoders, WorkedExamples) {
     const Case cases[] = {
-        {vkBoolean, u"TRUE", "01"}, {vkBoolean, u"True", "01"}, {vkBoolean, u"true", "01"},
-        {vkBoolean, u"1", "01"}, {vkBoolean, u"0", "00"}, {vkBoolean, u"false", "00"},
-        {vkBoolean, u"TrUe", "00"}, {vkBoolean, u"tRUE", "00"}, {vkBoolean, u"", "00"},
-        {vkBoolean, u"01", "00"}, {vkBoolean, u"true ", "00"}, {vkBoolean, u" true", "00"},
-        {vkBoolean, u"yes", "00"}, {vkBoolean, u"2", "00"},
-        {vkInt8, u"0", "00"}, {vkInt8, u"1", "01"}, {vkInt8, u"-1", "FF"}, {vkInt8, u"127", "7F"},
-        {vkInt8, u"128", "80"}, {vkInt8, u"255", "FF"}, {vkInt8, u"256", "00"}, {vkInt8, u"-128", "80"},
-        {vkInt8, u"-129", "7F"}, {vkInt8, u"1000", "E8"}, {vkInt8, u"300", "2C"},
-        {vkInt16, u"1", "01 00"}, {vkInt16, u"-1", "FF FF"}, {vkInt16, u"255", "FF 00"},
-        {vkInt16, u"256", "00 01"}, {vkInt16, u"1000", "E8 03"}, {vkInt16, u"40000", "40 9C"},
-        {vkInt16, u"65535", "FF FF"}, {vkInt16, u"65536", "00 00"}, {vkInt16, u"-32768", "00 80"},
-        {vkInt32, u"0", "00 00 00 00"}, {vkInt32, u"1", "01 00 00 00"}, {vkInt32, u"-1", "FF FF FF FF"},
-        {vkInt32, u"256", "00 01 00 00"}, {vkInt32, u"65535", "FF FF 00 00"},
-        {vkInt32, u"2147483647", "FF FF FF 7F"}, {vkInt32, u"-2147483648", "00 00 00 80"},
-        {vkInt32, u"$12345678", "78 56 34 12"}, {vkInt32, u"$FFFFFFFF", "FF FF FF FF"},
+        {vkBoolean, u"TRUE", "01"},
+        {vkBoolean, u"True", "01"},
+        {vkBoolean, u"true", "01"},
+        {vkBoolean, u"1", "01"},
+        {vkBoolean, u"0", "00"},
+        {vkBoolean, u"false", "00"},
+        {vkBoolean, u"TrUe", "00"},
+        {vkBoolean, u"tRUE", "00"},
+        {vkBoolean, u"", "00"},
+        {vkBoolean, u"01", "00"},
+        {vkBoolean, u"true ", "00"},
+        {vkBoolean, u" true", "00"},
+        {vkBoolean, u"yes", "00"},
+        {vkBoolean, u"2", "00"},
+        {vkInt8, u"0", "00"},
+        {vkInt8, u"1", "01"},
+        {vkInt8, u"-1", "FF"},
+        {vkInt8, u"127", "7F"},
+        {vkInt8, u"128", "80"},
+        {vkInt8, u"255", "FF"},
+        {vkInt8, u"256", "00"},
+        {vkInt8, u"-128", "80"},
+        {vkInt8, u"-129", "7F"},
+        {vkInt8, u"1000", "E8"},
+        {vkInt8, u"300", "2C"},
+        {vkInt16, u"1", "01 00"},
+        {vkInt16, u"-1", "FF FF"},
+        {vkInt16, u"255", "FF 00"},
+        {vkInt16, u"256", "00 01"},
+        {vkInt16, u"1000", "E8 03"},
+        {vkInt16, u"40000", "40 9C"},
+        {vkInt16, u"65535", "FF FF"},
+        {vkInt16, u"65536", "00 00"},
+        {vkInt16, u"-32768", "00 80"},
+        {vkInt32, u"0", "00 00 00 00"},
+        {vkInt32, u"1", "01 00 00 00"},
+        {vkInt32, u"-1", "FF FF FF FF"},
+        {vkInt32, u"256", "00 01 00 00"},
+        {vkInt32, u"65535", "FF FF 00 00"},
+        {vkInt32, u"2147483647", "FF FF FF 7F"},
+        {vkInt32, u"-2147483648", "00 00 00 80"},
+        {vkInt32, u"$12345678", "78 56 34 12"},
+        {vkInt32, u"$FFFFFFFF", "FF FF FF FF"},
         {vkInt32, u"-$FFFFFFFF", "01 00 00 00"},
-        {vkInt64, u"1", "01 00 00 00 00 00 00 00"}, {vkInt64, u"-1", "FF FF FF FF FF FF FF FF"},
+        {vkInt64, u"1", "01 00 00 00 00 00 00 00"},
+        {vkInt64, u"-1", "FF FF FF FF FF FF FF FF"},
         {vkInt64, u"2147483647", "FF FF FF 7F 00 00 00 00"},
         {vkInt64, u"-2147483648", "00 00 00 80 FF FF FF FF"},
         {vkInt64, u"$80000000", "00 00 00 80 FF FF FF FF"},
         {vkInt64, u"$FFFFFFFF", "FF FF FF FF FF FF FF FF"},
-        {vkChar16, u"A", "41 00"}, {vkChar16, u"Ahoj", "41 00"}, {vkChar16, u"1", "31 00"},
-        {vkChar16, u"\u010D", "0D 01"}, {vkChar16, u"\u20AC", "AC 20"}, {vkChar16, u" x", "20 00"},
+        {vkChar16, u"A", "41 00"},
+        {vkChar16, u"Ahoj", "41 00"},
+        {vkChar16, u"1", "31 00"},
+        {vkChar16, u"\u010D", "0D 01"},
+        {vkChar16, u"\u20AC", "AC 20"},
+        {vkChar16, u" x", "20 00"},
         {vkChar16, u"\U0001F600", "3D D8"},
     };
     for (const Case& c : cases) {

@@ -22,80 +22,129 @@ struct Case {
 
 std::uint32_t SizeOf(TVariableKind kind) {
     switch (kind) {
-    case vkFloat32: return 4;
-    case vkFloat48: return 6;
-    case vkFloat80: return 10;
-    default: return 8;
+    case vkFloat32:
+        return 4;
+    case vkFloat48:
+        return 6;
+    case vkFloat80:
+        return 10;
+    default:
+        return 8;
     }
 }
 
 std::string Describe(const fuzz::TX87Store& store, TVariableKind kind) {
     switch (store.Outcome) {
-    case TX87Outcome::Overflow: return "overflow";
-    case TX87Outcome::InvalidOp: return "invalid";
-    case TX87Outcome::ConvertError: return "convert";
-    default: return testing::HexBytes(store.Bytes.data(), SizeOf(kind));
+    case TX87Outcome::Overflow:
+        return "overflow";
+    case TX87Outcome::InvalidOp:
+        return "invalid";
+    case TX87Outcome::ConvertError:
+        return "convert";
+    default:
+        return testing::HexBytes(store.Bytes.data(), SizeOf(kind));
     }
 }
 
 const Case kWorkedExamples[] = {
-    {vkFloat32, u"1", "00 00 80 3F"}, {vkFloat32, u"-2,5", "00 00 20 C0"}, {vkFloat32, u"0,1", "CD CC CC 3D"},
-    {vkFloat32, u"1E10", "F9 02 15 50"}, {vkFloat32, u"123,4567", "D5 E9 F6 42"},
-    {vkFloat48, u"1", "81 00 00 00 00 00"}, {vkFloat48, u"-2,5", "82 00 00 00 00 A0"},
-    {vkFloat48, u"0,1", "7D CD CC CC CC 4C"}, {vkFloat48, u"1E10", "A2 00 00 F9 02 15"},
+    {vkFloat32, u"1", "00 00 80 3F"},
+    {vkFloat32, u"-2,5", "00 00 20 C0"},
+    {vkFloat32, u"0,1", "CD CC CC 3D"},
+    {vkFloat32, u"1E10", "F9 02 15 50"},
+    {vkFloat32, u"123,4567", "D5 E9 F6 42"},
+    {vkFloat48, u"1", "81 00 00 00 00 00"},
+    {vkFloat48, u"-2,5", "82 00 00 00 00 A0"},
+    {vkFloat48, u"0,1", "7D CD CC CC CC 4C"},
+    {vkFloat48, u"1E10", "A2 00 00 F9 02 15"},
     {vkFloat48, u"123,4567", "87 18 95 D4 E9 76"},
-    {vkFloat64, u"1", "00 00 00 00 00 00 F0 3F"}, {vkFloat64, u"-2,5", "00 00 00 00 00 00 04 C0"},
-    {vkFloat64, u"0,1", "9A 99 99 99 99 99 B9 3F"}, {vkFloat64, u"1E10", "00 00 00 20 5F A0 02 42"},
+    {vkFloat64, u"1", "00 00 00 00 00 00 F0 3F"},
+    {vkFloat64, u"-2,5", "00 00 00 00 00 00 04 C0"},
+    {vkFloat64, u"0,1", "9A 99 99 99 99 99 B9 3F"},
+    {vkFloat64, u"1E10", "00 00 00 20 5F A0 02 42"},
     {vkFloat64, u"123,4567", "53 05 A3 92 3A DD 5E 40"},
-    {vkFloat80, u"1", "00 00 00 00 00 00 00 80 FF 3F"}, {vkFloat80, u"-2,5", "00 00 00 00 00 00 00 A0 00 C0"},
-    {vkFloat80, u"0,1", "CD CC CC CC CC CC CC CC FB 3F"}, {vkFloat80, u"1E10", "00 00 00 00 00 F9 02 95 20 40"},
+    {vkFloat80, u"1", "00 00 00 00 00 00 00 80 FF 3F"},
+    {vkFloat80, u"-2,5", "00 00 00 00 00 00 00 A0 00 C0"},
+    {vkFloat80, u"0,1", "CD CC CC CC CC CC CC CC FB 3F"},
+    {vkFloat80, u"1E10", "00 00 00 00 00 F9 02 95 20 40"},
     {vkFloat80, u"123,4567", "31 99 2A 18 95 D4 E9 F6 05 40"},
-    {vkRounded64, u"1", "01 00 00 00 00 00 00 00"}, {vkRounded64, u"-2,5", "FE FF FF FF FF FF FF FF"},
-    {vkRounded64, u"0,1", "00 00 00 00 00 00 00 00"}, {vkRounded64, u"1E10", "00 E4 0B 54 02 00 00 00"},
+    {vkRounded64, u"1", "01 00 00 00 00 00 00 00"},
+    {vkRounded64, u"-2,5", "FE FF FF FF FF FF FF FF"},
+    {vkRounded64, u"0,1", "00 00 00 00 00 00 00 00"},
+    {vkRounded64, u"1E10", "00 E4 0B 54 02 00 00 00"},
     {vkRounded64, u"123,4567", "7B 00 00 00 00 00 00 00"},
-    {vkScaled64, u"1", "10 27 00 00 00 00 00 00"}, {vkScaled64, u"-2,5", "58 9E FF FF FF FF FF FF"},
-    {vkScaled64, u"0,1", "E8 03 00 00 00 00 00 00"}, {vkScaled64, u"1E10", "00 40 7A 10 F3 5A 00 00"},
+    {vkScaled64, u"1", "10 27 00 00 00 00 00 00"},
+    {vkScaled64, u"-2,5", "58 9E FF FF FF FF FF FF"},
+    {vkScaled64, u"0,1", "E8 03 00 00 00 00 00 00"},
+    {vkScaled64, u"1E10", "00 40 7A 10 F3 5A 00 00"},
     {vkScaled64, u"123,4567", "87 D6 12 00 00 00 00 00"},
 };
 
 const Case kEdgeCases[] = {
-    {vkFloat64, u",", "00 00 00 00 00 00 00 00"}, {vkFloat64, u"-,", "00 00 00 00 00 00 00 80"},
-    {vkFloat32, u"-0", "00 00 00 80"}, {vkFloat80, u"-0", "00 00 00 00 00 00 00 00 00 80"},
-    {vkFloat48, u"-0", "00 00 00 00 00 00"}, {vkRounded64, u"-0", "00 00 00 00 00 00 00 00"},
+    {vkFloat64, u",", "00 00 00 00 00 00 00 00"},
+    {vkFloat64, u"-,", "00 00 00 00 00 00 00 80"},
+    {vkFloat32, u"-0", "00 00 00 80"},
+    {vkFloat80, u"-0", "00 00 00 00 00 00 00 00 00 80"},
+    {vkFloat48, u"-0", "00 00 00 00 00 00"},
+    {vkRounded64, u"-0", "00 00 00 00 00 00 00 00"},
     {vkScaled64, u"-,", "00 00 00 00 00 00 00 00"},
-    {vkFloat64, u"1E", "00 00 00 00 00 00 F0 3F"}, {vkFloat64, u"1E+", "00 00 00 00 00 00 F0 3F"},
-    {vkFloat64, u"1E-", "00 00 00 00 00 00 F0 3F"}, {vkFloat80, u"1E5000", "convert"},
-    {vkFloat80, u"1E4999", "convert"}, {vkFloat80, u"1E4933", "convert"},
+    {vkFloat64, u"1E", "00 00 00 00 00 00 F0 3F"},
+    {vkFloat64, u"1E+", "00 00 00 00 00 00 F0 3F"},
+    {vkFloat64, u"1E-", "00 00 00 00 00 00 F0 3F"},
+    {vkFloat80, u"1E5000", "convert"},
+    {vkFloat80, u"1E4999", "convert"},
+    {vkFloat80, u"1E4933", "convert"},
     {vkFloat80, u"1E-4999", "00 00 00 00 00 00 00 00 00 00"},
     {vkFloat64, u"60,66566261158383", "14 76 B5 6E 34 55 4E 40"},
     {vkFloat80, u"1E400", "E5 F9 9F CB C8 3F 76 DA 2F 45"},
     {vkRounded64, u"0,49999999999999999999", "00 00 00 00 00 00 00 00"},
     {vkScaled64, u"0,49999999999999999999", "88 13 00 00 00 00 00 00"},
-    {vkRounded64, u"0,5", "00 00 00 00 00 00 00 00"}, {vkRounded64, u"1,5", "02 00 00 00 00 00 00 00"},
-    {vkRounded64, u"2,5", "02 00 00 00 00 00 00 00"}, {vkRounded64, u"3,5", "04 00 00 00 00 00 00 00"},
+    {vkRounded64, u"0,5", "00 00 00 00 00 00 00 00"},
+    {vkRounded64, u"1,5", "02 00 00 00 00 00 00 00"},
+    {vkRounded64, u"2,5", "02 00 00 00 00 00 00 00"},
+    {vkRounded64, u"3,5", "04 00 00 00 00 00 00 00"},
     {vkRounded64, u"-3,5", "FC FF FF FF FF FF FF FF"},
-    {vkScaled64, u"0,00005", "00 00 00 00 00 00 00 00"}, {vkScaled64, u"0,00015", "02 00 00 00 00 00 00 00"},
-    {vkScaled64, u"0,00025", "02 00 00 00 00 00 00 00"}, {vkScaled64, u"0,00035", "04 00 00 00 00 00 00 00"},
+    {vkScaled64, u"0,00005", "00 00 00 00 00 00 00 00"},
+    {vkScaled64, u"0,00015", "02 00 00 00 00 00 00 00"},
+    {vkScaled64, u"0,00025", "02 00 00 00 00 00 00 00"},
+    {vkScaled64, u"0,00035", "04 00 00 00 00 00 00 00"},
     {vkScaled64, u"1,00005", "10 27 00 00 00 00 00 00"},
     {vkFloat64, u"1,7976931348623158E308", "FF FF FF FF FF FF EF 7F"},
     {vkFloat64, u"1,7976931348623159E308", "overflow"},
-    {vkFloat32, u"3,4028235E38", "FF FF 7F 7F"}, {vkFloat32, u"3,4028236E38", "overflow"},
-    {vkFloat48, u"1,7E38", "FF 67 3C 9E C9 7F"}, {vkFloat48, u"1,8E38", "overflow"},
-    {vkFloat48, u"3E-39", "01 FF 27 1E AB 02"}, {vkFloat48, u"2,9E-39", "00 00 00 00 00 00"},
+    {vkFloat32, u"3,4028235E38", "FF FF 7F 7F"},
+    {vkFloat32, u"3,4028236E38", "overflow"},
+    {vkFloat48, u"1,7E38", "FF 67 3C 9E C9 7F"},
+    {vkFloat48, u"1,8E38", "overflow"},
+    {vkFloat48, u"3E-39", "01 FF 27 1E AB 02"},
+    {vkFloat48, u"2,9E-39", "00 00 00 00 00 00"},
     {vkRounded64, u"9223372036854775807", "FF FF FF FF FF FF FF 7F"},
     {vkRounded64, u"-9223372036854775808", "00 00 00 00 00 00 00 80"},
-    {vkRounded64, u"9223372036854775808", "invalid"}, {vkRounded64, u"-9223372036854775809", "invalid"},
+    {vkRounded64, u"9223372036854775808", "invalid"},
+    {vkRounded64, u"-9223372036854775809", "invalid"},
     {vkScaled64, u"922337203685477,5807", "FF FF FF FF FF FF FF 7F"},
     {vkScaled64, u"-922337203685477,5808", "00 00 00 00 00 00 00 80"},
-    {vkScaled64, u"922337203685477,5808", "invalid"}, {vkScaled64, u"-922337203685477,5809", "invalid"},
-    {vkFloat80, u"1E4929", "61 C3 4C A2 0B BB 56 DC F4 7F"}, {vkFloat32, u"1E4929", "overflow"},
-    {vkFloat64, u"1E4929", "overflow"}, {vkFloat48, u"1E4929", "overflow"}, {vkScaled64, u"1E4929", "overflow"},
+    {vkScaled64, u"922337203685477,5808", "invalid"},
+    {vkScaled64, u"-922337203685477,5809", "invalid"},
+    {vkFloat80, u"1E4929", "61 C3 4C A2 0B BB 56 DC F4 7F"},
+    {vkFloat32, u"1E4929", "overflow"},
+    {vkFloat64, u"1E4929", "overflow"},
+    {vkFloat48, u"1E4929", "overflow"},
+    {vkScaled64, u"1E4929", "overflow"},
     {vkRounded64, u"1E4929", "invalid"},
-    {vkFloat64, u"1.5", "convert"}, {vkFloat64, u"1 000", "convert"}, {vkFloat64, u"  1,5  ", "00 00 00 00 00 00 F8 3F"},
-    {vkFloat64, u"\t1,5", "convert"}, {vkFloat64, u"", "convert"}, {vkFloat64, u"+", "convert"},
-    {vkFloat64, u"E5", "convert"}, {vkFloat64, u"1E+-5", "convert"}, {vkFloat64, u"1 E5", "convert"},
-    {vkFloat64, u"--1", "convert"}, {vkFloat64, u"- 1", "convert"}, {vkFloat64, u"1,2,3", "convert"},
-    {vkFloat64, u"0x10", "convert"}, {vkFloat64, u"INF", "convert"}, {vkFloat64, u"+,5", "00 00 00 00 00 00 E0 3F"},
+    {vkFloat64, u"1.5", "convert"},
+    {vkFloat64, u"1 000", "convert"},
+    {vkFloat64, u"  1,5  ", "00 00 00 00 00 00 F8 3F"},
+    {vkFloat64, u"\t1,5", "convert"},
+    {vkFloat64, u"", "convert"},
+    {vkFloat64, u"+", "convert"},
+    {vkFloat64, u"E5", "convert"},
+    {vkFloat64, u"1E+-5", "convert"},
+    {vkFloat64, u"1 E5", "convert"},
+    {vkFloat64, u"--1", "convert"},
+    {vkFloat64, u"- 1", "convert"},
+    {vkFloat64, u"1,2,3", "convert"},
+    {vkFloat64, u"0x10", "convert"},
+    {vkFloat64, u"INF", "convert"},
+    {vkFloat64, u"+,5", "00 00 00 00 00 00 E0 3F"},
     {vkFloat64, u"1,E2", "00 00 00 00 00 00 59 40"},
 };
 
@@ -117,7 +166,8 @@ TEST(X87Reference, ReadsDenormalsAndTheDigitsOverflow) {
     const std::u16string tooManyDigits = std::u16string(4940, u'9') + u"E-4990";
     EXPECT_FALSE(fuzz::X87ReadRealNumber(tooManyDigits, u','));
     EXPECT_EQ(Describe(fuzz::X87EncodeRealValue(vkFloat80, u"1E-4960", u','), vkFloat80),
-              "00 00 00 00 00 00 00 00 00 00") << "below the smallest denormal";
+              "00 00 00 00 00 00 00 00 00 00")
+        << "below the smallest denormal";
     const auto tiny = fuzz::X87ReadRealNumber(u"1E-4935", u',');
     ASSERT_TRUE(tiny);
     EXPECT_GT(*tiny, 0.0L) << "a denormal, not zero";

@@ -81,8 +81,8 @@ TEST(Float80, RepeatedMultiplicationIsOneRoundingPerStep) {
         {false, 0x4044, 0xFFFFFFFFFFFFFFFFu},  // every step carries at once
         {false, 0x4050, 0xCCCCCCCCCCCCCCCDu},
         {true, 0x3FFF, 0x8000000000000001u},
-        {false, 0, 0x0000000000012345u},     // a denormal start
-        {false, 0x7FF0, 0xA000000000000000u}, // overflows on the way
+        {false, 0, 0x0000000000012345u},       // a denormal start
+        {false, 0x7FF0, 0xA000000000000000u},  // overflows on the way
         {},
     };
     for (const TFloat80 start : starts) {
@@ -104,9 +104,9 @@ TEST(Float80, RepeatedMultiplicationIsOneRoundingPerStep) {
 TEST(Float80, AddingADigitRoundsAndCarries) {
     TFloatFlags flags;
     const TFloat80 twoTo64 = {false, 0x403F, kIntegerBit};
-    EXPECT_EQ(AddDigit(twoTo64, 1, flags), twoTo64);                               // 2^64 + 1: a tie, to even
+    EXPECT_EQ(AddDigit(twoTo64, 1, flags), twoTo64);                                      // 2^64 + 1: a tie, to even
     EXPECT_EQ(Float80Hex(AddDigit(twoTo64, 3, flags)), "02 00 00 00 00 00 00 80 3F 40");  // 2^64 + 3: to 2^64 + 4
-    EXPECT_EQ(AddDigit(Float80FromInteger(UINT64_MAX), 1, flags), twoTo64);        // the carry
+    EXPECT_EQ(AddDigit(Float80FromInteger(UINT64_MAX), 1, flags), twoTo64);               // the carry
     EXPECT_EQ(AddDigit(Float80FromInteger(7), 9, flags), Float80FromInteger(16));
     EXPECT_EQ(AddDigit(TFloat80{}, 0, flags), TFloat80{});
     EXPECT_EQ(Float80Hex(AddDigit({false, 0, 1}, 9, flags)), Float80Hex(Float80FromInteger(9)));

@@ -86,8 +86,10 @@ struct TMpfrReference::TState {
             }
         }
         const long n = exponent - static_cast<long>(number.FractionDigits.size());
-        if (n <= -5120) mpfr_set_zero(A, 1);
-        else if (n != 0) Scale(n);
+        if (n <= -5120)
+            mpfr_set_zero(A, 1);
+        else if (n != 0)
+            Scale(n);
         if (number.Negative) mpfr_neg(A, A, MPFR_RNDN);
         return !mpfr_overflow_p();
     }
@@ -167,7 +169,8 @@ bool ReadExponentByTheRule(const TGeneratedReal& number, long& exponent) {
     exponent = 0;
     if (!number.HasExponent) return true;
     std::size_t i = 0;
-    for (; i < number.ExponentDigits.size() && exponent < 500; ++i) exponent = exponent * 10 + (number.ExponentDigits[i] - '0');
+    for (; i < number.ExponentDigits.size() && exponent < 500; ++i)
+        exponent = exponent * 10 + (number.ExponentDigits[i] - '0');
     if (number.ExponentNegative) exponent = -exponent;
     return i == number.ExponentDigits.size();
 }
@@ -182,8 +185,8 @@ TRealOutcomes TMpfrReference::Outcomes(const TGeneratedReal& number) {
         refused.fill("EConvertError");
         return refused;
     }
-    return {state_->Float32(), state_->Float48(), state_->Float64(), state_->Float80(),
-            TState::WholeNumber(state_->A), state_->Scaled()};
+    return {state_->Float32(), state_->Float48(), state_->Float64(), state_->Float80(), TState::WholeNumber(state_->A),
+            state_->Scaled()};
 }
 
 }  // namespace bajty::testing

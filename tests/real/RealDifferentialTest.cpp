@@ -41,7 +41,8 @@ class RealDifferential : public ::testing::TestWithParam<int> {};
 
 TEST_P(RealDifferential, AgreesWithMpfr) {
     TMpfrReference mpfr;
-    Sweep(0x5EED0000u + static_cast<std::uint64_t>(GetParam()), [&](const TGeneratedReal& n) { return mpfr.Outcomes(n); });
+    Sweep(0x5EED0000u + static_cast<std::uint64_t>(GetParam()),
+          [&](const TGeneratedReal& n) { return mpfr.Outcomes(n); });
 }
 
 TEST_P(RealDifferential, AgreesWithTheX87Unit) {

@@ -59,10 +59,9 @@ TEST(ReadRealNumber, ReadsEveryFormOfTheRules) {
 
 TEST(ReadRealNumber, RefusesEveryOtherText) {
     const std::u16string_view texts[] = {
-        u"1E4933", u"1E4999", u"1E5000", u"1.5",   u"1 000", u"1,2,3",   u"- 1",   u"--1",    u"+-1",
-        u"1 E5",   u"1E+-5",  u"E5",     u"+",     u"",      u"0x10",    u"INF",   u"NAN",    u"\t1,5",
-        u"1,5\t",  u"\u00A01", u"1e5e",  u"1E 5",  u"-",     u"1-",      u"1,5 x", u"١",      u"１",
-        u"1E05000", u"1E-5000",
+        u"1E4933", u"1E4999", u"1E5000", u"1.5", u"1 000", u"1,2,3", u"- 1", u"--1",     u"+-1",     u"1 E5",
+        u"1E+-5",  u"E5",     u"+",      u"",    u"0x10",  u"INF",   u"NAN", u"\t1,5",   u"1,5\t",   u"\u00A01",
+        u"1e5e",   u"1E 5",   u"-",      u"1-",  u"1,5 x", u"١",     u"１",  u"1E05000", u"1E-5000",
     };
     for (const std::u16string_view text : texts) {
         SCOPED_TRACE(Utf16ToUtf8(text));

@@ -54,10 +54,14 @@ std::string TRealTextGenerator::Digits(std::size_t count) {
     const auto pattern = Below(10);
     const char repeated = static_cast<char>('0' + Below(10));
     for (std::size_t i = 0; i < count; ++i) {
-        if (pattern < 7) digits[i] = static_cast<char>('0' + Below(10));
-        else if (pattern == 7) digits[i] = '9';
-        else if (pattern == 8) digits[i] = i == 0 ? static_cast<char>('1' + Below(9)) : '0';
-        else digits[i] = repeated;
+        if (pattern < 7)
+            digits[i] = static_cast<char>('0' + Below(10));
+        else if (pattern == 7)
+            digits[i] = '9';
+        else if (pattern == 8)
+            digits[i] = i == 0 ? static_cast<char>('1' + Below(9)) : '0';
+        else
+            digits[i] = repeated;
     }
     return digits;
 }
@@ -77,15 +81,18 @@ void TRealTextGenerator::SetExponent(TGeneratedReal& number, std::int64_t expone
     number.HasExponent = true;
     number.ExponentNegative = exponent < 0;
     number.ExponentPlus = exponent >= 0 && Chance(30);
-    number.ExponentDigits = std::string(Chance(10) ? Below(3) : 0, '0') + std::to_string(exponent < 0 ? -exponent : exponent);
+    number.ExponentDigits =
+        std::string(Chance(10) ? Below(3) : 0, '0') + std::to_string(exponent < 0 ? -exponent : exponent);
 }
 
 void TRealTextGenerator::Place(TGeneratedReal& number, const std::string& significant, std::int64_t leadingExponent) {
     const std::size_t n = significant.size();
     const auto layout = Below(10);
     std::size_t split = 1;
-    if (layout >= 4 && layout < 7) split = n;
-    else if (layout >= 7) split = Below(n + 1);
+    if (layout >= 4 && layout < 7)
+        split = n;
+    else if (layout >= 7)
+        split = Below(n + 1);
     number.IntegerDigits = significant.substr(0, split);
     number.FractionDigits = significant.substr(split);
     std::int64_t appended = 0;  // zeros written after the significant digits
@@ -115,7 +122,8 @@ void TRealTextGenerator::RandomShape(TGeneratedReal& number) {
     number.HasSeparator = !number.FractionDigits.empty() || number.IntegerDigits.empty() || Chance(20);
     const auto r = Below(10);
     if (r < 4) return;
-    SetExponent(number, r < 7 ? static_cast<std::int64_t>(Below(61)) - 30 : static_cast<std::int64_t>(Below(9999)) - 4999);
+    SetExponent(number,
+                r < 7 ? static_cast<std::int64_t>(Below(61)) - 30 : static_cast<std::int64_t>(Below(9999)) - 4999);
 }
 
 void TRealTextGenerator::NearALimit(TGeneratedReal& number) {
@@ -160,7 +168,8 @@ void TRealTextGenerator::PrintedBinaryValue(TGeneratedReal& number) {
         if ((bits >> 23) == 0xFF) bits ^= 1u << 30;
         float value;
         std::memcpy(&value, &bits, sizeof value);
-        length = static_cast<int>(std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr - text);
+        length =
+            static_cast<int>(std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr - text);
     } else {
 #if LDBL_MANT_DIG == 64
         // An 80-bit pattern: random exponent field below 7FFF, integer bit as the exponent requires.
@@ -172,7 +181,8 @@ void TRealTextGenerator::PrintedBinaryValue(TGeneratedReal& number) {
         std::memcpy(reinterpret_cast<char*>(&value) + 8, &top, 2);
         length = std::snprintf(text, sizeof text, "%.*Le", static_cast<int>(Below(25)), value);
 #else
-        length = std::snprintf(text, sizeof text, "%.*e", static_cast<int>(Below(25)), static_cast<double>(random_()) * 1e-10);
+        length = std::snprintf(text, sizeof text, "%.*e", static_cast<int>(Below(25)),
+                               static_cast<double>(random_()) * 1e-10);
 #endif
     }
     // d.ddde±x into significant digits and the exponent of the first one.
@@ -229,9 +239,12 @@ void TRealTextGenerator::HalfwayPoint(TGeneratedReal& number) {
     mpz_clear(value);
     const std::int64_t leading = static_cast<std::int64_t>(digits.size()) - 1 - fraction;
     const auto perturbation = Below(10);
-    if (perturbation < 2 && digits.size() > 2) digits.resize(digits.size() - 1 - Below(digits.size() - 1));
-    else if (perturbation < 4) digits += Digits(1 + Below(5));
-    else if (perturbation < 5 && digits.back() != '9') ++digits.back();
+    if (perturbation < 2 && digits.size() > 2)
+        digits.resize(digits.size() - 1 - Below(digits.size() - 1));
+    else if (perturbation < 4)
+        digits += Digits(1 + Below(5));
+    else if (perturbation < 5 && digits.back() != '9')
+        ++digits.back();
     while (digits.size() > 1 && digits.back() == '0' && Chance(50)) digits.pop_back();
     Place(number, digits, leading);
 }
@@ -263,7 +276,8 @@ void TRealTextGenerator::Oddity(TGeneratedReal& number) {
         SetExponent(number, -4999);
     } else if (kind < 900) {
         // Exponent digits past the stop at 500, and leading zeros before it.
-        static constexpr std::string_view kExponents[] = {"5000", "05000", "49999", "0000000500", "500", "4999", "50", "1000"};
+        static constexpr std::string_view kExponents[] = {"5000", "05000", "49999", "0000000500",
+                                                          "500",  "4999",  "50",    "1000"};
         number.IntegerDigits = Digits(1 + Below(3));
         number.HasExponent = true;
         number.ExponentNegative = Chance(50);
@@ -282,15 +296,19 @@ void TRealTextGenerator::Oddity(TGeneratedReal& number) {
 
 std::u16string TRealTextGenerator::Render(const TGeneratedReal& number) {
     std::u16string text(number.LeadingBlanks, u' ');
-    if (number.Negative) text += u'-';
-    else if (number.Plus) text += u'+';
+    if (number.Negative)
+        text += u'-';
+    else if (number.Plus)
+        text += u'+';
     for (const char c : number.IntegerDigits) text += static_cast<char16_t>(c);
     if (number.HasSeparator) text += number.Separator;
     for (const char c : number.FractionDigits) text += static_cast<char16_t>(c);
     if (number.HasExponent) {
         text += number.ExponentLetter;
-        if (number.ExponentNegative) text += u'-';
-        else if (number.ExponentPlus) text += u'+';
+        if (number.ExponentNegative)
+            text += u'-';
+        else if (number.ExponentPlus)
+            text += u'+';
         for (const char c : number.ExponentDigits) text += static_cast<char16_t>(c);
     }
     text += std::u16string(number.TrailingBlanks, u' ');
@@ -300,12 +318,18 @@ std::u16string TRealTextGenerator::Render(const TGeneratedReal& number) {
 TGeneratedReal TRealTextGenerator::Next() {
     TGeneratedReal number;
     const auto strategy = Below(100);
-    if (strategy < 25) RandomShape(number);
-    else if (strategy < 45) NearALimit(number);
-    else if (strategy < 60) PrintedBinaryValue(number);
-    else if (strategy < 82) HalfwayPoint(number);
-    else if (strategy < 95) NearWholeNumbers(number);
-    else Oddity(number);
+    if (strategy < 25)
+        RandomShape(number);
+    else if (strategy < 45)
+        NearALimit(number);
+    else if (strategy < 60)
+        PrintedBinaryValue(number);
+    else if (strategy < 82)
+        HalfwayPoint(number);
+    else if (strategy < 95)
+        NearWholeNumbers(number);
+    else
+        Oddity(number);
     number.Negative = Chance(40);
     number.Plus = !number.Negative && Chance(5);
     number.LeadingBlanks = Chance(5) ? static_cast<unsigned>(1 + Below(2)) : 0;

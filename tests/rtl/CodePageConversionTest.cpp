@@ -36,14 +36,17 @@ TEST(CodePageConversion, FromUnicode) {
         {1250, std::u16string(1, u'\0'), "00"},
         // Lacking characters: the first character of the decomposition, else "?".
         {1250, u"ā", "61"},
-        {1250, u"ǖ", "75"},        // u, diaeresis, macron: the first of the full decomposition
-        {1252, u"ǻ", "61"},        // a, ring, acute: not å, although 1252 has it
-        {1250, u"\u212B", "41"},   // the Angstrom sign: A and ring
+        {1250, u"ǖ", "75"},       // u, diaeresis, macron: the first of the full decomposition
+        {1252, u"ǻ", "61"},       // a, ring, acute: not å, although 1252 has it
+        {1250, u"\u212B", "41"},  // the Angstrom sign: A and ring
         {1250, u"日", "3F"},
-        {1250, u"\uFB01", "3F"},   // the ligature fi has only a compatibility decomposition
+        {1250, u"\uFB01", "3F"},      // the ligature fi has only a compatibility decomposition
         {1250, u"\U0001F600", "3F"},  // one character outside the BMP: one "?"
-        {1250, u"a\xD800" "b", "61 3F 62"},  // lone high surrogate
-        {1250, u"a\xDC00", "61 3F"},         // lone low surrogate
+        {1250,
+         u"a\xD800"
+         "b",
+         "61 3F 62"},                 // lone high surrogate
+        {1250, u"a\xDC00", "61 3F"},  // lone low surrogate
         {1252, u"čő€", "63 6F 80"},
         {1251, u"Привет", "CF F0 E8 E2 E5 F2"},
         {1253, u"αβ", "E1 E2"},
@@ -77,7 +80,10 @@ struct ToUnicodeCase {
 
 TEST(CodePageConversion, ToUnicodeAcceptsEveryByte) {
     const ToUnicodeCase cases[] = {
-        {1250, "\xE8" "au", u"čau"},
+        {1250,
+         "\xE8"
+         "au",
+         u"čau"},
         {1250, "\x80\x8A", u"€Š"},
         {1250, "\x81\x98", u"\u0081\u0098"},  // undefined in 1250: the control character of that number
         {1252, "\xE8", u"è"},

@@ -17,9 +17,18 @@ TEST(DecimalSeparator, EachLocaleGivesItsOwnSeparator) {
     };
     // None of these needs a locale generated on the machine.
     const Case cases[] = {
-        {"cs_CZ.UTF-8", u','}, {"cs_CZ", u','},   {"cs", u','},          {"sk_SK.ISO-8859-2", u','},
-        {"de_AT@euro", u','},  {"en_US.UTF-8", u'.'}, {"en_GB", u'.'},   {"ja_JP.eucJP", u'.'},
-        {"C", u'.'},           {"C.UTF-8", u'.'}, {"POSIX", u'.'},       {"", u'.'},
+        {"cs_CZ.UTF-8", u','},
+        {"cs_CZ", u','},
+        {"cs", u','},
+        {"sk_SK.ISO-8859-2", u','},
+        {"de_AT@euro", u','},
+        {"en_US.UTF-8", u'.'},
+        {"en_GB", u'.'},
+        {"ja_JP.eucJP", u'.'},
+        {"C", u'.'},
+        {"C.UTF-8", u'.'},
+        {"POSIX", u'.'},
+        {"", u'.'},
         {"ar_EG.UTF-8", u'\u066B'},
     };
     for (const Case& c : cases) {
@@ -49,8 +58,10 @@ protected:
         for (std::size_t i = 0; i < std::size(kNames); ++i) Set(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
     }
     static void Set(const char* name, const char* value) {
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     static void SetAll(const char* all, const char* numeric, const char* lang) {
         Set("LC_ALL", all);

@@ -8,12 +8,12 @@ namespace {
 
 TEST(Random, FollowsTheLinearCongruentialSequence) {
     RandSeed = 0;
-    EXPECT_EQ(Random(256), 0u);          // state 1
+    EXPECT_EQ(Random(256), 0u);  // state 1
     EXPECT_EQ(RandSeed, 1u);
-    EXPECT_EQ(Random(256), 8u);          // state 134775814 = 0x08088406
+    EXPECT_EQ(Random(256), 8u);  // state 134775814 = 0x08088406
     EXPECT_EQ(RandSeed, 134775814u);
     RandSeed = 0xFFFFFFFF;
-    EXPECT_EQ(Random(256), 0xF7u);       // state 0xF7F77BFC
+    EXPECT_EQ(Random(256), 0xF7u);  // state 0xF7F77BFC
     EXPECT_EQ(Random(1), 0u);
 }
 

@@ -30,24 +30,61 @@ struct DecodeCase {
 
 TEST_F(TextFiles, DecodeByByteOrderMark) {
     const DecodeCase cases[] = {
-        {"UTF-8 mark", "\xEF\xBB\xBF" "\xC4\x8D" "au", u"čau"},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "\xC4\x8D"
+         "au",
+         u"čau"},
         {"UTF-8 mark alone", "\xEF\xBB\xBF", u""},
-        {"UTF-8 truncated sequence", "\xEF\xBB\xBF" "abc\xC4", u""},
-        {"UTF-8 overlong form", "\xEF\xBB\xBF" "a\xC0\x80", u""},
-        {"UTF-8 encoded surrogate", "\xEF\xBB\xBF" "\xED\xA0\x80", u""},
-        {"UTF-16 LE", "\xFF\xFE" "a\0\x0D\x01"s, u"ač"},
-        {"UTF-16 LE last odd byte", "\xFF\xFE" "a\0b"s, u"a"},
-        {"UTF-16 BE", "\xFE\xFF" "\0a\x01\x0D"s, u"ač"},
-        {"UTF-16 BE last odd byte", "\xFE\xFF" "\0a\x01"s, u"a"},
-        {"ANSI", "\xE8" "au", u"čau"},
+        {"UTF-8 truncated sequence",
+         "\xEF\xBB\xBF"
+         "abc\xC4",
+         u""},
+        {"UTF-8 overlong form",
+         "\xEF\xBB\xBF"
+         "a\xC0\x80",
+         u""},
+        {"UTF-8 encoded surrogate",
+         "\xEF\xBB\xBF"
+         "\xED\xA0\x80",
+         u""},
+        {"UTF-16 LE",
+         "\xFF\xFE"
+         "a\0\x0D\x01"s,
+         u"ač"},
+        {"UTF-16 LE last odd byte",
+         "\xFF\xFE"
+         "a\0b"s,
+         u"a"},
+        {"UTF-16 BE",
+         "\xFE\xFF"
+         "\0a\x01\x0D"s,
+         u"ač"},
+        {"UTF-16 BE last odd byte",
+         "\xFE\xFF"
+         "\0a\x01"s,
+         u"a"},
+        {"ANSI",
+         "\xE8"
+         "au",
+         u"čau"},
         {"UTF-8 without its mark is ANSI", "\xC4\x8D", u"ÄŤ"},
         {"ANSI accepts every byte", "\x81\x98", u"\u0081\u0098"},
         {"empty file", "", u""},
         {"NUL ends ANSI text", "ab\0cd"s, u"ab"},
-        {"NUL ends UTF-16 text", "\xFF\xFE" "a\0\0\0b\0"s, u"a"},
-        {"NUL ends UTF-8 text", "\xEF\xBB\xBF" "a\0b"s, u"a"},
+        {"NUL ends UTF-16 text",
+         "\xFF\xFE"
+         "a\0\0\0b\0"s,
+         u"a"},
+        {"NUL ends UTF-8 text",
+         "\xEF\xBB\xBF"
+         "a\0b"s,
+         u"a"},
         // The whole file is decoded before the NUL is looked for.
-        {"invalid UTF-8 after the NUL", "\xEF\xBB\xBF" "a\0\xFF"s, u""},
+        {"invalid UTF-8 after the NUL",
+         "\xEF\xBB\xBF"
+         "a\0\xFF"s,
+         u""},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeTextFile(c.Bytes), c.Text) << c.Name;
 }
@@ -86,7 +123,8 @@ TEST_F(TextFiles, TypeListInUtf16GivesTheItemsOfTheSameListInAnsi) {
 }
 
 TEST(SystemText, TrimmedDescriptionLosesTrailingBlanksLineBreaksAndPeriods) {
-    EXPECT_EQ(TrimmedDescription(u"The system cannot find the file specified.\r\n"), u"The system cannot find the file specified");
+    EXPECT_EQ(TrimmedDescription(u"The system cannot find the file specified.\r\n"),
+              u"The system cannot find the file specified");
     EXPECT_EQ(TrimmedDescription(u"No such file or directory"), u"No such file or directory");
     EXPECT_EQ(TrimmedDescription(u"Soubor. Nebo adresář . \n."), u"Soubor. Nebo adresář");
     EXPECT_EQ(TrimmedDescription(u" ..\r\n"), u"");
@@ -129,7 +167,9 @@ protected:
 };
 
 TEST_F(TextFilesOnDisk, ReadsTheFileAgainAtEveryUse) {
-    Write("PrStr.txt", "\xEF\xBB\xBF" "prvn\xC3\xAD\r\n");
+    Write("PrStr.txt",
+          "\xEF\xBB\xBF"
+          "prvn\xC3\xAD\r\n");
     EXPECT_EQ(ReadTextFile(u"PrStr.txt"), u"první\r\n");
     Write("PrStr.txt", "druh\xFD");
     EXPECT_EQ(ReadTextFile(u"PrStr.txt"), u"druhý");
@@ -154,9 +194,11 @@ TEST_F(TextFilesOnDisk, ReadsALargeFileWhole) {
 }
 
 TEST_F(TextFilesOnDisk, MissingFileGivesTheFullPathAndTheSystemsDescription) {
-    EXPECT_EQ(OpenErrorFor(u"Chyb\u00ED.txt"), u"Cannot open file \"" + FolderText() + u"/Chyb\u00ED.txt\". No such file or directory");
+    EXPECT_EQ(OpenErrorFor(u"Chyb\u00ED.txt"),
+              u"Cannot open file \"" + FolderText() + u"/Chyb\u00ED.txt\". No such file or directory");
     std::filesystem::create_directory("podadresar");
-    EXPECT_EQ(OpenErrorFor(u"podadresar/../Chybi.txt"), u"Cannot open file \"" + FolderText() + u"/Chybi.txt\". No such file or directory");
+    EXPECT_EQ(OpenErrorFor(u"podadresar/../Chybi.txt"),
+              u"Cannot open file \"" + FolderText() + u"/Chybi.txt\". No such file or directory");
 }
 
 TEST_F(TextFilesOnDisk, FolderCannotBeOpened) {
@@ -165,9 +207,11 @@ TEST_F(TextFilesOnDisk, FolderCannotBeOpened) {
 }
 
 TEST_F(TextFilesOnDisk, DescriptionIsInTheUsersLanguage) {
-    if (!std::filesystem::exists("/usr/share/locale/cs/LC_MESSAGES/libc.mo")) GTEST_SKIP() << "no Czech messages of the C library";
+    if (!std::filesystem::exists("/usr/share/locale/cs/LC_MESSAGES/libc.mo"))
+        GTEST_SKIP() << "no Czech messages of the C library";
     environment_.Set("LANGUAGE", "cs");
-    EXPECT_EQ(OpenErrorFor(u"Chybi.txt"), u"Cannot open file \"" + FolderText() + u"/Chybi.txt\". Adresář nebo soubor neexistuje");
+    EXPECT_EQ(OpenErrorFor(u"Chybi.txt"),
+              u"Cannot open file \"" + FolderText() + u"/Chybi.txt\". Adresář nebo soubor neexistuje");
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ TEST_F(StringKinds, ReferenceHoldsTheAddressOfTheStringsFirstElement) {
         {kWideRefPosition, u"\xD800\U0001F600", 2, 3, "00 D8 3D D8 00 DE"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Hex(reinterpret_cast<const std::uint8_t*>(c.Text.data()), std::min<std::size_t>(c.Text.size(), 8) * 2));
+        SCOPED_TRACE(
+            Hex(reinterpret_cast<const std::uint8_t*>(c.Text.data()), std::min<std::size_t>(c.Text.size(), 8) * 2));
         const TMemoryView view = Show(c.Position, c.Text);
         const std::uint32_t address = ReferenceIn(BlockOf(view));
         // The string is a heap block of its own, not part of the variable's block.

@@ -22,15 +22,9 @@ public:
         std::uint8_t* bytes = Carve(size);
         return {bytes, AddressAt(bytes), size};
     }
-    std::uint32_t NewAnsiString(std::string_view bytes) override {
-        return NewString(bytes.data(), bytes.size(), 1);
-    }
-    std::uint32_t NewWideString(std::u16string_view units) override {
-        return NewString(units.data(), units.size(), 2);
-    }
-    const std::uint8_t* Resolve(std::uint32_t address) const override {
-        return memory_.data() + (address - base_);
-    }
+    std::uint32_t NewAnsiString(std::string_view bytes) override { return NewString(bytes.data(), bytes.size(), 1); }
+    std::uint32_t NewWideString(std::u16string_view units) override { return NewString(units.data(), units.size(), 2); }
+    const std::uint8_t* Resolve(std::uint32_t address) const override { return memory_.data() + (address - base_); }
     std::uint32_t NextAddress() const { return base_ + static_cast<std::uint32_t>(used_); }
 
 private:

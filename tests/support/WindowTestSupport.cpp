@@ -19,7 +19,9 @@ void TWorkingDirectory::WriteUtf8(const std::string& name, std::u16string_view t
     Write(name, "\xEF\xBB\xBF" + Utf16ToUtf8(text));
 }
 
-void TWorkingDirectory::Remove(const std::string& name) const { QFile::remove(dir_.filePath(QString::fromStdString(name))); }
+void TWorkingDirectory::Remove(const std::string& name) const {
+    QFile::remove(dir_.filePath(QString::fromStdString(name)));
+}
 
 std::u16string TWorkingDirectory::FullPath(const std::string& name) const {
     return vcl::FromQString(QFileInfo(dir_.path()).canonicalFilePath() + u'/' + QString::fromStdString(name));

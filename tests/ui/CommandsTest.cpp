@@ -91,9 +91,14 @@ TEST_F(CommandsTest, EachDisplayAppendsALineWithAnAddressOfItsOwn) {
     const vcl::TStrings& lines = Form1->Memo1->Lines();
     ASSERT_EQ(lines.Count(), 3);
     EXPECT_NE(lines[1], lines[2]);
-    ExpectRows(AddressIn(lines[2]), {{u"11111110", u"  $FE"}, {u"11111111", u"  $FF"}, {u"11111111", u"  $FF"},
-                                     {u"11111111", u"  $FF"}, {u"11111111", u"  $FF"}, {u"11111111", u"  $FF"},
-                                     {u"11111111", u"  $FF"}, {u"11111111", u"  $FF"}});
+    ExpectRows(AddressIn(lines[2]), {{u"11111110", u"  $FE"},
+                                     {u"11111111", u"  $FF"},
+                                     {u"11111111", u"  $FF"},
+                                     {u"11111111", u"  $FF"},
+                                     {u"11111111", u"  $FF"},
+                                     {u"11111111", u"  $FF"},
+                                     {u"11111111", u"  $FF"},
+                                     {u"11111111", u"  $FF"}});
 }
 
 TEST_F(CommandsTest, PositionsWithoutAKindHideTheRowsAndReloadTheIntroduction) {

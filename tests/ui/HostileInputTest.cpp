@@ -15,10 +15,11 @@ namespace {
 std::vector<std::u16string> HostileTexts() {
     const std::u16string signs[] = {u"", u"+", u"-", u"--", u"+-", u" ", u"  -", u"- "};
     const std::u16string prefixes[] = {u"", u"$", u"x", u"X", u"0x", u"0X", u"0", u"x$"};
-    const std::u16string bodies[] = {u"",         u"0",          u"1",          u"F",          u"ff",
-                                     u"7FFFFFFF", u"80000000",   u"FFFFFFFF",   u"100000000",  u"2147483648",
-                                     u"1,5",      u"1.5",        u"1E5",        u"1e-5000",    u"1E4933",
-                                     u",",        u"E",          u"99999999999999999999999", u" 1", u"1 "};
+    const std::u16string bodies[] = {
+        u"",         u"0",        u"1",         u"F",          u"ff",  u"7FFFFFFF",
+        u"80000000", u"FFFFFFFF", u"100000000", u"2147483648", u"1,5", u"1.5",
+        u"1E5",      u"1e-5000",  u"1E4933",    u",",          u"E",   u"99999999999999999999999",
+        u" 1",       u"1 "};
     std::vector<std::u16string> texts;
     for (const auto& sign : signs)
         for (const auto& prefix : prefixes)
@@ -35,8 +36,8 @@ std::vector<std::u16string> HostileTexts() {
         texts.push_back(std::u16string(1, control));
         texts.push_back(u"1" + std::u16string(1, control));
     }
-    for (const std::u16string_view odd : {u"\uFEFF1", u"\uFFFE1", u"\u00A01", u"\uFF11", u"\u0661", u"1\u202E2", u"\U0001F600",
-                                          u"\u010Dau", u"NaN", u"INF", u"-0", u"-,", u"1E+-5"})
+    for (const std::u16string_view odd : {u"\uFEFF1", u"\uFFFE1", u"\u00A01", u"\uFF11", u"\u0661", u"1\u202E2",
+                                          u"\U0001F600", u"\u010Dau", u"NaN", u"INF", u"-0", u"-,", u"1E+-5"})
         texts.emplace_back(odd);
     return texts;
 }
@@ -47,19 +48,25 @@ bool IsExpectedReport(TVariableKind kind, const std::u16string& text, const std:
     case vkInt8:
     case vkInt16:
     case vkInt32:
-    case vkInt64: return report == u"''" + text + u"'' is not a valid integer value.";
-    case vkFloat80: return report == u"'" + text + u"' is not a valid floating point value.";
+    case vkInt64:
+        return report == u"''" + text + u"'' is not a valid integer value.";
+    case vkFloat80:
+        return report == u"'" + text + u"' is not a valid floating point value.";
     case vkFloat32:
     case vkFloat64:
     case vkFloat48:
-        return report == u"'" + text + u"' is not a valid floating point value." || report == u"Floating point overflow.";
-    case vkRounded64: return report == u"'" + text + u"' is not a valid floating point value." ||
-                             report == u"Invalid floating point operation.";
+        return report == u"'" + text + u"' is not a valid floating point value." ||
+               report == u"Floating point overflow.";
+    case vkRounded64:
+        return report == u"'" + text + u"' is not a valid floating point value." ||
+               report == u"Invalid floating point operation.";
     case vkScaled64:
         return report == u"'" + text + u"' is not a valid floating point value." ||
                report == u"Floating point overflow." || report == u"Invalid floating point operation.";
-    case vkChar16: return text.empty() && report == u"'' is not a valid character.";
-    default: return false;  // the truth value and the texts refuse nothing
+    case vkChar16:
+        return text.empty() && report == u"'' is not a valid character.";
+    default:
+        return false;  // the truth value and the texts refuse nothing
     }
 }
 

@@ -30,9 +30,9 @@ TEST_F(RowHintsTest, EveryShownRowNamesTheFieldsOfItsLayout) {
         int position;
         std::u16string_view value;
     };
-    const Case cases[] = {{0, u"true"}, {3, u"300"},  {4, u"-2"},  {2, u"1"},    {6, u"-1"},   {13, u"0,1"},
-                          {12, u"0,1"}, {11, u"0,1"}, {15, u"0,1"}, {16, u"2,5"}, {17, u"0,1"}, {19, u"č"},
-                          {20, u"Ahoj"}, {21, u"Ahoj"}, {22, u"Ahoj"}};
+    const Case cases[] = {{0, u"true"}, {3, u"300"},  {4, u"-2"},    {2, u"1"},     {6, u"-1"},
+                          {13, u"0,1"}, {12, u"0,1"}, {11, u"0,1"},  {15, u"0,1"},  {16, u"2,5"},
+                          {17, u"0,1"}, {19, u"č"},   {20, u"Ahoj"}, {21, u"Ahoj"}, {22, u"Ahoj"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
         Show(c.position, c.value);

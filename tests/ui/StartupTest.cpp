@@ -31,16 +31,25 @@ TEST_F(StartupTest, EveryDesignedControlHasItsPlaceTextAndFont) {
     StartWindow();
     TForm1& f = *Form1;
     const TExpectedControl controls[] = {
-        {"Label1", [&] { return f.Label1; }, 8, 8, 0, 13, [&] { return f.Label1->Caption(); }, u"Vyberte typ proměnné", u"Tahoma", false},
-        {"ComboBox1", [&] { return f.ComboBox1; }, 8, 27, 201, 21, [&] { return f.ComboBox1->Text(); }, u"Typ proměnné", u"Tahoma", false},
-        {"Label2", [&] { return f.Label2; }, 8, 61, 0, 13, [&] { return f.Label2->Caption(); }, u"Napište obsah proměnné zvoleného typu", u"Tahoma", false},
+        {"Label1", [&] { return f.Label1; }, 8, 8, 0, 13, [&] { return f.Label1->Caption(); }, u"Vyberte typ proměnné",
+         u"Tahoma", false},
+        {"ComboBox1", [&] { return f.ComboBox1; }, 8, 27, 201, 21, [&] { return f.ComboBox1->Text(); }, u"Typ proměnné",
+         u"Tahoma", false},
+        {"Label2", [&] { return f.Label2; }, 8, 61, 0, 13, [&] { return f.Label2->Caption(); },
+         u"Napište obsah proměnné zvoleného typu", u"Tahoma", false},
         {"Edit1", [&] { return f.Edit1; }, 8, 80, 201, 21, [&] { return f.Edit1->Text(); }, u"0", u"Tahoma", false},
-        {"Button1", [&] { return f.Button1; }, 8, 133, 201, 25, [&] { return f.Button1->Caption(); }, u"Zobrazit organizaci v paměti", u"Tahoma", false},
-        {"Memo1", [&] { return f.Memo1; }, 8, 216, 777, 337, [&] { return f.Memo1->Lines().Text(); }, IntroText, u"Courier", false},
-        {"Label3", [&] { return f.Label3; }, 400, 8, 0, 13, [&] { return f.Label3->Caption(); }, u"--------------  PAMĚŤ POČÍTAČE  -------------", u"Tahoma", true},
-        {"Label4", [&] { return f.Label4; }, 408, 24, 49, 28, [&] { return f.Label4->Caption(); }, u"Adresa paměti", u"Tahoma", true},
-        {"Label5", [&] { return f.Label5; }, 507, 24, 54, 40, [&] { return f.Label5->Caption(); }, u" Obsah binárně", u"Tahoma", true},
-        {"Label6", [&] { return f.Label6; }, 610, 24, 55, 28, [&] { return f.Label6->Caption(); }, u"Obsah  hexa", u"Tahoma", true},
+        {"Button1", [&] { return f.Button1; }, 8, 133, 201, 25, [&] { return f.Button1->Caption(); },
+         u"Zobrazit organizaci v paměti", u"Tahoma", false},
+        {"Memo1", [&] { return f.Memo1; }, 8, 216, 777, 337, [&] { return f.Memo1->Lines().Text(); }, IntroText,
+         u"Courier", false},
+        {"Label3", [&] { return f.Label3; }, 400, 8, 0, 13, [&] { return f.Label3->Caption(); },
+         u"--------------  PAMĚŤ POČÍTAČE  -------------", u"Tahoma", true},
+        {"Label4", [&] { return f.Label4; }, 408, 24, 49, 28, [&] { return f.Label4->Caption(); }, u"Adresa paměti",
+         u"Tahoma", true},
+        {"Label5", [&] { return f.Label5; }, 507, 24, 54, 40, [&] { return f.Label5->Caption(); }, u" Obsah binárně",
+         u"Tahoma", true},
+        {"Label6", [&] { return f.Label6; }, 610, 24, 55, 28, [&] { return f.Label6->Caption(); }, u"Obsah  hexa",
+         u"Tahoma", true},
     };
     for (const TExpectedControl& c : controls) {
         SCOPED_TRACE(c.Name);

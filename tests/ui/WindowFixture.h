@@ -15,11 +15,29 @@
 namespace bajty::testing {
 
 inline const std::u16string TypeList[] = {
-    u"Boolean – logická hodnota, 1 bajt", u"––– celá čísla –––", u"Integer, 4 bajty", u"ShortInt, 1 bajt",
-    u"SmallInt, 2 bajty", u"LongInt, 4 bajty", u"Int64, 8 bajtů", u"Byte, 1 bajt", u"Word, 2 bajty",
-    u"Cardinal, 4 bajty", u"––– reálná čísla –––", u"Real, 8 bajtů", u"Real48, 6 bajtů", u"Single, 4 bajty",
-    u"Double, 8 bajtů", u"Extended, 10 bajtů", u"Comp, 8 bajtů", u"Currency, 8 bajtů", u"––– znaky a texty –––",
-    u"Char, 2 bajty", u"AnsiString, odkaz 4 bajty", u"WideString, odkaz 4 bajty", u"ShortString, 256 bajtů",
+    u"Boolean – logická hodnota, 1 bajt",
+    u"––– celá čísla –––",
+    u"Integer, 4 bajty",
+    u"ShortInt, 1 bajt",
+    u"SmallInt, 2 bajty",
+    u"LongInt, 4 bajty",
+    u"Int64, 8 bajtů",
+    u"Byte, 1 bajt",
+    u"Word, 2 bajty",
+    u"Cardinal, 4 bajty",
+    u"––– reálná čísla –––",
+    u"Real, 8 bajtů",
+    u"Real48, 6 bajtů",
+    u"Single, 4 bajty",
+    u"Double, 8 bajtů",
+    u"Extended, 10 bajtů",
+    u"Comp, 8 bajtů",
+    u"Currency, 8 bajtů",
+    u"––– znaky a texty –––",
+    u"Char, 2 bajty",
+    u"AnsiString, odkaz 4 bajty",
+    u"WideString, odkaz 4 bajty",
+    u"ShortString, 256 bajtů",
 };
 
 inline constexpr std::u16string_view IntroText = u"Úvod do paměti.\nBit, bajt, adresa.";

@@ -24,12 +24,8 @@ TEST(ApplicationTest, TitleIsTheProgramNameCapitalisedAsWritten) {
         std::u16string_view Title;
     };
     const Case cases[] = {
-        {u"/opt/VIEWER.EXE", u"Viewer"},
-        {u"/usr/bin/bajty", u"bajty"},
-        {u"C:\\Programs\\MyTool.v2.exe", u"Mytool"},
-        {u"/home/učitel/ŠKOLA", u"Škola"},
-        {u"/a/.hidden", u""},
-        {u"plain", u"plain"},
+        {u"/opt/VIEWER.EXE", u"Viewer"},   {u"/usr/bin/bajty", u"bajty"}, {u"C:\\Programs\\MyTool.v2.exe", u"Mytool"},
+        {u"/home/učitel/ŠKOLA", u"Škola"}, {u"/a/.hidden", u""},          {u"plain", u"plain"},
     };
     for (const Case& c : cases) EXPECT_EQ(Utf8(ApplicationTitleFromPath(c.Path)), Utf8(c.Title)) << Utf8(c.Path);
 }

@@ -71,8 +71,10 @@ TEST(DesignTest, SyntaxFaultsNameTheLine) {
         {u"[F: C]\nCaption = \"open\n", u"Design T, line 2: a string is not closed"},
         {u"[F: C]\n\nLeft = 12 13\n", u"Design T, line 3: unexpected text after the value"},
         {u"[F: C]\nLeft = 99999999999\n", u"Design T, line 2: not a whole number"},
-        {u"[F: C]\nFont.Style = (fsBold fsItalic)\n", u"Design T, line 2: a list needs \",\" between its items and \")\" at its end"},
-        {u"[F: C]\nCaption = 'x'\n", u"Design T, line 2: a value must be a number, a string in double quotes, a name or a list"},
+        {u"[F: C]\nFont.Style = (fsBold fsItalic)\n",
+         u"Design T, line 2: a list needs \",\" between its items and \")\" at its end"},
+        {u"[F: C]\nCaption = 'x'\n",
+         u"Design T, line 2: a value must be a number, a string in double quotes, a name or a list"},
         {u"[F: C]\n= 3\n", u"Design T, line 2: a property reads Name = Value"},
         {u"# nothing\n", u"Design T, line 1: the design has no form"},
     };
@@ -117,15 +119,18 @@ TEST(DesignTest, UnknownNamesAreClearErrors) {
     };
     const Case cases[] = {
         {u"Top = -3", u"Colour = clRed", u"Design TTESTFORM, line 9: unknown property Colour of Caption1 (TLabel)"},
-        {u"OnClick = PressClick", u"OnClick = PressClik", u"Design TTESTFORM, line 14: unknown handler PressClik for OnClick"},
+        {u"OnClick = PressClick", u"OnClick = PressClik",
+         u"Design TTESTFORM, line 14: unknown handler PressClik for OnClick"},
         {u"OnClick = PressClick", u"OnClick = FormClose",
          u"Design TTESTFORM, line 14: the handler FormClose does not fit the event OnClick"},
         {u"OnClick = PressClick", u"OnClick = \"PressClick\"", u"Design TTESTFORM, line 14: OnClick takes a name"},
         {u"[Press: TButton]", u"[Press: TKnob]", u"Design TTESTFORM, line 12: unknown class TKnob"},
         {u"[Press: TButton]", u"[Press: TLabel]", u"Design TTESTFORM, line 12: the field Press is not a TLabel"},
         {u"[Press: TButton]", u"[Knob: TButton]", u"Design TTESTFORM, line 12: TTestForm has no field Knob"},
-        {u"[Form1: TTestForm]", u"[Form1: TOtherForm]", u"Design TTESTFORM, line 2: the design is of TOtherForm, not of TTestForm"},
-        {u"Font.Style = (fsBold, fsItalic)", u"Font.Style = (fsHeavy)", u"Design TTESTFORM, line 11: unknown font style fsHeavy"},
+        {u"[Form1: TTestForm]", u"[Form1: TOtherForm]",
+         u"Design TTESTFORM, line 2: the design is of TOtherForm, not of TTestForm"},
+        {u"Font.Style = (fsBold, fsItalic)", u"Font.Style = (fsHeavy)",
+         u"Design TTESTFORM, line 11: unknown font style fsHeavy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8(c.By));
