@@ -1,6 +1,7 @@
 // Splitting the batch's input into lines, each byte looked at once.
 #include "cli/BatchInput.h"
 
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -10,6 +11,9 @@ namespace bajty::cli {
 namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{1} << 16;
+// A power of two. No request can use a longer line: the heap holds no string beyond 1 GiB. Holding such a line
+// only to answer that memory ran out would let an endless one, such as /dev/zero, take it all.
+constexpr std::size_t kLongestLine = std::size_t{1} << 30;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 }  // namespace
@@ -65,22 +69,26 @@ void TBatchInput::SkipMark() {
 void TBatchInput::Carry(const char* bytes, std::size_t size) {
     if (carriedLost_) return;
     try {
-        carried_.append(bytes, size);
+        const std::size_t needed = carried_.size() + size;
+        if (needed > kLongestLine) throw std::bad_alloc();
+        // Powers of two, so that the last step lands on the longest line and not beyond.
+        if (needed > carried_.capacity()) carried_.reserve(std::bit_ceil(needed));
+        carried_.insert(carried_.end(), bytes, bytes + size);
     } catch (const std::bad_alloc&) {
         carriedLost_ = true;
-        std::string().swap(carried_);
+        std::vector<char>().swap(carried_);
     }
 }
 
 TRequestLine TBatchInput::TakeCarried() {
     carriedTaken_ = true;
-    return {carriedLost_ ? std::string_view() : std::string_view(carried_), carriedLost_};
+    return {carriedLost_ ? std::string_view() : std::string_view(carried_.data(), carried_.size()), carriedLost_};
 }
 
 // The memory of one long line is not kept for the rest of the batch.
 void TBatchInput::ReleaseCarried() {
     if (carried_.capacity() > 4 * kChunkSize)
-        std::string().swap(carried_);
+        std::vector<char>().swap(carried_);
     else
         carried_.clear();
     carriedLost_ = false;

@@ -7,13 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bajty::cli {
 
 struct TRequestLine {
     // The line without its LF; valid until the next call of Next.
     std::string_view Text;
-    // The line was longer than the memory could hold: Text is empty, the line was skipped whole.
+    // The line was longer than the memory could hold, or than 1 GiB: Text is empty, the line was
+    // skipped whole as it came.
     bool OutOfMemory = false;
 };
 
@@ -42,7 +44,7 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     // A line begun in an earlier piece of the input.
-    std::string carried_;
+    std::vector<char> carried_;
     bool carriedLost_ = false;
     bool carriedTaken_ = false;
     bool atStart_ = true;

@@ -61,6 +61,20 @@ TEST(CliBatchMemory, ALineTheMemoryCannotTakeIsAnsweredAndTheBatchGoesOn) {
     }
 }
 
+// An endless line, such as /dev/zero gives, must not take all the memory: beyond 1 GiB a line is
+// dropped as it comes, with the answer memory ran out.
+TEST(CliBatchMemory, ALineBeyondAGibibyteIsDroppedAsItComes) {
+    TCliCall call;
+    call.Arguments = {"--batch"};
+    call.Input = "2\t1\n";
+    call.SparseZeros = std::size_t{3} << 30;
+    call.InputAfterZeros = "\n2\t2\n";
+    const TCliResult run = RunCli(call);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "01 00 00 00\nerror: Out of memory.\n02 00 00 00\n");
+    EXPECT_LT(run.PeakKilobytes, 1536 * 1024);
+}
+
 struct TStartupRun {
     std::vector<std::string> Arguments;
     std::string Input;
