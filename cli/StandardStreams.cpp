@@ -2,6 +2,7 @@
 #include "cli/StandardStreams.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,6 +51,13 @@ std::size_t ReadSome(int descriptor, char* buffer, std::size_t size) {
         else if (errno != EINTR)
             throw TStreamError(TStreamError::TDirection::Read, errno);
     }
+}
+
+bool SameRegularFile(int input, int output) {
+    struct stat in {};
+    struct stat out {};
+    if (fstat(input, &in) != 0 || fstat(output, &out) != 0) return false;
+    return S_ISREG(in.st_mode) && S_ISREG(out.st_mode) && in.st_dev == out.st_dev && in.st_ino == out.st_ino;
 }
 
 void CloseOutput(int descriptor) {

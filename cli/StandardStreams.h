@@ -33,6 +33,10 @@ void WriteAll(int descriptor, std::string_view bytes);
 // nothing yet. Raises TStreamError.
 std::size_t ReadSome(int descriptor, char* buffer, std::size_t size);
 
+// Whether the two are one regular file, so that a batch would read its own answers and grow the
+// file without end (bajty-cli --batch < answers.txt >> answers.txt). A terminal may well be both.
+bool SameRegularFile(int input, int output);
+
 // Closes standard output, so that a write the system deferred reports its failure now.
 // Raises TStreamError.
 void CloseOutput(int descriptor);

@@ -71,6 +71,10 @@ int Run(const cli::TCliOptions& options) {
         Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(options)));
         return 0;
     case cli::TCliMode::Batch: {
+        if (cli::SameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
+            Complain("bajty-cli: standard input is standard output: the batch would read its own answers\n");
+            return 1;
+        }
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
         // From here on each request answers its own allocation failures.
         std::set_new_handler(nullptr);

@@ -98,6 +98,12 @@ TCliResult RunCli(const TCliCall& call) {
     switch (call.InputKind) {
     case TInput::MemoryFile:
         input = MemoryFile(call.Input);
+        if (call.SparseZeros != 0 || !call.InputAfterZeros.empty()) {
+            const auto at = static_cast<off_t>(call.Input.size() + call.SparseZeros);
+            if (pwrite(input, call.InputAfterZeros.data(), call.InputAfterZeros.size(), at) < 0 ||
+                ftruncate(input, at + static_cast<off_t>(call.InputAfterZeros.size())) != 0)
+                std::abort();
+        }
         break;
     case TInput::Pipe:
     case TInput::NonBlockingPipe: {
@@ -137,6 +143,9 @@ TCliResult RunCli(const TCliCall& call) {
         }
         break;
     }
+    case TOutput::AppendToInput:
+        output = open(("/proc/self/fd/" + std::to_string(input)).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        break;
     case TOutput::Closed:
         break;
     }
@@ -159,7 +168,9 @@ TCliResult RunCli(const TCliCall& call) {
     ignore.sa_handler = SIG_IGN;
     struct sigaction previous {};
     sigaction(SIGPIPE, &ignore, &previous);
-    if (call.OutputKind == TOutput::Full || call.OutputKind == TOutput::ReaderGone) close(output);
+    if (call.OutputKind == TOutput::Full || call.OutputKind == TOutput::ReaderGone ||
+        call.OutputKind == TOutput::AppendToInput)
+        close(output);
     // Only the program may read a pipe, or feeding it would wait for ever once the program is gone.
     if (feed >= 0) {
         close(input);
@@ -182,16 +193,18 @@ TCliResult RunCli(const TCliCall& call) {
     }
 
     int status = 0;
+    rusage usage{};
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (waitpid(child, &status, WNOHANG) == 0) {
+    while (wait4(child, &status, WNOHANG, &usage) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             result.Hung = true;
             kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+            wait4(child, &status, 0, &usage);
             break;
         }
         std::this_thread::sleep_for(1ms);
     }
+    result.PeakKilobytes = usage.ru_maxrss;
     if (call.OutputKind == TOutput::NonBlockingPipe) close(output);
     if (feeder.joinable()) feeder.join();
     if (drainer.joinable()) drainer.join();

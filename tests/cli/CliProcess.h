@@ -25,11 +25,15 @@ enum class TOutput {
     Closed,           // no descriptor 1 at all
     ReaderGone,       // a pipe whose reading end is closed before the program starts
     NonBlockingPipe,  // a pipe left non-blocking, read slowly by the test
+    AppendToInput,    // the MemoryFile of the input itself, opened anew for appending
 };
 
 struct TCliCall {
     std::vector<std::string> Arguments;
     std::string Input;
+    // Zero bytes after Input that take no memory: a hole in the in-memory file.
+    std::size_t SparseZeros = 0;
+    std::string InputAfterZeros;
     TInput InputKind = TInput::MemoryFile;
     // For the pipes: the bytes written at a time, with a pause after each; 0 writes all at once.
     std::size_t PieceSize = 0;
@@ -50,6 +54,8 @@ struct TCliResult {
     std::string Err;
     // How far the program read a MemoryFile input.
     long long InputConsumed = 0;
+    // The program's largest resident size.
+    long PeakKilobytes = 0;
 };
 
 TCliResult RunCli(const TCliCall& call);

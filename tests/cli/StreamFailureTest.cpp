@@ -93,6 +93,21 @@ TEST(CliStreams, WithSigpipeTheBatchEndsByIt) {
     EXPECT_EQ(run.Signal, SIGPIPE);
 }
 
+// Reading its own answers, the batch would grow the file until the disk is full.
+TEST(CliStreams, TheBatchRefusesToReadItsOwnAnswers) {
+    TCliCall call;
+    call.Arguments = {"--batch"};
+    call.Input = "2\t1\n";
+    call.OutputKind = TOutput::AppendToInput;
+    const TCliResult run = RunCli(call);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "bajty-cli: standard input is standard output: the batch would read its own answers\n");
+    // A terminal or any other stream may be both; only one regular file is refused.
+    call.InputKind = TInput::Pipe;
+    call.OutputKind = TOutput::MemoryFile;
+    EXPECT_EQ(RunCli(call).Out, "01 00 00 00\n");
+}
+
 struct TFailingInput {
     const char* Name;
     TInput Kind;
