@@ -12,6 +12,7 @@
 
 #include "core/EncodeValue.h"
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 #include "core/TypeCatalogue.h"
 #include "core/real/RealEncoders.h"
 #include "core/strings/StringEncoders.h"
@@ -83,19 +84,13 @@ bool MayRaise(TVariableKind kind, const Exception& error, std::u16string_view te
 
 void CheckWhole(std::u16string_view text, const std::uint8_t* bytes, std::uint32_t size) {
     const auto value = static_cast<std::uint64_t>(static_cast<std::int64_t>(ReadWholeNumber(text)));
-    for (std::uint32_t i = 0; i < size; ++i)
-        Require(bytes[i] == static_cast<std::uint8_t>(value >> (8 * i)), "a whole number's bytes are not its value",
-                text);
+    Require(LoadLittleEndian(bytes, size) == (size == 8 ? value : value & ((std::uint64_t{1} << (8 * size)) - 1)),
+            "a whole number's bytes are not its value", text);
 }
 
 void CheckChar(std::u16string_view text, const std::uint8_t* bytes, const std::optional<std::u16string>& echo) {
     Require(echo && echo->size() == 1 && (*echo)[0] == text[0], "the character's echo is not its first unit", text);
-    Require((bytes[0] | bytes[1] << 8) == text[0], "the character's bytes are not its first unit", text);
-}
-
-std::uint32_t ReferenceIn(const std::uint8_t* bytes) {
-    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-           std::uint32_t{bytes[3]} << 24;
+    Require(LoadLittleEndian16(bytes) == text[0], "the character's bytes are not its first unit", text);
 }
 
 void CheckStrings(TVariableKind kind, std::u16string_view text, const std::uint8_t* bytes,
@@ -110,7 +105,7 @@ void CheckStrings(TVariableKind kind, std::u16string_view text, const std::uint8
             Require(bytes[i] == kBlockFill, "the short text wrote past its last character", text);
         return;
     }
-    const std::uint32_t reference = ReferenceIn(bytes);
+    const std::uint32_t reference = LoadLittleEndian32(bytes);
     const std::string expected = kind == vkAnsiRef
                                      ? env.Ansi.FromUnicode(text)
                                      : std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);

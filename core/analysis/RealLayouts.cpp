@@ -3,6 +3,7 @@
 
 #include <cassert>
 
+#include "core/LittleEndian.h"
 #include "core/analysis/ExactDecimal.h"
 #include "core/analysis/ExactRounding.h"
 
@@ -14,12 +15,6 @@ constexpr TRealLayout kFloat48{vkFloat48, 6, 8, 39, 129, false, false, false};
 constexpr TRealLayout kFloat64{vkFloat64, 8, 11, 52, 1023, false, true, true};
 constexpr TRealLayout kFloat80{vkFloat80, 10, 15, 63, 16383, true, true, true};
 
-std::uint64_t LittleEndian(const std::uint8_t* bytes, unsigned count) {
-    std::uint64_t value = 0;
-    for (unsigned i = count; i-- > 0;) value = value << 8 | bytes[i];
-    return value;
-}
-
 std::uint64_t LowBits(unsigned count) { return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1; }
 
 // Sign, exponent field and fraction field as the bytes hold them; the 6-byte real keeps
@@ -27,19 +22,19 @@ std::uint64_t LowBits(unsigned count) { return count >= 64 ? ~std::uint64_t{0} :
 TRealFields RawFields(const TRealLayout& layout, const std::uint8_t* bytes) {
     TRealFields f;
     if (layout.Kind == vkFloat48) {
-        const std::uint64_t upper = LittleEndian(bytes + 1, 5);
+        const std::uint64_t upper = LoadLittleEndian(bytes + 1, 5);
         f.StoredExponent = bytes[0];
         f.Fraction = upper & LowBits(39);
         f.Negative = (bytes[5] & 0x80) != 0;
     } else if (layout.Kind == vkFloat80) {
-        const std::uint64_t significand = LittleEndian(bytes, 8);
-        const std::uint64_t top = LittleEndian(bytes + 8, 2);
+        const std::uint64_t significand = LoadLittleEndian(bytes, 8);
+        const std::uint64_t top = LoadLittleEndian(bytes + 8, 2);
         f.StoredExponent = static_cast<std::uint32_t>(top & 0x7FFF);
         f.Negative = (top & 0x8000) != 0;
         f.IntegerBit = (significand >> 63) != 0;
         f.Fraction = significand & LowBits(63);
     } else {
-        const std::uint64_t all = LittleEndian(bytes, layout.Size);
+        const std::uint64_t all = LoadLittleEndian(bytes, layout.Size);
         f.Fraction = all & LowBits(layout.FractionBits);
         f.StoredExponent = static_cast<std::uint32_t>((all >> layout.FractionBits) & LowBits(layout.ExponentBits));
         f.Negative = (all >> (layout.Size * 8 - 1)) != 0;

@@ -2,6 +2,7 @@
 // rounding to a whole number (halves to even) and what the stored integer means.
 #include <cstring>
 
+#include "core/LittleEndian.h"
 #include "core/analysis/AnalysisFamilies.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/ExactDecimal.h"
@@ -21,8 +22,7 @@ mpq_class RoundToExtended(const mpq_class& value) {
 }
 
 std::int64_t StoredInteger(const std::uint8_t* stored) {
-    std::uint64_t bits = 0;
-    for (unsigned i = 8; i-- > 0;) bits = bits << 8 | stored[i];
+    const std::uint64_t bits = LoadLittleEndian(stored, 8);
     std::int64_t value;
     std::memcpy(&value, &bits, sizeof value);
     return value;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "core/LittleEndian.h"
 #include "core/analysis/AnalysisFamilies.h"
 #include "core/analysis/CzechText.h"
 
@@ -20,11 +21,6 @@ constexpr std::size_t kShortTextWorkArea = 511;
 
 bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-std::uint32_t Word(const std::uint8_t* bytes) {
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
 
 std::u16string Lowered(std::u16string_view text) {
     std::u16string out(text);
@@ -73,7 +69,7 @@ TValueAnalysis AnalyseBoolean(std::u16string_view text, const std::uint8_t* stor
 }
 
 TValueAnalysis AnalyseChar16(std::u16string_view text, const std::uint8_t* stored) {
-    const auto unit = static_cast<char16_t>(stored[0] | stored[1] << 8);
+    const auto unit = static_cast<char16_t>(LoadLittleEndian16(stored));
     const bool surrogate = IsHigh(unit) || IsLow(unit);
     TValueAnalysis a;
     a.Kind = vkChar16;
@@ -109,8 +105,8 @@ namespace {
 
 std::u16string Bookkeeping(const std::uint8_t* first, std::uint32_t address, std::uint32_t elementSize) {
     const std::uint8_t* header = first - kStringHeaderSize;
-    const std::uint32_t size = Word(header);
-    const std::uint32_t length = Word(header + 4);
+    const std::uint32_t size = LoadLittleEndian32(header);
+    const std::uint32_t length = LoadLittleEndian32(header + 4);
     std::u16string out =
         u"od adresy " + Address(address - kStringHeaderSize) + u": " + HexBytes(header, kStringHeaderSize);
     if (size != elementSize) return out;
@@ -122,7 +118,7 @@ TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, co
                                 const TEncodingEnvironment& env) {
     const bool wide = kind == vkWideRef;
     const std::uint32_t elementSize = wide ? 2 : 1;
-    const std::uint32_t address = Word(stored);
+    const std::uint32_t address = LoadLittleEndian32(stored);
     TValueAnalysis a;
     a.Kind = kind;
     a.Lines.push_back({u"Zadaný text", ShownText(text)});
@@ -134,7 +130,7 @@ TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, co
         return a;
     }
     const std::uint8_t* first = env.Heap.Resolve(address);
-    const std::uint32_t length = Word(first - 4);
+    const std::uint32_t length = LoadLittleEndian32(first - 4);
     const std::size_t byteCount = std::size_t{length} * elementSize;
     a.Lines.push_back({u"Odkaz (bajty 0 až 3)", Address(address) + u", adresa prvního znaku řetězce na haldě, "
                                                                    u"ne jeho správních údajů"});

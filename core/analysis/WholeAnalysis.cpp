@@ -1,6 +1,7 @@
 // Whole numbers: the 32-bit value read, what the kind's width keeps of it and what it drops.
 #include <cstdint>
 
+#include "core/LittleEndian.h"
 #include "core/analysis/AnalysisFamilies.h"
 #include "core/analysis/CzechText.h"
 #include "core/whole/WholeNumber.h"
@@ -63,8 +64,7 @@ std::u16string FitText(std::int32_t value, unsigned bits, std::uint64_t kept) {
 TValueAnalysis AnalyseWholeNumber(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored) {
     const std::int32_t value = ReadWholeNumber(text);
     const unsigned bits = WidthBits(kind);
-    std::uint64_t unsignedValue = 0;
-    for (unsigned i = bits / 8; i-- > 0;) unsignedValue = unsignedValue << 8 | stored[i];
+    const std::uint64_t unsignedValue = LoadLittleEndian(stored, bits / 8);
     // Two's complement in the kind's width: the top bit weighs minus its place.
     const bool negative = (unsignedValue >> (bits - 1)) != 0;
     const std::int64_t signedValue =

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cassert>
 
+#include "core/LittleEndian.h"
 #include "core/real/ShiftHelpers.h"
 #include "core/real/WideArithmetic.h"
 
@@ -61,17 +62,15 @@ std::uint64_t RemainderAsExtra(std::uint64_t remainder, std::uint64_t divisor) {
 
 std::array<std::uint8_t, 10> Float80Bytes(TFloat80 a) {
     std::array<std::uint8_t, 10> bytes{};
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(a.Significand >> (8 * i));
-    const unsigned top = a.BiasedExponent | (a.Negative ? 0x8000u : 0u);
-    bytes[8] = static_cast<std::uint8_t>(top & 0xFF);
-    bytes[9] = static_cast<std::uint8_t>(top >> 8);
+    StoreLittleEndian(a.Significand, 8, bytes.data());
+    StoreLittleEndian(a.BiasedExponent | (a.Negative ? 0x8000u : 0u), 2, bytes.data() + 8);
     return bytes;
 }
 
 TFloat80 Float80FromBytes(const std::array<std::uint8_t, 10>& bytes) {
     TFloat80 a;
-    for (int i = 7; i >= 0; --i) a.Significand = (a.Significand << 8) | bytes[i];
-    const unsigned top = bytes[8] | (static_cast<unsigned>(bytes[9]) << 8);
+    a.Significand = LoadLittleEndian(bytes.data(), 8);
+    const unsigned top = LoadLittleEndian16(bytes.data() + 8);
     a.BiasedExponent = static_cast<std::uint16_t>(top & 0x7FFF);
     a.Negative = (top & 0x8000) != 0;
     return a;

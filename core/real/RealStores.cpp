@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 #include "core/real/ShiftHelpers.h"
 
 namespace bajty {
@@ -75,7 +76,7 @@ std::array<std::uint8_t, 6> PackFloat48(TFloat80 a, TFloatFlags& flags) {
     }
     const std::uint64_t fraction = retained & ((std::uint64_t{1} << 39) - 1);
     bytes[0] = static_cast<std::uint8_t>(e);
-    for (int i = 1; i <= 5; ++i) bytes[i] = static_cast<std::uint8_t>(fraction >> (8 * (i - 1)));
+    StoreLittleEndian(fraction, 5, bytes.data() + 1);
     if (a.Negative) bytes[5] |= 0x80;
     return bytes;
 }

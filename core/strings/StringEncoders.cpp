@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/LittleEndian.h"
+
 namespace bajty {
 namespace {
 
@@ -20,7 +22,7 @@ constexpr std::uint32_t kReferenceSize = 4;
 
 void StoreReference(std::uint32_t address, const TStorageBlock& block) {
     assert(block.Size >= kReferenceSize);
-    for (std::size_t i = 0; i < kReferenceSize; ++i) block.Bytes[i] = static_cast<std::uint8_t>(address >> (8 * i));
+    StoreLittleEndian(address, kReferenceSize, block.Bytes);
 }
 
 void EncodeAnsiRef(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {

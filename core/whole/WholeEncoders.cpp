@@ -5,13 +5,10 @@
 #include <cassert>
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 #include "core/whole/WholeNumber.h"
 
 namespace bajty {
-
-void StoreLittleEndian(std::uint64_t value, unsigned width, std::uint8_t* bytes) {
-    for (unsigned i = 0; i < width; ++i, value >>= 8) bytes[i] = static_cast<std::uint8_t>(value & 0xFF);
-}
 
 void EncodeBoolean(std::u16string_view text, std::uint8_t* bytes) {
     static constexpr std::array<std::u16string_view, 4> trueTexts = {u"TRUE", u"True", u"true", u"1"};

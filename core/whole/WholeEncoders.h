@@ -19,7 +19,4 @@ void EncodeWholeNumber(TVariableKind kind, std::u16string_view text, std::uint8_
 // An empty text has no first unit: EConvertError "'' is not a valid character".
 std::u16string EncodeChar16(std::u16string_view text, std::uint8_t* bytes);
 
-// Stores the low `width` bytes of value, least significant first.
-void StoreLittleEndian(std::uint64_t value, unsigned width, std::uint8_t* bytes);
-
 }  // namespace bajty
