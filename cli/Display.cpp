@@ -1,12 +1,9 @@
 // Terminal texts built from the same view the window shows.
 #include "cli/Display.h"
 
-#include <cstring>
-
 #include "core/HexDigits.h"
 #include "core/LittleEndian.h"
 #include "core/Text.h"
-#include "platform/rtl/LowHeap.h"
 
 namespace bajty::cli {
 namespace {
@@ -31,8 +28,7 @@ std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, 
     if (address == 0) return "Null reference: no string\n";
     // The string's length lies in its bookkeeping, just ahead of the first element.
     const std::uint8_t* first = heap.Resolve(address);
-    rtl::THeapStringHeader header{};
-    std::memcpy(&header, first - sizeof header, sizeof header);
+    const THeapStringHeader header = heap.StringHeader(address);
     std::string out = "String at $" + Utf16ToUtf8(AddressText(address)) + ", " + std::to_string(header.Length) +
                       (kind == vkWideRef ? " UTF-16 units:" : " bytes:");
     const std::size_t size = std::size_t{header.Length} * header.ElementSize;

@@ -13,8 +13,6 @@ namespace bajty::analysis {
 namespace {
 
 constexpr std::array<std::u16string_view, 4> kTrueTexts = {u"TRUE", u"True", u"true", u"1"};
-// Bookkeeping the heap keeps ahead of a string's first element: element size, then length.
-constexpr std::uint32_t kStringHeaderSize = 8;
 constexpr std::size_t kShownStringBytes = 64;
 constexpr std::size_t kShortTextMax = 255;
 constexpr std::size_t kShortTextWorkArea = 511;
@@ -104,14 +102,13 @@ TValueAnalysis AnalyseChar16(std::u16string_view text, const std::uint8_t* store
 namespace {
 
 std::u16string Bookkeeping(const std::uint8_t* first, std::uint32_t address, std::uint32_t elementSize) {
-    const std::uint8_t* header = first - kStringHeaderSize;
-    const std::uint32_t size = LoadLittleEndian32(header);
-    const std::uint32_t length = LoadLittleEndian32(header + 4);
+    const std::uint8_t* bytes = first - THeapStringHeader::Size;
+    const THeapStringHeader header = ReadHeapStringHeader(bytes);
     std::u16string out =
-        u"od adresy " + Address(address - kStringHeaderSize) + u": " + HexBytes(header, kStringHeaderSize);
-    if (size != elementSize) return out;
-    return out + u" = velikost prvku " + Bytes(size) + u", délka " + Counted(length, u"prvek", u"prvky", u"prvků") +
-           u" (bez ukončovací nuly)";
+        u"od adresy " + Address(address - THeapStringHeader::Size) + u": " + HexBytes(bytes, THeapStringHeader::Size);
+    if (header.ElementSize != elementSize) return out;
+    return out + u" = velikost prvku " + Bytes(header.ElementSize) + u", délka " +
+           Counted(header.Length, u"prvek", u"prvky", u"prvků") + u" (bez ukončovací nuly)";
 }
 
 TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored,
@@ -130,7 +127,7 @@ TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, co
         return a;
     }
     const std::uint8_t* first = env.Heap.Resolve(address);
-    const std::uint32_t length = LoadLittleEndian32(first - 4);
+    const std::uint32_t length = env.Heap.StringHeader(address).Length;
     const std::size_t byteCount = std::size_t{length} * elementSize;
     a.Lines.push_back({u"Odkaz (bajty 0 až 3)", Address(address) + u", adresa prvního znaku řetězce na haldě, "
                                                                    u"ne jeho správních údajů"});
