@@ -23,7 +23,7 @@ std::string FormatDisplay(const TMemoryView& view) {
 }
 
 std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, const THeap& heap) {
-    if (kind != vkAnsiRef && kind != vkWideRef) return {};
+    if (!IsReferenceKind(kind)) return {};
     const std::uint32_t address = LoadLittleEndian32(heap.Resolve(view.BlockAddress));
     if (address == 0) return "Null reference: no string\n";
     // The string's length lies in its bookkeeping, just ahead of the first element.

@@ -30,13 +30,6 @@ constexpr std::uint8_t kBlockFill = 0x5A;
 constexpr std::uint8_t kCanary = 0xA5;
 constexpr std::size_t kGuard = 64;
 
-// The first catalogue entry of each kind: its StorageSize and whether it is a reference.
-TCatalogueEntry EntryOf(TVariableKind kind) {
-    for (const TCatalogueEntry& entry : TypeCatalogue)
-        if (entry.Kind == kind) return entry;
-    fuzz::Violated("a kind without a catalogue entry");
-}
-
 // A family whose encoders have not been built yet raises the plain base error for every text;
 // its kinds are then left out instead of being reported on every run.
 bool FamilyBuilt(TVariableKind probe) {
@@ -55,8 +48,8 @@ bool FamilyBuilt(TVariableKind probe) {
 bool Built(TVariableKind kind) {
     static const bool realsBuilt = FamilyBuilt(vkFloat64);
     static const bool stringsBuilt = FamilyBuilt(vkWideRef);
-    if (kind >= vkFloat32 && kind <= vkScaled64) return realsBuilt;
-    if (kind >= vkAnsiRef) return stringsBuilt;
+    if (KindFacts(kind).Family == TKindFamily::RealNumber) return realsBuilt;
+    if (KindFacts(kind).Family == TKindFamily::Text) return stringsBuilt;
     return true;
 }
 
@@ -77,7 +70,12 @@ bool MayRaise(TVariableKind kind, const Exception& error, std::u16string_view te
         return convert;
     case vkChar16:
         return convert && text.empty();
-    default:
+    case vkFloat32:
+    case vkFloat48:
+    case vkFloat64:
+    case vkFloat80:
+    case vkRounded64:
+    case vkScaled64:
         return convert || typeid(error) == typeid(EOverflow) || typeid(error) == typeid(EInvalidOp);
     }
 }
@@ -128,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string text = input.RestAsText();
     if (!Built(kind)) return 0;
 
-    const TCatalogueEntry entry = EntryOf(kind);
+    const TCatalogueEntry entry = CatalogueEntryAt(FirstPositionOf(kind));
     alignas(16) static std::uint8_t memory[256 + kGuard];
     std::memset(memory, kBlockFill, entry.StorageSize);
     std::memset(memory + entry.StorageSize, kCanary, sizeof memory - entry.StorageSize);
@@ -177,7 +175,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case vkShortText:
         CheckStrings(kind, text, memory, env);
         break;
-    default:
+    case vkFloat32:
+    case vkFloat48:
+    case vkFloat64:
+    case vkFloat80:
+    case vkRounded64:
+    case vkScaled64:
         break;  // the real kinds' bytes are checked against the hardware by fuzz_real_number
     }
     return 0;

@@ -27,19 +27,6 @@ constexpr std::array<TVariableKind, 6> kRealKinds = {vkFloat32, vkFloat48,   vkF
                                                      vkFloat80, vkRounded64, vkScaled64};
 constexpr std::uint8_t kFill = 0x5A;
 
-std::uint32_t StorageSizeOf(TVariableKind kind) {
-    switch (kind) {
-    case vkFloat32:
-        return 4;
-    case vkFloat48:
-        return 6;
-    case vkFloat80:
-        return 10;
-    default:
-        return 8;
-    }
-}
-
 // Until the real-number encoders are built, every text raises the plain base error.
 bool RealsBuilt() {
     static const bool built = [] {
@@ -79,7 +66,7 @@ TX87Outcome OutcomeOf(const Exception& error) {
 
 void CheckKind(TVariableKind kind, std::u16string_view text, char16_t separator) {
     const fuzz::TX87Store expected = fuzz::X87EncodeRealValue(kind, text, separator);
-    const std::uint32_t size = StorageSizeOf(kind);
+    const std::uint32_t size = KindFacts(kind).StorageSize;
     alignas(16) static std::uint8_t memory[32];
     std::memset(memory, kFill, sizeof memory);
     const TUnitState before = UnitState();

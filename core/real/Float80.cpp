@@ -46,7 +46,7 @@ TFloat80 AddMagnitudes(TNormalised a, TNormalised b, TFloatFlags& flags) {
     return RoundPackToFloat80(false, exponent, sum, extra, flags);
 }
 
-constexpr TFloat80 kTen = {false, 0x4002, 0xA000000000000000u};
+constexpr TFloat80 kTen = Float80FromInteger(10);
 
 // What a quotient's remainder says about the bits below the quotient: nothing (exact),
 // below one half, exactly one half, or above it. The rounding needs no more than that,
@@ -97,12 +97,6 @@ TFloat80 RoundPackToFloat80(bool negative, std::int32_t exponent, std::uint64_t 
         return Float80Infinity(negative);
     }
     return {negative, static_cast<std::uint16_t>(exponent), significand};
-}
-
-TFloat80 Float80FromInteger(std::uint64_t value) {
-    if (value == 0) return {};
-    const int shift = std::countl_zero(value);
-    return {false, static_cast<std::uint16_t>(kFloat80Bias + 63 - shift), value << shift};
 }
 
 TFloat80 Negate(TFloat80 a) {

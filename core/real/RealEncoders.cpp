@@ -46,7 +46,15 @@ void EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t deci
     case vkScaled64:
         StoreChecked(LittleEndianBytes<8>(static_cast<std::uint64_t>(ScaleToInt64(value, flags))), flags, bytes);
         break;
-    default:
+    case vkBoolean:
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+    case vkInt64:
+    case vkChar16:
+    case vkAnsiRef:
+    case vkWideRef:
+    case vkShortText:
         assert(false && "not a real-number kind");
     }
 }

@@ -14,11 +14,9 @@ namespace {
 
 // The length-prefixed text takes at most this many code units, and keeps at most this many bytes.
 constexpr std::size_t kShortTextMaxUnits = 255;
-constexpr std::size_t kShortTextMaxBytes = 255;
+constexpr std::size_t kShortTextMaxBytes = KindFacts(vkShortText).StorageSize - 1;
 // The conversion of the units taken works in an area of this size; a larger result fails.
 constexpr std::size_t kShortTextWorkArea = 511;
-[[maybe_unused]] constexpr std::uint32_t kShortTextStorageSize = 256;
-constexpr std::uint32_t kReferenceSize = 4;
 
 void StoreReference(std::uint32_t address, const TStorageBlock& block) {
     assert(block.Size >= kReferenceSize);
@@ -49,7 +47,7 @@ std::string ShortTextBytes(std::u16string_view text, const TAnsiConversion& ansi
 }
 
 void EncodeShortText(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
-    assert(block.Size >= kShortTextStorageSize);
+    assert(block.Size >= KindFacts(vkShortText).StorageSize);
     const std::string bytes = ShortTextBytes(text, env.Ansi);
     block.Bytes[0] = static_cast<std::uint8_t>(bytes.size());
     // Bytes after the last character keep what the block held.
@@ -70,7 +68,18 @@ void EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStor
     case vkShortText:
         EncodeShortText(text, block, env);
         return;
-    default:
+    case vkBoolean:
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+    case vkInt64:
+    case vkFloat32:
+    case vkFloat48:
+    case vkFloat64:
+    case vkFloat80:
+    case vkRounded64:
+    case vkScaled64:
+    case vkChar16:
         assert(false && "not a text kind");
         return;
     }

@@ -21,22 +21,8 @@ void EncodeWholeNumber(TVariableKind kind, std::u16string_view text, std::uint8_
     const std::int32_t value = ReadWholeNumber(text);
     // Sign extension to 64 bits serves every width: narrower kinds keep the low bytes.
     const auto extended = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
-    switch (kind) {
-    case vkInt8:
-        StoreLittleEndian(extended, 1, bytes);
-        break;
-    case vkInt16:
-        StoreLittleEndian(extended, 2, bytes);
-        break;
-    case vkInt32:
-        StoreLittleEndian(extended, 4, bytes);
-        break;
-    case vkInt64:
-        StoreLittleEndian(extended, 8, bytes);
-        break;
-    default:
-        assert(false && "not a whole-number kind");
-    }
+    assert(KindFacts(kind).Family == TKindFamily::WholeNumber);
+    StoreLittleEndian(extended, KindFacts(kind).StorageSize, bytes);
 }
 
 std::u16string EncodeChar16(std::u16string_view text, std::uint8_t* bytes) {

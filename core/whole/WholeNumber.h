@@ -6,6 +6,9 @@
 
 namespace bajty {
 
+// Every whole-number kind stores the value of a 32-bit reading, whatever its width.
+inline constexpr unsigned kWholeNumberReadBits = 32;
+
 // A pure function of the text: leading U+0020 blanks, one sign, an optional
 // hexadecimal prefix ($, x, X, 0x, 0X), then digits to the very end.
 // Raises EConvertError "''<text>'' is not a valid integer value".

@@ -20,19 +20,6 @@ struct Case {
     const char* bytes;  // "overflow", "invalid" or "convert" for an error
 };
 
-std::uint32_t SizeOf(TVariableKind kind) {
-    switch (kind) {
-    case vkFloat32:
-        return 4;
-    case vkFloat48:
-        return 6;
-    case vkFloat80:
-        return 10;
-    default:
-        return 8;
-    }
-}
-
 std::string Describe(const fuzz::TX87Store& store, TVariableKind kind) {
     switch (store.Outcome) {
     case TX87Outcome::Overflow:
@@ -42,7 +29,7 @@ std::string Describe(const fuzz::TX87Store& store, TVariableKind kind) {
     case TX87Outcome::ConvertError:
         return "convert";
     default:
-        return testing::HexBytes(store.Bytes.data(), SizeOf(kind));
+        return testing::HexBytes(store.Bytes.data(), KindFacts(kind).StorageSize);
     }
 }
 

@@ -63,7 +63,7 @@ TEST(RealEncoders, WorkedExamplesOfEveryKind) {
 TEST(RealEncoders, ZeroAndNegativeZeroInEveryLayout) {
     // Only the three binary layouts have a negative zero: the sign bit of the last byte.
     for (const TVariableKind kind : kRealKinds) {
-        const std::size_t size = RealStorageSize(kind);
+        const std::size_t size = KindFacts(kind).StorageSize;
         std::string zero;
         for (std::size_t i = 0; i < size; ++i) zero += i == 0 ? "00" : " 00";
         const bool signedZero = kind == vkFloat32 || kind == vkFloat64 || kind == vkFloat80;
