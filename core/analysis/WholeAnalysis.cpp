@@ -9,18 +9,8 @@
 namespace bajty::analysis {
 namespace {
 
-bool IsHexadecimal(std::u16string_view text) {
-    std::size_t i = text.find_first_not_of(u' ');
-    if (i == std::u16string_view::npos) return false;
-    if (text[i] == u'-' || text[i] == u'+') ++i;
-    if (i >= text.size()) return false;
-    const char16_t c = text[i];
-    return c == u'$' || c == u'x' || c == u'X' ||
-           (c == u'0' && i + 1 < text.size() && (text[i + 1] == u'x' || text[i + 1] == u'X'));
-}
-
 std::u16string ReadNote(std::u16string_view text, std::int32_t value) {
-    if (IsHexadecimal(text))
+    if (ScanWholeNumber(text).Hex)
         return Decimal(value) + u" (šestnáctkový zápis dává 32bitový vzor bitů " +
                HexDigits(static_cast<std::uint32_t>(value), 8) + u", čtený ve dvojkovém doplňku)";
     return Decimal(value) + u" (text se čte jako 32bitové celé číslo se znaménkem)";

@@ -12,12 +12,6 @@
 namespace bajty {
 namespace {
 
-// The length-prefixed text takes at most this many code units, and keeps at most this many bytes.
-constexpr std::size_t kShortTextMaxUnits = 255;
-constexpr std::size_t kShortTextMaxBytes = KindFacts(vkShortText).StorageSize - 1;
-// The conversion of the units taken works in an area of this size; a larger result fails.
-constexpr std::size_t kShortTextWorkArea = 511;
-
 void StoreReference(std::uint32_t address, const TStorageBlock& block) {
     assert(block.Size >= kReferenceSize);
     StoreLittleEndian(address, kReferenceSize, block.Bytes);
@@ -35,26 +29,29 @@ void EncodeWideRef(std::u16string_view text, const TStorageBlock& block, const T
     StoreReference(env.Heap.NewWideString(text), block);
 }
 
-// The bytes the length-prefixed text keeps: empty when nothing is taken or the work area overflows.
-std::string ShortTextBytes(std::u16string_view text, const TAnsiConversion& ansi) {
-    const std::u16string_view taken = text.substr(0, std::min(text.size(), kShortTextMaxUnits));
-    if (taken.empty()) return {};
-    std::string bytes = ansi.FromUnicode(taken);
-    if (bytes.size() > kShortTextWorkArea) return {};
-    // Cut by bytes, not characters: a double-byte character may lose its trail byte here.
-    if (bytes.size() > kShortTextMaxBytes) bytes.resize(kShortTextMaxBytes);
-    return bytes;
-}
-
 void EncodeShortText(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
     assert(block.Size >= KindFacts(vkShortText).StorageSize);
-    const std::string bytes = ShortTextBytes(text, env.Ansi);
+    const std::string bytes = ConvertShortText(text, env.Ansi).Kept;
     block.Bytes[0] = static_cast<std::uint8_t>(bytes.size());
     // Bytes after the last character keep what the block held.
     if (!bytes.empty()) std::memcpy(block.Bytes + 1, bytes.data(), bytes.size());
 }
 
 }  // namespace
+
+TShortTextConversion ConvertShortText(std::u16string_view text, const TAnsiConversion& ansi) {
+    TShortTextConversion conversion;
+    const std::u16string_view taken = text.substr(0, std::min(text.size(), kShortTextMaxUnits));
+    conversion.UnitsTaken = taken.size();
+    if (taken.empty()) return conversion;
+    std::string bytes = ansi.FromUnicode(taken);
+    conversion.ConvertedBytes = bytes.size();
+    if (bytes.size() > kShortTextWorkArea) return conversion;
+    // Cut by bytes, not characters: a double-byte character may lose its trail byte here.
+    if (bytes.size() > kShortTextMaxBytes) bytes.resize(kShortTextMaxBytes);
+    conversion.Kept = std::move(bytes);
+    return conversion;
+}
 
 void EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStorageBlock& block,
                        const TEncodingEnvironment& env) {

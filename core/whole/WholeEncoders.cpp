@@ -10,12 +10,13 @@
 
 namespace bajty {
 
-void EncodeBoolean(std::u16string_view text, std::uint8_t* bytes) {
-    static constexpr std::array<std::u16string_view, 4> trueTexts = {u"TRUE", u"True", u"true", u"1"};
+bool IsTrueText(std::u16string_view text) {
     bool isTrue = false;
-    for (const auto candidate : trueTexts) isTrue = isTrue || text == candidate;
-    bytes[0] = isTrue ? 1 : 0;
+    for (const auto candidate : kTrueTexts) isTrue = isTrue || text == candidate;
+    return isTrue;
 }
+
+void EncodeBoolean(std::u16string_view text, std::uint8_t* bytes) { bytes[0] = IsTrueText(text) ? 1 : 0; }
 
 void EncodeWholeNumber(TVariableKind kind, std::u16string_view text, std::uint8_t* bytes) {
     const std::int32_t value = ReadWholeNumber(text);
