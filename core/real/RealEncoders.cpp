@@ -1,5 +1,6 @@
 // The six real-number kinds: one reading into the 80-bit format, then each kind's pack.
-// The flags are looked at once, after the pack; only then is anything written.
+// The flags are looked at once, after the pack (the 6-byte real raises its own overflow);
+// only then is anything written.
 #include "core/real/RealEncoders.h"
 
 #include <array>
@@ -32,7 +33,7 @@ void EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t deci
         StoreChecked(LittleEndianBytes<4>(RoundToFloat32(value, flags)), flags, bytes);
         break;
     case vkFloat48:
-        StoreChecked(PackFloat48(value, flags), flags, bytes);
+        StoreChecked(EncodeFloat48(value), flags, bytes);
         break;
     case vkFloat64:
         StoreChecked(LittleEndianBytes<8>(RoundToFloat64(value, flags)), flags, bytes);
