@@ -30,29 +30,6 @@ constexpr std::uint8_t kBlockFill = 0x5A;
 constexpr std::uint8_t kCanary = 0xA5;
 constexpr std::size_t kGuard = 64;
 
-// A family whose encoders have not been built yet raises the plain base error for every text;
-// its kinds are then left out instead of being reported on every run.
-bool FamilyBuilt(TVariableKind probe) {
-    std::array<std::uint8_t, 256> bytes{};
-    testing::TTestHeap heap(0x00400000, 4096);
-    testing::TAsciiConversion ansi;
-    const TEncodingEnvironment env{heap, ansi, u'.'};
-    try {
-        EncodeValue(probe, u"1", {bytes.data(), 0x00300000, 256}, env);
-    } catch (const Exception& error) {
-        return typeid(error) != typeid(Exception);
-    }
-    return true;
-}
-
-bool Built(TVariableKind kind) {
-    static const bool realsBuilt = FamilyBuilt(vkFloat64);
-    static const bool stringsBuilt = FamilyBuilt(vkWideRef);
-    if (KindFacts(kind).Family == TKindFamily::RealNumber) return realsBuilt;
-    if (KindFacts(kind).Family == TKindFamily::Text) return stringsBuilt;
-    return true;
-}
-
 // Which errors a kind may raise for some text; every kind raises EOutOfMemory only when the heap
 // runs dry, which the heap given here never does.
 bool MayRaise(TVariableKind kind, const Exception& error, std::u16string_view text) {
@@ -124,7 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& ansi = fuzz::ConversionFor(input.Byte());
     const char16_t separator = fuzz::SeparatorFrom(input);
     const std::u16string text = input.RestAsText();
-    if (!Built(kind)) return 0;
 
     const TCatalogueEntry entry = CatalogueEntryAt(FirstPositionOf(kind));
     alignas(16) static std::uint8_t memory[256 + kGuard];

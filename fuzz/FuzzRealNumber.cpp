@@ -27,20 +27,6 @@ constexpr std::array<TVariableKind, 6> kRealKinds = {vkFloat32, vkFloat48,   vkF
                                                      vkFloat80, vkRounded64, vkScaled64};
 constexpr std::uint8_t kFill = 0x5A;
 
-// Until the real-number encoders are built, every text raises the plain base error.
-bool RealsBuilt() {
-    static const bool built = [] {
-        std::array<std::uint8_t, 10> bytes{};
-        try {
-            EncodeRealValue(vkFloat64, u"1", u'.', bytes.data());
-        } catch (const Exception& error) {
-            return typeid(error) != typeid(Exception);
-        }
-        return true;
-    }();
-    return built;
-}
-
 struct TUnitState {
     std::uint16_t ControlWord;
     std::uint16_t StatusFlags;
@@ -109,11 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::TFuzzInput input(data, size);
     const char16_t separator = fuzz::SeparatorFrom(input);
     const std::u16string text = input.RestAsText();
-    if (!RealsBuilt()) {
-        // Still exercise the reference, so that its own faults show before the engine arrives.
-        for (const TVariableKind kind : kRealKinds) (void)fuzz::X87EncodeRealValue(kind, text, separator);
-        return 0;
-    }
     for (const TVariableKind kind : kRealKinds) CheckKind(kind, text, separator);
     return 0;
 }
