@@ -15,13 +15,13 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEnvironment.h"
 #include "fuzz/FuzzInput.h"
-#include "fuzz/X87Reference.h"
+#include "tests/reference/X87Reference.h"
 
 namespace {
 
 using namespace bajty;
 using fuzz::Require;
-using fuzz::TX87Outcome;
+using reference::TReferenceOutcome;
 
 constexpr std::array<TVariableKind, 6> kRealKinds = {vkFloat32, vkFloat48,   vkFloat64,
                                                      vkFloat80, vkRounded64, vkScaled64};
@@ -43,26 +43,26 @@ TUnitState UnitState() {
     return state;
 }
 
-TX87Outcome OutcomeOf(const Exception& error) {
-    if (typeid(error) == typeid(EConvertError)) return TX87Outcome::ConvertError;
-    if (typeid(error) == typeid(EOverflow)) return TX87Outcome::Overflow;
-    if (typeid(error) == typeid(EInvalidOp)) return TX87Outcome::InvalidOp;
+TReferenceOutcome OutcomeOf(const Exception& error) {
+    if (typeid(error) == typeid(EConvertError)) return TReferenceOutcome::ConvertError;
+    if (typeid(error) == typeid(EOverflow)) return TReferenceOutcome::Overflow;
+    if (typeid(error) == typeid(EInvalidOp)) return TReferenceOutcome::InvalidOp;
     fuzz::Violated("a real kind raised an error outside its three");
 }
 
 void CheckKind(TVariableKind kind, std::u16string_view text, char16_t separator) {
-    const fuzz::TX87Store expected = fuzz::X87EncodeRealValue(kind, text, separator);
+    const reference::TReferenceStore expected = reference::X87EncodeRealValue(kind, text, separator);
     const std::uint32_t size = KindFacts(kind).StorageSize;
     alignas(16) static std::uint8_t memory[32];
     std::memset(memory, kFill, sizeof memory);
     const TUnitState before = UnitState();
     ASAN_POISON_MEMORY_REGION(memory + size, sizeof memory - size);
-    TX87Outcome outcome = TX87Outcome::Stored;
+    TReferenceOutcome outcome = TReferenceOutcome::Stored;
     try {
         EncodeRealValue(kind, text, separator, memory);
     } catch (const Exception& error) {
         outcome = OutcomeOf(error);
-        if (outcome == TX87Outcome::ConvertError)
+        if (outcome == TReferenceOutcome::ConvertError)
             Require(error.Message() == u"'" + std::u16string(text) + u"' is not a valid floating point value",
                     "the real-number message does not quote the text", text);
     }
@@ -76,7 +76,7 @@ void CheckKind(TVariableKind kind, std::u16string_view text, char16_t separator)
                      names[static_cast<int>(outcome)], names[static_cast<int>(expected.Outcome)]);
         fuzz::Violated("a real kind's outcome differs from the x87 unit's", text);
     }
-    if (outcome != TX87Outcome::Stored) {
+    if (outcome != TReferenceOutcome::Stored) {
         for (std::size_t i = 0; i < size; ++i) Require(memory[i] == kFill, "a real kind raised after writing", text);
         return;
     }

@@ -1,18 +1,20 @@
-// The x87 reference of the real-number fuzz target against the worked examples and edge cases
-// of the real kinds: an oracle that is wrong would hide the engine's faults or invent some.
+// The real-number reference against the worked examples and edge cases of the real kinds, and
+// MPFR's 6-byte real against exact values: an oracle that is wrong would hide the engine's
+// faults or invent some.
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <string>
 
 #include "core/Text.h"
-#include "fuzz/X87Reference.h"
+#include "tests/reference/MpfrFloat48.h"
+#include "tests/reference/X87Reference.h"
 #include "tests/support/HexBytes.h"
 
 namespace bajty {
 namespace {
 
-using fuzz::TX87Outcome;
+using reference::TReferenceOutcome;
 
 struct Case {
     TVariableKind kind;
@@ -20,13 +22,13 @@ struct Case {
     const char* bytes;  // "overflow", "invalid" or "convert" for an error
 };
 
-std::string Describe(const fuzz::TX87Store& store, TVariableKind kind) {
+std::string Describe(const reference::TReferenceStore& store, TVariableKind kind) {
     switch (store.Outcome) {
-    case TX87Outcome::Overflow:
+    case TReferenceOutcome::Overflow:
         return "overflow";
-    case TX87Outcome::InvalidOp:
+    case TReferenceOutcome::InvalidOp:
         return "invalid";
-    case TX87Outcome::ConvertError:
+    case TReferenceOutcome::ConvertError:
         return "convert";
     default:
         return testing::HexBytes(store.Bytes.data(), KindFacts(kind).StorageSize);
@@ -135,41 +137,82 @@ const Case kEdgeCases[] = {
     {vkFloat64, u"1,E2", "00 00 00 00 00 00 59 40"},
 };
 
+class X87Reference : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!reference::HasX87Unit()) GTEST_SKIP() << "no x87 unit here; the MPFR sweep still judges the engine";
+    }
+};
+
 void Check(const Case& c) {
     SCOPED_TRACE(std::string(KindName(c.kind)) + " " + Utf16ToUtf8(c.text));
-    EXPECT_EQ(Describe(fuzz::X87EncodeRealValue(c.kind, c.text, u','), c.kind), c.bytes);
+    EXPECT_EQ(Describe(reference::X87EncodeRealValue(c.kind, c.text, u','), c.kind), c.bytes);
 }
 
-TEST(X87Reference, GivesTheWorkedExamples) {
+TEST_F(X87Reference, GivesTheWorkedExamples) {
     for (const Case& c : kWorkedExamples) Check(c);
 }
 
-TEST(X87Reference, GivesTheEdgeCases) {
+TEST_F(X87Reference, GivesTheEdgeCases) {
     for (const Case& c : kEdgeCases) Check(c);
 }
 
-TEST(X87Reference, ReadsDenormalsAndTheDigitsOverflow) {
+TEST_F(X87Reference, ReadsDenormalsAndTheDigitsOverflow) {
     // A digit string beyond the 80-bit range fails even when the exponent would bring it back.
     const std::u16string tooManyDigits = std::u16string(4940, u'9') + u"E-4990";
-    EXPECT_FALSE(fuzz::X87ReadRealNumber(tooManyDigits, u','));
-    EXPECT_EQ(Describe(fuzz::X87EncodeRealValue(vkFloat80, u"1E-4960", u','), vkFloat80),
+    EXPECT_FALSE(reference::X87ReadRealNumber(tooManyDigits, u','));
+    EXPECT_EQ(Describe(reference::X87EncodeRealValue(vkFloat80, u"1E-4960", u','), vkFloat80),
               "00 00 00 00 00 00 00 00 00 00")
         << "below the smallest denormal";
-    const auto tiny = fuzz::X87ReadRealNumber(u"1E-4935", u',');
+    const auto tiny = reference::X87ReadRealNumber(u"1E-4935", u',');
     ASSERT_TRUE(tiny);
     EXPECT_GT(*tiny, 0.0L) << "a denormal, not zero";
 }
 
-TEST(X87Reference, LeavesTheUnitAsItFoundIt) {
+TEST_F(X87Reference, LeavesTheUnitAsItFoundIt) {
     std::feclearexcept(FE_ALL_EXCEPT);
     fenv_t before;
     std::fegetenv(&before);
-    (void)fuzz::X87EncodeRealValue(vkScaled64, u"1E4932", u',');
-    (void)fuzz::X87EncodeRealValue(vkRounded64, u"1E30", u',');
+    (void)reference::X87EncodeRealValue(vkScaled64, u"1E4932", u',');
+    (void)reference::X87EncodeRealValue(vkRounded64, u"1E30", u',');
     fenv_t after;
     std::fegetenv(&after);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+#if defined(__x86_64__) || defined(__i386__)
     EXPECT_EQ(before.__control_word, after.__control_word);
+#endif
+}
+
+// Exact values around the rounding on bit 40, the smallest value and the overflow.
+TEST(MpfrFloat48, RoundsFortyBitsHalvesAwayFromZero) {
+    struct ValueCase {
+        const char* value;  // exact, in MPFR's notation (binary exponents after p)
+        const char* bytes;
+    };
+    const ValueCase cases[] = {
+        {"1", "81 00 00 00 00 00"},
+        {"-2.5", "82 00 00 00 00 A0"},
+        {"0x0.CCCCCCCCCCCCCCCDp-3", "7D CD CC CC CC 4C"},  // the 80-bit value of 0,1
+        {"0x1.0000000001p0", "81 01 00 00 00 00"},         // 1 + 2^-40: the half goes up
+        {"0x1.0000000000FFFFFEp0", "81 00 00 00 00 00"},   // just below the half
+        {"-0x1.0000000001p0", "81 01 00 00 00 80"},        // away from zero, not to even
+        {"0x1p-128", "01 00 00 00 00 00"},
+        {"0x1.FFFFFFFFFFp-129", "01 00 00 00 00 00"},  // rounds up to the smallest value
+        {"0x1p-129", "00 00 00 00 00 00"},
+        {"-0", "00 00 00 00 00 00"},
+        {"0x1.FFFFFFFFFEp126", "FF FF FF FF FF 7F"},  // the largest value
+        {"0x1.FFFFFFFFFFp126", "overflow"},           // rounds to 2^127
+        {"0x1p127", "overflow"},
+    };
+    mpfr_t value;
+    mpfr_init2(value, 64);
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        ASSERT_EQ(mpfr_set_str(value, c.value, 0, MPFR_RNDN), 0) << "the value must be exact";
+        const auto bytes = reference::MpfrFloat48(value);
+        EXPECT_EQ(bytes ? testing::HexBytes(bytes->data(), bytes->size()) : "overflow", c.bytes);
+    }
+    mpfr_clear(value);
 }
 
 }  // namespace
