@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,13 +50,28 @@ TField FieldNamed(const std::string& part) {
     return TField::Fraction;
 }
 
-// The bits a part of the tooltip speaks of; a field named whole gets the bits given.
+// The whole numbers written in a text, in their order.
+std::vector<unsigned> NumbersIn(const std::string& text) {
+    std::vector<unsigned> numbers;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < '0' || text[i] > '9') {
+            ++i;
+            continue;
+        }
+        unsigned number = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) number = number * 10 + (text[i] - '0');
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+// The bits a part of the tooltip speaks of: "horních 7 bitů", "bity 8 až 15", "dolní bit"; a
+// field named whole ("znaménko") gets the bits given.
 unsigned BitsNamed(const std::string& part, unsigned whole) {
-    std::smatch match;
-    if (std::regex_search(part, match, std::regex(R"((\d+) bit)"))) return static_cast<unsigned>(std::stoul(match[1]));
-    if (std::regex_search(part, match, std::regex(R"(bity (\d+) až (\d+))")))
-        return static_cast<unsigned>(std::stoul(match[2]) - std::stoul(match[1]) + 1);
-    if (part.find(" bit ") != std::string::npos) return 1;  // "horní bit exponentu"
+    const std::vector<unsigned> numbers = NumbersIn(part);
+    if (part.rfind("bity ", 0) == 0 && numbers.size() == 2) return numbers[1] - numbers[0] + 1;
+    if (numbers.size() == 1) return numbers[0];
+    if (part.find(" bit ") != std::string::npos) return 1;
     return whole;
 }
 
