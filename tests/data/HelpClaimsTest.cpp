@@ -183,9 +183,10 @@ const std::u16string ThreeHundredLetters(300, u'a');
 
 const TClaim Claims[] = {
     // The introduction.
-    {"UvodPromenne.txt", u"$3 je bajt 00000011", 7, u"3"},
-    {"UvodPromenne.txt", u"11000000  $C0, neboť 128 + 64 = 192", 7, u"192"},
-    {"UvodPromenne.txt", u"Číslo 1000 = $3E8 typu Integer (4 B) má proto bajty $E8 $3 $0 $0", 2, u"1000"},
+    {"UvodPromenne.txt", u"Okno píše bajt bez úvodních nul: $3 znamená 03", 7, u"3"},
+    {"UvodPromenne.txt", u"například 41E31002  11000000  $C0", 7, u"192"},
+    {"UvodPromenne.txt", u"typu Integer (4 B) s hodnotou 1000 = $3E8 má proto shora dolů bajty $E8 $3 $0 $0", 2,
+     u"1000"},
     // Truth values.
     {"PrBoolean.txt", u"Hodnota False se ukládá jako bajt $0 (00000000)", 0, u"False"},
     {"PrBoolean.txt", u"hodnota True jako bajt $1 (00000001)", 0, u"True"},
@@ -199,7 +200,7 @@ const TClaim Claims[] = {
         u"$0"),
     {"PrBoolean.txt", u"true (bajt $1)", 0, u"true"},
     {"PrBoolean.txt", u"False (bajt $0)", 0, u"False"},
-    TClaim{"PrBoolean.txt", u"1 a 01 (první uloží $1, druhý $0)", 0, u"01"}.Showing(u"$0"),
+    TClaim{"PrBoolean.txt", u"1 a 01 (první dá $1, druhý $0)", 0, u"01"}.Showing(u"$0"),
     // Whole numbers.
     {"PrInteger.txt", u"po přičtení 1 je -5 = 11111011 = $FB", 3, u"-5"},
     {"PrInteger.txt", u"-1 v bajtu jako 255 = 11111111 = $FF", 3, u"-1"},
@@ -216,8 +217,7 @@ const TClaim Claims[] = {
     TClaim{"PrInteger.txt", u"Mezery smějí být jen před číslem", 3, u"  5"}.Showing(u"$5"),
     TClaim{"PrInteger.txt", u"Mezery smějí být jen před číslem", 3, u"5 "}.Refused(
         u"''5 '' is not a valid integer value"),
-    TClaim{"PrInteger.txt", u"znaménko stojí těsně před číslicemi", 3, u"- 5"}.Refused(
-        u"''- 5'' is not a valid integer value"),
+    TClaim{"PrInteger.txt", u"znaménko těsně před číslem", 3, u"- 5"}.Refused(u"''- 5'' is not a valid integer value"),
     TClaim{"PrInteger.txt", u"úvodní nuly se nepočítají", 2, u"$000000001"}.Showing(u"$1 $0 $0 $0"),
     TClaim{"PrInteger.txt", u"šestnáctkově nejvýše 8 platných číslic", 2, u"$100000000"}.Refused(
         u"''$100000000'' is not a valid integer value"),
@@ -226,16 +226,18 @@ const TClaim Claims[] = {
     TClaim{"PrInteger.txt", u"$80000000 je -2147483648", 2, u"$80000000"}.Showing(u"$0 $0 $0 $80"),
     TClaim{"PrInteger.txt", u"$80000000 je -2147483648", 2, u"-2147483648"}.Showing(u"$0 $0 $0 $80"),
     {"PrInteger.txt", u"Byte přijme -1 a uloží $FF", 7, u"-1"},
-    {"PrInteger.txt", u"číslo 300 = $12C uloží jako $2C", 7, u"300"},
+    {"PrInteger.txt", u"300 = $12C uloží jako $2C", 7, u"300"},
     TClaim{"PrInteger.txt", u"Int64 přijme jen tento 32bitový rozsah", 6, u"2147483648"}.Refused(
         u"''2147483648'' is not a valid integer value"),
     TClaim{"PrInteger.txt", u"u záporného čísla jsou $FF, jinak $0", 6, u"-2147483648"}.From(4).Showing(
         u"$FF $FF $FF $FF"),
     TClaim{"PrInteger.txt", u"u záporného čísla jsou $FF, jinak $0", 6, u"2147483647"}.From(4).Showing(u"$0 $0 $0 $0"),
     TClaim{"PrInteger.txt", u"má -1 v Int64 osm bajtů $FF", 6, u"-1"}.Showing(u"$FF $FF $FF $FF $FF $FF $FF $FF"),
-    TClaim{"PrInteger.txt", u"Cardinal 4294967295 program desítkově odmítne", 9, u"4294967295"}.Refused(
+    TClaim{"PrInteger.txt", u"Cardinal nad 2147483647 program desítkově odmítne", 9, u"4294967295"}.Refused(
         u"''4294967295'' is not a valid integer value"),
-    {"PrInteger.txt", u"napište ho jako $FFFFFFFF (bajty $FF $FF $FF $FF)", 9, u"$FFFFFFFF"},
+    TClaim{"PrInteger.txt", u"Cardinal nad 2147483647 program desítkově odmítne", 9, u"2147483648"}.Refused(
+        u"''2147483648'' is not a valid integer value"),
+    TClaim{"PrInteger.txt", u"největší (4294967295) jako $FFFFFFFF", 9, u"$FFFFFFFF"}.Showing(u"$FF $FF $FF $FF"),
     {"PrInteger.txt", u"-5 v ShortInt ($FB)", 3, u"-5"},
     {"PrInteger.txt", u"256 ve Word ($0 $1)", 8, u"256"},
     {"PrInteger.txt", u"$12345678 v LongInt ($78 $56 $34 $12)", 5, u"$12345678"},
@@ -262,7 +264,7 @@ const TClaim Claims[] = {
     // Real numbers: the worked examples.
     TClaim{"PrReal.txt", u"je v Single 0 | 01111111 | 100…0 = $3FC00000", 13, u"1,5"}.Showing(u"$0 $0 $C0 $3F"),
     TClaim{"PrReal.txt", u"-0 dá zápornou nulu", 13, u"-0"}.Showing(u"$0 $0 $0 $80"),
-    TClaim{"PrReal.txt", u"Real48 má jen nulu (e = 0)", 12, u"-0"}.Showing(u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"Real48 z toho zná jen nulu", 12, u"-0"}.Showing(u"$0 $0 $0 $0 $0 $0"),
     {"PrReal.txt", u"Single uloží e = -4 + 127 = 123 a hodnotu 0,100000001490116… ($CD $CC $CC $3D)", 13, u"0,1"},
     TClaim{"PrReal.txt", u"Comp 2,5 na 2", 16, u"2,5"}.Showing(u"$2 $0 $0 $0 $0 $0 $0 $0"),
     TClaim{"PrReal.txt", u"3,5 na 4", 16, u"3,5"}.Showing(u"$4 $0 $0 $0 $0 $0 $0 $0"),
@@ -292,11 +294,16 @@ const TClaim Claims[] = {
     TClaim{"PrChar.txt", u"A ($41), a ($61), 1 ($31), mezeru ($20), č ($D), € ($AC)", 19, u"č"}.Showing(u"$D"),
     TClaim{"PrChar.txt", u"A ($41), a ($61), 1 ($31), mezeru ($20), č ($D), € ($AC)", 19, u"€"}.Showing(u"$AC"),
     // Strings.
-    TClaim{"PrStr.txt", u"Prázdný text je nulový odkaz (nil), čtyři bajty $0", 20, u""}.Showing(u"$0 $0 $0 $0"),
-    TClaim{"PrStr.txt", u"Prázdný text je nulový odkaz (nil), čtyři bajty $0", 21, u""}.Showing(u"$0 $0 $0 $0"),
+    TClaim{"PrStr.txt", u"Prázdnému textu odpovídá nulový odkaz (nil): čtyři bajty $0", 20, u""}.Showing(
+        u"$0 $0 $0 $0"),
+    TClaim{"PrStr.txt", u"Prázdnému textu odpovídá nulový odkaz (nil): čtyři bajty $0", 21, u""}.Showing(
+        u"$0 $0 $0 $0"),
     TClaim{"PrStr.txt", u"Ahoj jako $41 $68 $6F $6A", 20, u"Ahoj"}.In(TWhere::HeapString),
     TClaim{"PrStr.txt", u"čau jako $E8 $61 $75", 20, u"čau"}.In(TWhere::HeapString),
-    TClaim{"PrStr.txt", u"ukončovací nulu", 20, u"čau"}.In(TWhere::HeapString).From(3).Showing(u"$0"),
+    TClaim{"PrStr.txt", u"za posledním znakem ukončovací nula", 20, u"čau"}
+        .In(TWhere::HeapString)
+        .From(3)
+        .Showing(u"$0"),
     TClaim{"PrStr.txt", u"čau jako $D $1 $61 $0 $75 $0", 21, u"čau"}.In(TWhere::HeapString),
     TClaim{"PrStr.txt", u"Delší text program zkrátí na 255 znaků", 22, ThreeHundredLetters}.Showing(u"$FF $61"),
     TClaim{"PrStr.txt", u"ve stránce 1252 dá č písmeno c (čau se uloží jako $63 $61 $75)", 22, u"čau"}
