@@ -217,7 +217,8 @@ const TClaim Claims[] = {
     TClaim{"PrInteger.txt", u"Mezery smějí být jen před číslem", 3, u"  5"}.Showing(u"$5"),
     TClaim{"PrInteger.txt", u"Mezery smějí být jen před číslem", 3, u"5 "}.Refused(
         u"''5 '' is not a valid integer value"),
-    TClaim{"PrInteger.txt", u"znaménko těsně před číslem", 3, u"- 5"}.Refused(u"''- 5'' is not a valid integer value"),
+    TClaim{"PrInteger.txt", u"znaménko musí stát těsně před číslem", 3, u"- 5"}.Refused(
+        u"''- 5'' is not a valid integer value"),
     TClaim{"PrInteger.txt", u"úvodní nuly se nepočítají", 2, u"$000000001"}.Showing(u"$1 $0 $0 $0"),
     TClaim{"PrInteger.txt", u"šestnáctkově nejvýše 8 platných číslic", 2, u"$100000000"}.Refused(
         u"''$100000000'' is not a valid integer value"),
@@ -262,7 +263,7 @@ const TClaim Claims[] = {
     {"PrReal.txt", u"0,0001 až 9,22E14", 17, u"9,22E14"},
     TClaim{"PrReal.txt", u"0,0001 až 9,22E14", 17, u"9,23E14"}.Refused(u"Invalid floating point operation"),
     // Real numbers: the worked examples.
-    TClaim{"PrReal.txt", u"je v Single 0 | 01111111 | 100…0 = $3FC00000", 13, u"1,5"}.Showing(u"$0 $0 $C0 $3F"),
+    TClaim{"PrReal.txt", u"× 2^0, v Single 0 | 01111111 | 100…0 = $3FC00000", 13, u"1,5"}.Showing(u"$0 $0 $C0 $3F"),
     TClaim{"PrReal.txt", u"-0 dá zápornou nulu", 13, u"-0"}.Showing(u"$0 $0 $0 $80"),
     TClaim{"PrReal.txt", u"Real48 z toho zná jen nulu", 12, u"-0"}.Showing(u"$0 $0 $0 $0 $0 $0"),
     {"PrReal.txt", u"Single uloží e = -4 + 127 = 123 a hodnotu 0,100000001490116… ($CD $CC $CC $3D)", 13, u"0,1"},
@@ -310,7 +311,7 @@ const TClaim Claims[] = {
         .From(1)
         .UnderCodePage(1252),
     TClaim{"PrStr.txt", u"ř dá r a Ł dá ?", 22, u"řŁ"}.Showing(u"$2 $72 $3F").UnderCodePage(1252),
-    TClaim{"PrStr.txt", u"stránka 1250 nemá například řecká písmena, ta dají ?", 22, u"Ωλ"}.Showing(u"$2 $3F $3F"),
+    TClaim{"PrStr.txt", u"stránka 1250 nemá například řecká písmena (dají ?)", 22, u"Ωλ"}.Showing(u"$2 $3F $3F"),
     {"PrStr.txt", u"Ahoj a čau v ShortString ($4 $41 $68 $6F $6A", 22, u"Ahoj"},
     {"PrStr.txt", u"a $3 $E8 $61 $75)", 22, u"čau"},
     TClaim{"PrStr.txt", u"prázdný text v AnsiString (čtyři $0)", 20, u""}.Showing(u"$0 $0 $0 $0"),
@@ -390,7 +391,7 @@ TEST(HelpClaims, LocaleRulesAreTheRunTimeLayers) {
     EXPECT_NE(real.find(u"(LC_ALL, jinak LC_NUMERIC, jinak LANG): česky čárka, anglicky a v nastavení C tečka, "
                         u"arabsky U+066B"),
               std::u16string::npos);
-    EXPECT_NE(real.find(u"Čárku dá spuštění s LC_ALL=cs_CZ.UTF-8"), std::u16string::npos);
+    EXPECT_NE(real.find(u"Čárku zajistí spuštění s LC_ALL=cs_CZ.UTF-8"), std::u16string::npos);
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("cs_CZ.UTF-8"), u',');
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("en_US.UTF-8"), u'.');
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("C"), u'.');
