@@ -1,5 +1,5 @@
-// The builds that promise assertions (BAJTY_ASSERTIONS: the sanitizer and fuzz builds) keep
-// them: a broken precondition stops the program there instead of running on.
+// Built only where BAJTY_ASSERTIONS promises assertions (the sanitizer build of test.sh): the
+// promise is kept, and a broken precondition stops the program there instead of running on.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,11 +11,7 @@ namespace {
 
 TEST(Assertions, RunWhereTheBuildPromisesThem) {
 #if defined(NDEBUG)
-#if defined(BAJTY_ASSERTIONS)
     FAIL() << "BAJTY_ASSERTIONS is on, yet NDEBUG is defined: no assert() runs";
-#else
-    GTEST_SKIP() << "this build leaves assert() out; the sanitizer build keeps it";
-#endif
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::array<std::uint8_t, 4> bytes{};
