@@ -81,10 +81,9 @@ TStorageBlock TLowHeap::ObtainBlock(std::uint32_t size) {
 
 std::uint32_t TLowHeap::NewString(const void* elements, std::uint32_t count, std::uint32_t elementSize) {
     const std::size_t payload = std::size_t{count} * elementSize;
-    std::uint8_t* block = Allocate(sizeof(THeapStringHeader) + payload + elementSize);
-    const THeapStringHeader header{elementSize, count};
-    std::memcpy(block, &header, sizeof header);
-    std::uint8_t* first = block + sizeof header;
+    std::uint8_t* block = Allocate(HeapStringBytes(count, elementSize));
+    WriteHeapStringHeader({elementSize, count}, block);
+    std::uint8_t* first = block + THeapStringHeader::Size;
     if (payload != 0) std::memcpy(first, elements, payload);
     std::memset(first + payload, 0, elementSize);
     return AddressOf(first);

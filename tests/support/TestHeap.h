@@ -37,14 +37,14 @@ private:
     std::uint32_t AddressAt(const std::uint8_t* bytes) const {
         return base_ + static_cast<std::uint32_t>(bytes - memory_.data());
     }
-    // Same shape as the real heap's strings: element size and length ahead, a zero after.
+    // Laid out as the real heap's strings: the header ahead, a zero element after.
     std::uint32_t NewString(const void* elements, std::size_t count, std::uint32_t elementSize) {
-        std::uint8_t* block = Carve(8 + count * elementSize + elementSize);
-        const std::uint32_t header[2] = {elementSize, static_cast<std::uint32_t>(count)};
-        std::memcpy(block, header, 8);
-        if (count != 0) std::memcpy(block + 8, elements, count * elementSize);
-        std::memset(block + 8 + count * elementSize, 0, elementSize);
-        return AddressAt(block + 8);
+        std::uint8_t* block = Carve(HeapStringBytes(count, elementSize));
+        WriteHeapStringHeader({elementSize, static_cast<std::uint32_t>(count)}, block);
+        std::uint8_t* first = block + THeapStringHeader::Size;
+        if (count != 0) std::memcpy(first, elements, count * elementSize);
+        std::memset(first + count * elementSize, 0, elementSize);
+        return AddressAt(first);
     }
 
     std::uint32_t base_;
