@@ -1,7 +1,9 @@
-// The batch loop: large reads, answers gathered into large writes, each request answered on its own.
+// The batch loop: large reads, answers gathered into large writes, each request answered on its
+// own from its block's bytes, and its memory given back once answered.
 #include "cli/Batch.h"
 
 #include <new>
+#include <optional>
 
 #include "cli/BatchInput.h"
 #include "cli/CliOptions.h"
@@ -15,6 +17,8 @@ namespace bajty::cli {
 namespace {
 
 constexpr std::size_t kWriteSize = std::size_t{1} << 16;
+// The units of a longer line are not kept for the rest of the batch.
+constexpr std::size_t kKeptUnits = std::size_t{1} << 20;
 
 struct TLineEnd {
     std::string_view Character;  // in UTF-8
@@ -56,32 +60,40 @@ void AppendOnOneLine(std::string& out, std::string_view text) {
     out.append(text.substr(copied));
 }
 
+// The tab ends a position, which has a digit or two: looked for on the spot before a search.
+std::size_t FindTab(std::string_view line) {
+    constexpr std::size_t kNear = 4;
+    for (std::size_t i = 0; i < line.size() && i < kNear; ++i)
+        if (line[i] == '\t') return i;
+    return line.size() <= kNear ? std::string_view::npos : line.find('\t', kNear);
+}
+
 void AppendError(std::string& out, std::string_view message) {
     out += "error: ";
     AppendOnOneLine(out, message);
     out += '\n';
 }
 
-void AppendAnswer(std::string_view line, const TEncodingEnvironment& env, std::string& out) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t tab = line.find('\t');
-    const auto text = Utf8ToUtf16(line);
-    if (!text) return AppendError(out, "the line is not valid UTF-8");
-    if (tab == std::string_view::npos) return AppendError(out, "the line has no tab between the position and the text");
-    const auto position = ParsePosition(line.substr(0, tab));
-    if (!position) return AppendError(out, "'" + std::string(line.substr(0, tab)) + "' is not a list position");
-    try {
-        // The tab is one unit in both encodings, so the text starts at the first unit after it.
-        const std::u16string_view value = std::u16string_view(*text).substr(text->find(u'\t') + 1);
-        const auto view = ShowVariable(*position, value, env);
-        if (view)
-            AppendRowBytes(out, *view);
-        else
-            out += "none";
-        out += '\n';
-    } catch (const Exception& error) {
-        AppendError(out, Utf16ToUtf8(ExceptionReportText(error.Message())));
-    }
+// The last unit of a message, as the report's full stop looks at it; a byte of a UTF-8 sequence
+// stands for a character beyond ASCII, which it is not.
+std::optional<char16_t> LastOfMessage(const TFailureMessage& message, std::string_view text) {
+    if (!message.After.empty()) return message.After.back();
+    if (message.QuotesText && !text.empty()) return static_cast<std::uint8_t>(text.back());
+    if (!message.Before.empty()) return message.Before.back();
+    return std::nullopt;
+}
+
+// The report of a refused value, as the window's report box shows it: the message, quoting the
+// text as it came (valid UTF-8), and the report's full stop.
+void AppendFailure(std::string& out, TFailure failure, std::string_view text) {
+    const TFailureMessage message = FailureMessage(failure);
+    out += "error: ";
+    AppendUtf16AsUtf8(message.Before, out);
+    if (message.QuotesText) AppendOnOneLine(out, text);
+    AppendUtf16AsUtf8(message.After, out);
+    const auto last = LastOfMessage(message, text);
+    if (!last || ReportAddsFullStop(*last)) out += '.';
+    out += '\n';
 }
 
 // Answers not yet written; room for the out-of-memory answer is always kept.
@@ -118,17 +130,66 @@ private:
 
 }  // namespace
 
-void AnswerBatchLine(std::string_view line, const TEncodingEnvironment& env, std::string& out) {
+void TShowAnswers::Answer(std::string_view line, std::string& out) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // An ASCII line is read from its bytes where the kind allows; any other is turned into UTF-16,
+    // which checks it too.
+    const bool ascii = IsAscii(line);
+    std::optional<std::size_t> units;
+    const auto toUtf16 = [&] {
+        if (units_.size() < line.size()) units_.resize(line.size());
+        units = Utf8ToUtf16Into(line, units_.data());
+    };
+    if (!ascii) {
+        toUtf16();
+        if (!units) return AppendError(out, "the line is not valid UTF-8");
+    }
+    const std::size_t tab = FindTab(line);
+    if (tab == std::string_view::npos) return AppendError(out, "the line has no tab between the position and the text");
+    std::int32_t position = 0;
+    if (!ReadPosition(line.substr(0, tab), position))
+        return AppendError(out, "'" + std::string(line.substr(0, tab)) + "' is not a list position");
+    const TCatalogueEntry entry = CatalogueEntryAt(position);
+    if (!entry.Kind) {
+        out += "none\n";
+        return;
+    }
+    const std::string_view text = line.substr(tab + 1);
+    TStorageBlock block;
+    TResult<TCharEcho> stored = TFailure::OutOfMemory;
+    if (ascii && TakesAsciiBytes(*entry.Kind)) {
+        stored = StoreVariable(entry, text, env_, block);
+    } else {
+        if (ascii) toUtf16();
+        // A position is ASCII, so the text starts at the same index in both encodings.
+        stored = StoreVariable(entry, std::u16string_view(units_.data(), *units).substr(tab + 1), env_, block);
+    }
+    if (!stored) return AppendFailure(out, stored.Failure(), text);
+    AppendHexLine(out, block.Bytes, entry.RowCount);
+}
+
+void TShowAnswers::operator()(std::string_view line, std::string& out) {
     const std::size_t start = out.size();
+    const THeapMark mark = env_.Heap.Mark();
     try {
-        AppendAnswer(line, env, out);
+        Answer(line, out);
     } catch (const std::bad_alloc&) {
         out.resize(start);
         out += OutOfMemoryAnswer;
+    } catch (const Exception& error) {
+        out.resize(start);
+        AppendError(out, Utf16ToUtf8(ExceptionReportText(error.Message())));
     }
+    env_.Heap.ReleaseTo(mark);
+    if (units_.size() > kKeptUnits) std::vector<char16_t>().swap(units_);
 }
 
-std::size_t RunBatch(int input, int output, const TEncodingEnvironment& env) {
+void AnswerBatchLine(std::string_view line, const TEncodingEnvironment& env, std::string& out) {
+    TShowAnswers answers(env);
+    answers(line, out);
+}
+
+std::size_t RunBatch(int input, int output, const TLineAnswer& answer) {
     TAnswers answers(output);
     TBatchInput requests(input, [&answers] { answers.Write(); });
     std::size_t count = 0;
@@ -136,12 +197,16 @@ std::size_t RunBatch(int input, int output, const TEncodingEnvironment& env) {
         if (line->OutOfMemory)
             answers.Text() += OutOfMemoryAnswer;
         else
-            AnswerBatchLine(line->Text, env, answers.Text());
+            answer(line->Text, answers.Text());
         ++count;
         answers.WriteIfFull();
     }
     answers.Write();
     return count;
+}
+
+std::size_t RunBatch(int input, int output, const TEncodingEnvironment& env) {
+    return RunBatch(input, output, TShowAnswers(env));
 }
 
 }  // namespace bajty::cli

@@ -1,12 +1,24 @@
 // Terminal texts built from the same view the window shows.
 #include "cli/Display.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "core/HexDigits.h"
 #include "core/LittleEndian.h"
 #include "core/Text.h"
 
 namespace bajty::cli {
 namespace {
+
+// "3F " for every byte, with a fourth byte so that each can be copied as one word; the next
+// byte's copy overwrites it.
+constexpr std::array<std::array<char, 4>, 256> kHexTriples = [] {
+    std::array<std::array<char, 4>, 256> triples{};
+    for (std::size_t b = 0; b < triples.size(); ++b) triples[b] = {HexDigit<char>(b >> 4), HexDigit<char>(b), ' ', ' '};
+    return triples;
+}();
 
 void AppendHexByte(std::string& out, std::uint8_t value) {
     out += HexDigit<char>(value >> 4);
@@ -39,11 +51,15 @@ std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, 
     return out + "\n";
 }
 
-void AppendRowBytes(std::string& out, const TMemoryView& view) {
-    for (std::size_t i = 0; i < view.Rows.size(); ++i) {
-        if (i != 0) out += ' ';
-        AppendHexByte(out, view.Rows[i].Value);
-    }
+void AppendHexLine(std::string& out, const std::uint8_t* bytes, std::size_t count) {
+    // Written in place, each byte's triple as one word; the blank after the last byte becomes
+    // the line's end.
+    const std::size_t start = out.size();
+    out.resize(start + 3 * count + 1);
+    char* text = out.data() + start;
+    for (std::size_t i = 0; i < count; ++i) std::memcpy(text + 3 * i, kHexTriples[bytes[i]].data(), 4);
+    text[3 * count - 1] = '\n';
+    out.resize(start + 3 * count);
 }
 
 std::string FormatCatalogue() {
