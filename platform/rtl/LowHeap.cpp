@@ -110,7 +110,7 @@ bool TLowHeap::Reserve(std::size_t atLeast) {
         }
         if (size == needed) {
             // Nothing of the needed size is free below 4 GiB, and no release makes more room there.
-            if (!limited) lowSpaceTaken_ = true;
+            if (!limited) refusedReservation_ = std::min(refusedReservation_, needed);
             return false;
         }
         size = std::max(needed, RoundUp(size / 2, kCommitStep));
@@ -124,7 +124,7 @@ TLowHeap::TRegion* TLowHeap::RegionWithRoom(std::size_t size) {
             return &regions_[i];
         }
     }
-    if (lowSpaceTaken_ || !Reserve(size)) return nullptr;
+    if (RoundUp(size, kCommitStep) >= refusedReservation_ || !Reserve(size)) return nullptr;
     current_ = regions_.size() - 1;
     return &regions_.back();
 }

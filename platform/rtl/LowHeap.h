@@ -54,9 +54,9 @@ private:
     std::size_t current_ = 0;
     // Where the next reservation is looked for first.
     std::uint64_t nextHint_ = 0;
-    // No free range is left below 4 GiB: from now on a request that the reserved space cannot
-    // take fails at once.
-    bool lowSpaceTaken_ = false;
+    // No free range of this size or more is left below 4 GiB: a request that would need one
+    // fails at once.
+    std::size_t refusedReservation_ = SIZE_MAX;
     std::size_t allocated_ = 0;
 };
 
