@@ -10,6 +10,7 @@
 
 #include "platform/rtl/Random.h"
 #include "platform/rtl/Runtime.h"
+#include "platform/vcl/Accessibility.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/FontMapping.h"
 #include "platform/vcl/Graphics.h"
@@ -53,6 +54,7 @@ TPlatformStartup::TPlatformStartup(const char* programPath) {
     arguments[0] = program.data();
     application_ = std::make_unique<QApplication>(count, arguments);
     RegisterSubstituteFonts();
+    InstallFormAccessibility();
     SetLook();
     QApplication::setFont(QtFont(TFontData{}));
     settingsWatch_ = std::make_unique<TSettingsWatch>();
