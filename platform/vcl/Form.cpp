@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -30,11 +32,14 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        form_.PaintSurface(painter);
+        form_.PaintSurface(painter, event->region());
     }
     void resizeEvent(QResizeEvent*) override { form_.SurfaceResized(); }
+    // The window manager's frame can change without the client area changing size (a
+    // maximised window loses its borders); the outer size changes all the same.
+    void moveEvent(QMoveEvent*) override { form_.SurfaceMoved(); }
     void showEvent(QShowEvent*) override { form_.SurfaceShown(); }
     void closeEvent(QCloseEvent* event) override {
         if (form_.SurfaceClosing())
@@ -48,7 +53,7 @@ protected:
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const TControl* control = form_.HintControlAt(help->pos().x(), help->pos().y())) {
             const TRect bounds = control->BoundsRect();
-            QToolTip::showText(help->globalPos(), ToQString(control->Hint()), this,
+            QToolTip::showText(help->globalPos(), PlainToolTip(control->Hint()), this,
                                QRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()));
         } else {
             QToolTip::hideText();
@@ -56,6 +61,9 @@ protected:
         }
         return true;
     }
+
+public:
+    const TForm& Form() const { return form_; }
 
 private:
     TForm& form_;
@@ -107,16 +115,26 @@ void TForm::DoCreate() {
 
 void TForm::PublishMembers(TPublished&) {}
 
+// The frame as the window system reports it now; the widget's own copy of it is only
+// brought up to date when the window moves or changes size.
+QMargins TForm::Frame() const {
+    const QWindow* window = surface_->windowHandle();
+    return surface_->isVisible() && window ? window->frameMargins() : QMargins();
+}
+
 int TForm::FrameWidth() const {
-    return surface_->isVisible() ? surface_->frameGeometry().width() - surface_->width() : 0;
+    const QMargins frame = Frame();
+    return frame.left() + frame.right();
 }
 
 int TForm::FrameHeight() const {
-    return surface_->isVisible() ? surface_->frameGeometry().height() - surface_->height() : 0;
+    const QMargins frame = Frame();
+    return frame.top() + frame.bottom();
 }
 
 int TForm::Width() const { return surface_->width() + FrameWidth(); }
 int TForm::Height() const { return surface_->height() + FrameHeight(); }
+QSize TForm::OuterSize() const { return QSize(Width(), Height()); }
 int TForm::ClientWidth() const { return surface_->width(); }
 int TForm::ClientHeight() const { return surface_->height(); }
 
@@ -183,6 +201,11 @@ void TForm::Close() { surface_->close(); }
 
 QWidget* TForm::Surface() const { return surface_; }
 
+const TForm* TForm::OfSurface(const QWidget* widget) {
+    const auto* surface = dynamic_cast<const TFormSurface*>(widget);
+    return surface ? &surface->Form() : nullptr;
+}
+
 bool TForm::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
     const std::u16string& name = property.Name();
     if (name == u"Caption")
@@ -231,7 +254,15 @@ void TForm::RemoveControl(TControl* control) {
     InvalidateRect(control->BoundsRect());
 }
 
-void TForm::InvalidateRect(const TRect& rect) { surface_->update(ToQRect(rect)); }
+// Windowed controls cover their part of the surface, so it is not painted again under them
+// (which would have Qt paint them again too).
+void TForm::InvalidateRect(const TRect& rect) {
+    QRegion region(ToQRect(rect));
+    for (const TWinControl* control : tabOrder_) {
+        if (control->Visible()) region -= ToQRect(control->BoundsRect());
+    }
+    if (!region.isEmpty()) surface_->update(region);
+}
 
 int TForm::TabOrderOf(const TWinControl* control) const {
     const auto found = std::find(tabOrder_.begin(), tabOrder_.end(), control);
@@ -250,13 +281,14 @@ void TForm::ApplyTabOrder() {
         QWidget::setTabOrder(tabOrder_[i - 1]->Widget(), tabOrder_[i]->Widget());
 }
 
-void TForm::PaintSurface(QPainter& painter) const {
-    painter.fillRect(surface_->rect(), QColor::fromRgb(ColorToRgb(color_)));
+void TForm::PaintSurface(QPainter& painter, const QRegion& region) const {
+    const QColor face = QColor::fromRgb(ColorToRgb(color_));
+    for (const QRect& rect : region) painter.fillRect(rect, face);
     for (const TControl* control : controls_) {
         const auto* graphic = dynamic_cast<const TGraphicControl*>(control);
-        if (graphic && graphic->Visible()) graphic->Paint(painter);
+        if (graphic && graphic->Visible() && region.intersects(ToQRect(graphic->BoundsRect()))) graphic->Paint(painter);
     }
-    if (!canvas_.Drawing().isNull()) painter.drawImage(0, 0, canvas_.Drawing());
+    for (const QRect& rect : region) canvas_.PaintOnto(painter, rect);
 }
 
 const TControl* TForm::HintControlAt(int x, int y) const {
@@ -273,6 +305,15 @@ const TControl* TForm::HintControlAt(int x, int y) const {
 
 void TForm::SurfaceResized() {
     canvas_.EnsureSize(surface_->width(), surface_->height());
+    Resized();
+}
+
+void TForm::SurfaceMoved() {
+    if (OuterSize() != reportedSize_) Resized();
+}
+
+void TForm::Resized() {
+    reportedSize_ = OuterSize();
     if (OnResize) Dispatch([this] { OnResize(this); });
 }
 
