@@ -105,9 +105,8 @@ public:
 private:
     std::vector<const TGraphicControl*> ShownGraphics() const {
         std::vector<const TGraphicControl*> shown;
-        for (const TControl* control : form_.Controls()) {
-            const auto* graphic = dynamic_cast<const TGraphicControl*>(control);
-            if (graphic && graphic->Visible()) shown.push_back(graphic);
+        for (const TGraphicControl* graphic : form_.GraphicControls()) {
+            if (graphic->Visible()) shown.push_back(graphic);
         }
         return shown;
     }

@@ -71,6 +71,13 @@ private:
 
 namespace {
 
+// How many paint batches are open, and the forms with something to paint when one closes.
+int OpenBatches = 0;
+std::vector<TForm*>& FormsToPaint() {
+    static std::vector<TForm*> forms;
+    return forms;
+}
+
 // Checks after showing at which the window manager's frame is looked for and the outer
 // size applied again; the frame arrives some time after the window is mapped.
 constexpr std::array FrameCheckDelaysMs{0, 50, 200, 600};
@@ -86,6 +93,17 @@ std::u16string ReadDesignResource(std::u16string_view resource) {
 
 }  // namespace
 
+TPaintBatch::TPaintBatch() { ++OpenBatches; }
+
+// Every batch paints what is pending when it closes, the inner ones too: a handler that runs
+// while another waits (a timer tick under the report box) shows its drawing all the same.
+TPaintBatch::~TPaintBatch() {
+    --OpenBatches;
+    std::vector<TForm*> forms;
+    forms.swap(FormsToPaint());
+    for (TForm* form : forms) form->PaintPending();
+}
+
 TForm::TForm()
     : TComponent(nullptr),
       surface_(new TFormSurface(*this)),
@@ -99,6 +117,7 @@ TForm::TForm()
 TForm::~TForm() {
     // The controls' widgets go first, while the window they live in still exists.
     DestroyComponents();
+    std::erase(FormsToPaint(), this);
     delete surface_;
 }
 
@@ -241,6 +260,7 @@ bool TForm::SetDesignProperty(const TDesignProperty& property, TDesignContext& c
 
 void TForm::InsertControl(TControl* control) {
     controls_.push_back(control);
+    if (auto* graphic = dynamic_cast<TGraphicControl*>(control)) graphics_.push_back(graphic);
     if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
         tabOrder_.push_back(windowed);
         ApplyTabOrder();
@@ -250,6 +270,7 @@ void TForm::InsertControl(TControl* control) {
 
 void TForm::RemoveControl(TControl* control) {
     std::erase(controls_, control);
+    std::erase(graphics_, control);
     std::erase(tabOrder_, control);
     InvalidateRect(control->BoundsRect());
 }
@@ -257,11 +278,37 @@ void TForm::RemoveControl(TControl* control) {
 // Windowed controls cover their part of the surface, so it is not painted again under them
 // (which would have Qt paint them again too).
 void TForm::InvalidateRect(const TRect& rect) {
-    QRegion region(ToQRect(rect));
+    const QRect area = ToQRect(rect);
+    QRegion region;
+    bool covered = false;
     for (const TWinControl* control : tabOrder_) {
-        if (control->Visible()) region -= ToQRect(control->BoundsRect());
+        const QRect bounds = ToQRect(control->BoundsRect());
+        if (!control->Visible() || !bounds.intersects(area)) continue;
+        if (!covered) region = QRegion(area);
+        covered = true;
+        region -= bounds;
     }
-    if (!region.isEmpty()) surface_->update(region);
+    if (covered && region.isEmpty()) return;
+    if (OpenBatches == 0) {
+        surface_->update(covered ? region : QRegion(area));
+        return;
+    }
+    if (!pending_) {
+        pending_ = std::make_unique<QRegion>();
+        FormsToPaint().push_back(this);
+    }
+    *pending_ += covered ? region : QRegion(area);
+}
+
+void TForm::PaintPending() {
+    if (!pending_) return;
+    const QRegion region = *pending_;
+    pending_.reset();
+    // A window that is not on the screen paints when it is shown.
+    if (surface_->isVisible())
+        surface_->repaint(region);
+    else
+        surface_->update(region);
 }
 
 int TForm::TabOrderOf(const TWinControl* control) const {
@@ -284,18 +331,17 @@ void TForm::ApplyTabOrder() {
 void TForm::PaintSurface(QPainter& painter, const QRegion& region) const {
     const QColor face = QColor::fromRgb(ColorToRgb(color_));
     for (const QRect& rect : region) painter.fillRect(rect, face);
-    for (const TControl* control : controls_) {
-        const auto* graphic = dynamic_cast<const TGraphicControl*>(control);
-        if (graphic && graphic->Visible() && region.intersects(ToQRect(graphic->BoundsRect()))) graphic->Paint(painter);
+    for (const TGraphicControl* graphic : graphics_) {
+        if (graphic->Visible() && region.intersects(ToQRect(graphic->BoundsRect()))) graphic->Paint(painter);
     }
     for (const QRect& rect : region) canvas_.PaintOnto(painter, rect);
 }
 
 const TControl* TForm::HintControlAt(int x, int y) const {
     // Later controls are painted over earlier ones.
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        const auto* graphic = dynamic_cast<const TGraphicControl*>(*it);
-        if (!graphic || !graphic->Visible()) continue;
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
+        const TGraphicControl* graphic = *it;
+        if (!graphic->Visible()) continue;
         const TRect bounds = graphic->BoundsRect();
         if (x >= bounds.Left && x < bounds.Right && y >= bounds.Top && y < bounds.Bottom)
             return graphic->Hint().empty() ? nullptr : graphic;

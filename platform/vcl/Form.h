@@ -23,9 +23,21 @@ class QRegion;
 namespace bajty::vcl {
 
 class TControl;
+class TGraphicControl;
 class TWinControl;
 class TPublished;
 class TFormSurface;
+
+// While one lives, what a form's canvas draws and what its controls change is gathered, and
+// painted at once when it goes: event handlers run under one, so that what a handler draws
+// is on the screen when it returns, without waiting for a later paint.
+class TPaintBatch {
+public:
+    TPaintBatch();
+    TPaintBatch(const TPaintBatch&) = delete;
+    TPaintBatch& operator=(const TPaintBatch&) = delete;
+    ~TPaintBatch();
+};
 
 class TForm : public TComponent {
 public:
@@ -79,11 +91,14 @@ public:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void InvalidateRect(const TRect& rect);
+    // Paints what was invalidated under a paint batch.
+    void PaintPending();
     int TabOrderOf(const TWinControl* control) const;
     void MoveInTabOrder(TWinControl* control, int order);
 
-    // The controls of the form, in the order they joined it (later ones lie over earlier ones).
-    const std::vector<TControl*>& Controls() const { return controls_; }
+    // The controls that the form paints, in the order they joined it (later ones lie over
+    // earlier ones).
+    const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
 
     // For the form's window.
     void PaintSurface(QPainter& painter, const QRegion& region) const;
@@ -114,12 +129,15 @@ private:
     TFont font_;
     TCanvas canvas_;
     std::vector<TControl*> controls_;
+    std::vector<TGraphicControl*> graphics_;
     std::vector<TWinControl*> tabOrder_;
     // The outer size asked for, applied again once the window manager's frame is known.
     std::optional<int> outerWidth_;
     std::optional<int> outerHeight_;
     // The outer size that OnResize last reported.
     QSize reportedSize_;
+    // What was invalidated under a paint batch and is not painted yet.
+    std::unique_ptr<QRegion> pending_;
 };
 
 }  // namespace bajty::vcl
