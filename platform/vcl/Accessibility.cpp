@@ -93,7 +93,10 @@ public:
 
     // Windowed controls lie over painted ones, and later painted ones over earlier ones.
     QAccessibleInterface* childAt(int x, int y) const override {
-        if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y)) return widget;
+        for (int i = QAccessibleWidget::childCount() - 1; i >= 0; --i) {
+            QAccessibleInterface* widget = QAccessibleWidget::child(i);
+            if (widget && widget->rect().contains(x, y)) return widget;
+        }
         const std::vector<const TGraphicControl*> shown = ShownGraphics();
         for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
             QAccessibleInterface* graphic = InterfaceOf(**it);

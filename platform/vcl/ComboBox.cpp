@@ -1,12 +1,14 @@
 // The editable drop-down list on a QComboBox, with completion and change events of its own.
 #include "platform/vcl/ComboBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 #include "platform/rtl/TextFile.h"
 #include "platform/vcl/Application.h"
@@ -22,7 +24,8 @@ namespace {
 class TListItemDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void SetItemHeight(int height) { itemHeight_ = height; }
+    // True when the height changed.
+    bool SetItemHeight(int height) { return std::exchange(itemHeight_, height) != height; }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -47,7 +50,7 @@ public:
             delegate_ = new TListItemDelegate(this);
             setItemDelegate(delegate_);
         }
-        if (font_) delegate_->SetItemHeight(ListItemHeight(font_->Data()));
+        if (font_ && delegate_->SetItemHeight(ListItemHeight(font_->Data()))) view()->doItemsLayout();
         QComboBox::showPopup();
     }
 
