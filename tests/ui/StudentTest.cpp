@@ -91,6 +91,21 @@ TEST_F(StudentTest, TheNewestPointerLineIsInViewAfterEveryDisplay) {
     EXPECT_EQ(Form1->Memo1->TextEdit()->verticalScrollBar()->value(), 0);
 }
 
+// A help file of one line of 4 million characters, read by the real file reader.
+TEST_F(StudentTest, AHelpFileOfOneLongLineIsShownWhole) {
+    const std::string line(4000000, 'x');
+    dir.Write("PrReal.txt", line);
+    Select(13);
+    ASSERT_TRUE(reports.All().empty()) << Utf8(reports.All()[0].Text);
+    EXPECT_EQ(Form1->Memo1->Lines().Text().size(), line.size());
+    EXPECT_TRUE(Form1->Memo1->WrapsAnywhere());
+    Show(13, u"1,5");
+    EXPECT_TRUE(NewestLineInView());
+    // The next help text wraps at word boundaries again.
+    Select(2);
+    EXPECT_FALSE(Form1->Memo1->WrapsAnywhere());
+}
+
 // The real box of the report, read while it is open and then closed.
 struct TShownBox {
     QString Text;
