@@ -1,8 +1,6 @@
 // Terminal texts built from the same view the window shows.
 #include "cli/Display.h"
 
-#include <cstring>
-
 #include "core/Text.h"
 #include "platform/rtl/LowHeap.h"
 
@@ -14,6 +12,13 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 void AppendHexByte(std::string& out, std::uint8_t value) {
     out += kHexDigits[value >> 4];
     out += kHexDigits[value & 0xF];
+}
+
+// A word of the heap's bookkeeping, stored little-endian whatever the host.
+std::uint32_t LittleEndianWord(const std::uint8_t* bytes) {
+    std::uint32_t word = 0;
+    for (unsigned i = 0; i < 4; ++i) word |= std::uint32_t{bytes[i]} << (8 * i);
+    return word;
 }
 
 std::uint32_t ReferenceIn(const TMemoryView& view) {
@@ -37,8 +42,8 @@ std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, 
     if (address == 0) return "Null reference: no string\n";
     // The string's length lies in its bookkeeping, just ahead of the first element.
     const std::uint8_t* first = heap.Resolve(address);
-    rtl::THeapStringHeader header{};
-    std::memcpy(&header, first - sizeof header, sizeof header);
+    const std::uint8_t* bookkeeping = first - sizeof(rtl::THeapStringHeader);
+    const rtl::THeapStringHeader header{LittleEndianWord(bookkeeping), LittleEndianWord(bookkeeping + 4)};
     std::string out = "String at $" + Utf16ToUtf8(AddressText(address)) + ", " + std::to_string(header.Length) +
                       (kind == vkWideRef ? " UTF-16 units:" : " bytes:");
     const std::size_t size = std::size_t{header.Length} * header.ElementSize;

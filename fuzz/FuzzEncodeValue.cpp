@@ -98,6 +98,16 @@ std::uint32_t ReferenceIn(const std::uint8_t* bytes) {
            std::uint32_t{bytes[3]} << 24;
 }
 
+// The bytes of a UTF-16 heap string: each unit least significant byte first, whatever the host.
+std::string LittleEndianUnits(std::u16string_view text) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
 void CheckStrings(TVariableKind kind, std::u16string_view text, const std::uint8_t* bytes,
                   const TEncodingEnvironment& env) {
     if (kind == vkShortText) {
@@ -111,9 +121,7 @@ void CheckStrings(TVariableKind kind, std::u16string_view text, const std::uint8
         return;
     }
     const std::uint32_t reference = ReferenceIn(bytes);
-    const std::string expected = kind == vkAnsiRef
-                                     ? env.Ansi.FromUnicode(text)
-                                     : std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+    const std::string expected = kind == vkAnsiRef ? env.Ansi.FromUnicode(text) : LittleEndianUnits(text);
     if (expected.empty()) {
         Require(reference == 0, "an empty string gives no null reference", text);
         return;

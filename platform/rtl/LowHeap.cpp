@@ -79,25 +79,35 @@ TStorageBlock TLowHeap::ObtainBlock(std::uint32_t size) {
     return {bytes, AddressOf(bytes), size};
 }
 
-std::uint32_t TLowHeap::NewString(const void* elements, std::uint32_t count, std::uint32_t elementSize) {
+std::uint8_t* TLowHeap::NewString(std::uint32_t count, std::uint32_t elementSize) {
     const std::size_t payload = std::size_t{count} * elementSize;
     std::uint8_t* block = Allocate(sizeof(THeapStringHeader) + payload + elementSize);
-    const THeapStringHeader header{elementSize, count};
-    std::memcpy(block, &header, sizeof header);
-    std::uint8_t* first = block + sizeof header;
-    if (payload != 0) std::memcpy(first, elements, payload);
+    // The bookkeeping is stored byte by byte, little-endian, whatever the host's own order.
+    for (unsigned i = 0; i < 4; ++i) {
+        block[i] = static_cast<std::uint8_t>(elementSize >> (8 * i));
+        block[4 + i] = static_cast<std::uint8_t>(count >> (8 * i));
+    }
+    std::uint8_t* first = block + sizeof(THeapStringHeader);
     std::memset(first + payload, 0, elementSize);
-    return AddressOf(first);
+    return first;
 }
 
 std::uint32_t TLowHeap::NewAnsiString(std::string_view bytes) {
     if (bytes.size() > kFourGiB / 4) throw EOutOfMemory();
-    return NewString(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 1);
+    std::uint8_t* first = NewString(static_cast<std::uint32_t>(bytes.size()), 1);
+    if (!bytes.empty()) std::memcpy(first, bytes.data(), bytes.size());
+    return AddressOf(first);
 }
 
 std::uint32_t TLowHeap::NewWideString(std::u16string_view units) {
     if (units.size() > kFourGiB / 8) throw EOutOfMemory();
-    return NewString(units.data(), static_cast<std::uint32_t>(units.size()), 2);
+    std::uint8_t* first = NewString(static_cast<std::uint32_t>(units.size()), 2);
+    // Each code unit least significant byte first, as the display shows a UTF-16 string.
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        first[2 * i] = static_cast<std::uint8_t>(units[i] & 0xFF);
+        first[2 * i + 1] = static_cast<std::uint8_t>(units[i] >> 8);
+    }
+    return AddressOf(first);
 }
 
 const std::uint8_t* TLowHeap::Resolve(std::uint32_t address) const {

@@ -7,6 +7,7 @@
 #include "core/ShowVariable.h"
 #include "platform/rtl/LowHeap.h"
 #include "platform/rtl/Runtime.h"
+#include "tests/support/HexBytes.h"
 #include "tests/support/TestHeap.h"
 
 namespace bajty::rtl {
@@ -32,22 +33,15 @@ TEST(LowHeap, LargeRequestsGetMemoryToo) {
 }
 
 TEST(LowHeap, StringsCarryTheirLengthAheadAndAZeroBehind) {
+    // Element size and length as two little-endian words, then the elements, then a zero element.
     TLowHeap heap;
     const std::uint32_t ansi = heap.NewAnsiString("Ahoj");
     const std::uint8_t* first = heap.Resolve(ansi);
-    THeapStringHeader header{};
-    std::memcpy(&header, first - sizeof header, sizeof header);
-    EXPECT_EQ(header.ElementSize, 1u);
-    EXPECT_EQ(header.Length, 4u);
-    EXPECT_EQ(std::memcmp(first, "Ahoj\0", 5), 0);
+    EXPECT_EQ(testing::HexBytes(first - 8, 13), "01 00 00 00 04 00 00 00 41 68 6F 6A 00");
 
     const std::uint32_t wide = heap.NewWideString(u"\u010Da");
     const std::uint8_t* units = heap.Resolve(wide);
-    std::memcpy(&header, units - sizeof header, sizeof header);
-    EXPECT_EQ(header.ElementSize, 2u);
-    EXPECT_EQ(header.Length, 2u);
-    const std::uint8_t expected[] = {0x0D, 0x01, 0x61, 0x00, 0x00, 0x00};
-    EXPECT_EQ(std::memcmp(units, expected, sizeof expected), 0);
+    EXPECT_EQ(testing::HexBytes(units - 8, 14), "02 00 00 00 02 00 00 00 0D 01 61 00 00 00");
     EXPECT_NE(heap.NewAnsiString("Ahoj"), ansi) << "each string is a new one";
 }
 

@@ -22,8 +22,16 @@ public:
         std::uint8_t* bytes = Carve(size);
         return {bytes, AddressAt(bytes), size};
     }
-    std::uint32_t NewAnsiString(std::string_view bytes) override { return NewString(bytes.data(), bytes.size(), 1); }
-    std::uint32_t NewWideString(std::u16string_view units) override { return NewString(units.data(), units.size(), 2); }
+    std::uint32_t NewAnsiString(std::string_view bytes) override {
+        std::uint8_t* first = NewString(bytes.size(), 1);
+        if (!bytes.empty()) std::memcpy(first, bytes.data(), bytes.size());
+        return AddressAt(first);
+    }
+    std::uint32_t NewWideString(std::u16string_view units) override {
+        std::uint8_t* first = NewString(units.size(), 2);
+        for (std::size_t i = 0; i < units.size(); ++i) StoreLittleEndian(first + 2 * i, units[i], 2);
+        return AddressAt(first);
+    }
     const std::uint8_t* Resolve(std::uint32_t address) const override { return memory_.data() + (address - base_); }
     std::uint32_t NextAddress() const { return base_ + static_cast<std::uint32_t>(used_); }
 
@@ -37,14 +45,17 @@ private:
     std::uint32_t AddressAt(const std::uint8_t* bytes) const {
         return base_ + static_cast<std::uint32_t>(bytes - memory_.data());
     }
+    // Every multi-byte value goes in byte by byte, least significant first, whatever the host.
+    static void StoreLittleEndian(std::uint8_t* at, std::uint32_t value, unsigned width) {
+        for (unsigned i = 0; i < width; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
     // Same shape as the real heap's strings: element size and length ahead, a zero after.
-    std::uint32_t NewString(const void* elements, std::size_t count, std::uint32_t elementSize) {
+    std::uint8_t* NewString(std::size_t count, std::uint32_t elementSize) {
         std::uint8_t* block = Carve(8 + count * elementSize + elementSize);
-        const std::uint32_t header[2] = {elementSize, static_cast<std::uint32_t>(count)};
-        std::memcpy(block, header, 8);
-        if (count != 0) std::memcpy(block + 8, elements, count * elementSize);
+        StoreLittleEndian(block, elementSize, 4);
+        StoreLittleEndian(block + 4, static_cast<std::uint32_t>(count), 4);
         std::memset(block + 8 + count * elementSize, 0, elementSize);
-        return AddressAt(block + 8);
+        return block + 8;
     }
 
     std::uint32_t base_;
