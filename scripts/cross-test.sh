@@ -16,7 +16,8 @@ sweep_seed=20251222
 sweep_texts=200000
 targets=(aarch64-linux-gnu:arm64 s390x-linux-gnu:s390x)
 
-bajty_install_cross_libraries arm64 s390x || echo "cross: GMP and MPFR could not be had for every target"
+libraries=$root/libraries
+bajty_fetch_cross_libraries "$libraries" arm64 s390x || echo "cross: GMP and MPFR could not be had for every target"
 
 # The table, written by a build of the engine for this machine, checked against MPFR as it goes.
 started=$SECONDS
@@ -26,11 +27,11 @@ cmake --build "$root/host" -j "$jobs" --target real_sweep_table
 echo "cross: sweep table of $sweep_texts texts written on $(uname -m) in $((SECONDS - started)) s"
 
 # GoogleTest from the sources Debian ships, built once per target and kept while neither the
-# sources' version nor the toolchain file changes.
+# sources' version nor the toolchain files change.
 build_googletest() {
   local triplet=$1 toolchain=$2 prefix=$3
   local stamp
-  stamp="$(dpkg-query -W -f='${Version}' googletest) $(sha256sum "$toolchain" | cut -c1-16)"
+  stamp="$(dpkg-query -W -f='${Version}' googletest) $(cat "$toolchain" cmake/toolchains/DebianCross.cmake | sha256sum | cut -c1-16)"
   if [ -f "$prefix/lib/cmake/GTest/GTestConfig.cmake" ] && [ "$(cat "$prefix/stamp" 2>/dev/null)" = "$stamp" ]; then
     return 0
   fi
@@ -52,11 +53,16 @@ for target in "${targets[@]}"; do
   build_googletest "$triplet" "$toolchain" "$gtest"
 
   # With the target's GMP and MPFR: the analysis, the powers-of-ten check and the MPFR sweep too.
+  with_libraries=(-UBAJTY_CROSS_LIBRARIES)
   analysis=OFF
-  dpkg-query -W -f='${Status}' "libmpfr-dev:$arch" 2>/dev/null | grep -q "install ok installed" && analysis=ON
-  [ "$analysis" = ON ] || echo "cross: no GMP or MPFR for $arch: the engine alone, without the analysis"
+  if [ -f "$libraries/$arch/unpacked" ]; then
+    with_libraries=(-DBAJTY_CROSS_LIBRARIES="$PWD/$libraries/$arch")
+    analysis=ON
+  else
+    echo "cross: no GMP or MPFR for $arch: the engine alone, without the analysis"
+  fi
 
-  cmake -S . -B "$root/$triplet/bajty" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  cmake -S . -B "$root/$triplet/bajty" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${with_libraries[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAJTY_CORE_ONLY=ON -DBAJTY_ANALYSIS="$analysis" \
     -DCMAKE_PREFIX_PATH="$gtest" -DBAJTY_SWEEP_TABLE="$PWD/$table" >/dev/null
   cmake --build "$root/$triplet/bajty" -j "$jobs"

@@ -32,15 +32,20 @@ bajty_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# GMP and MPFR of other processors (Debian architectures such as arm64 and s390x) from Debian's
-# multiarch packages, for the cross builds. Their libc6 must be the very version the host has
-# (Multi-Arch: same), so it is asked for by that version. Returns non-zero for an architecture
-# whose packages could not be had; the cross build then goes without the analysis.
-bajty_install_cross_libraries() {
+# GMP and MPFR of other processors (Debian architectures such as arm64 and s390x), for the cross
+# builds: Debian's multiarch packages of the target, downloaded and unpacked into ROOT/ARCH
+# rather than installed. Installing them would install the target's libc6 too, which must be
+# the very version of the host's (Multi-Arch: same) and would then hold the host's libc6 back
+# for as long as they stay. Returns non-zero when an architecture's packages cannot be had.
+BAJTY_CROSS_LIBRARY_PACKAGES=(libgmp10 libgmpxx4ldbl libgmp-dev libmpfr6 libmpfr-dev)
+
+bajty_fetch_cross_libraries() {
+  local root=$1
+  shift
   local arch
   local missing=()
   for arch in "$@"; do
-    dpkg-query -W -f='${Status}' "libmpfr-dev:$arch" 2>/dev/null | grep -q "install ok installed" || missing+=("$arch")
+    [ -f "$root/$arch/unpacked" ] || missing+=("$arch")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=()
@@ -48,14 +53,19 @@ bajty_install_cross_libraries() {
   for arch in "${missing[@]}"; do
     dpkg --print-foreign-architectures | grep -qx "$arch" || "${sudo[@]}" dpkg --add-architecture "$arch"
   done
-  "${sudo[@]}" apt-get update -qq
-  local libc
-  libc=$(dpkg-query -W -f='${Version}' libc6)
-  local failed=0
+  "${sudo[@]}" apt-get update -qq || return 1
+  local failed=0 deb
   for arch in "${missing[@]}"; do
-    echo "Installing GMP and MPFR for $arch"
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-      -o DPkg::Lock::Timeout=300 "libc6:$arch=$libc" "libgmp-dev:$arch" "libmpfr-dev:$arch" || failed=1
+    echo "Fetching GMP and MPFR for $arch"
+    rm -rf "${root:?}/$arch"
+    mkdir -p "$root/$arch/debs"
+    if ! (cd "$root/$arch/debs" &&
+      apt-get download -qq -o APT::Sandbox::User=root "${BAJTY_CROSS_LIBRARY_PACKAGES[@]/%/:$arch}"); then
+      failed=1
+      continue
+    fi
+    for deb in "$root/$arch"/debs/*.deb; do dpkg-deb -x "$deb" "$root/$arch"; done
+    touch "$root/$arch/unpacked"
   done
   return $failed
 }
