@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the engine and its tests for 64-bit ARM (little-endian) and IBM Z (big-endian) with
-# Debian's cross compilers and runs them under qemu-user; both also replay a table of real-number
-# texts and the bytes this machine's own build stores for them. Called by test.sh; installs
-# what it needs. Everything it builds stays in build-cross/, GoogleTest for each target included.
+# Builds the engine, the low-address heap and their tests, every assert() kept, for 64-bit ARM
+# (little-endian) and IBM Z (big-endian) with Debian's cross compilers and runs them under
+# qemu-user; both also replay a table of real-number texts and the bytes this machine's own
+# build stores for them. Called by test.sh; installs what it needs. Everything it builds stays
+# in build-cross/, GoogleTest for each target included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 all_started=$SECONDS
@@ -63,7 +64,7 @@ for target in "${targets[@]}"; do
   fi
 
   cmake -S . -B "$root/$triplet/bajty" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${with_libraries[@]}" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAJTY_CORE_ONLY=ON -DBAJTY_ANALYSIS="$analysis" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAJTY_CORE_ONLY=ON -DBAJTY_ANALYSIS="$analysis" -DBAJTY_ASSERTIONS=ON \
     -DCMAKE_PREFIX_PATH="$gtest" -DBAJTY_SWEEP_TABLE="$PWD/$table" >/dev/null
   cmake --build "$root/$triplet/bajty" -j "$jobs"
   echo "cross: $triplet under $(qemu-"${triplet%%-*}" --version | head -1)"

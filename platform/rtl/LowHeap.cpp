@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 
 namespace bajty::rtl {
 namespace {
@@ -80,15 +81,10 @@ TStorageBlock TLowHeap::ObtainBlock(std::uint32_t size) {
 }
 
 std::uint8_t* TLowHeap::NewString(std::uint32_t count, std::uint32_t elementSize) {
-    const std::size_t payload = std::size_t{count} * elementSize;
-    std::uint8_t* block = Allocate(sizeof(THeapStringHeader) + payload + elementSize);
-    // The bookkeeping is stored byte by byte, little-endian, whatever the host's own order.
-    for (unsigned i = 0; i < 4; ++i) {
-        block[i] = static_cast<std::uint8_t>(elementSize >> (8 * i));
-        block[4 + i] = static_cast<std::uint8_t>(count >> (8 * i));
-    }
-    std::uint8_t* first = block + sizeof(THeapStringHeader);
-    std::memset(first + payload, 0, elementSize);
+    std::uint8_t* block = Allocate(HeapStringBytes(count, elementSize));
+    WriteHeapStringHeader({elementSize, count}, block);
+    std::uint8_t* first = block + THeapStringHeader::Size;
+    std::memset(first + std::size_t{count} * elementSize, 0, elementSize);
     return first;
 }
 
@@ -102,11 +98,8 @@ std::uint32_t TLowHeap::NewAnsiString(std::string_view bytes) {
 std::uint32_t TLowHeap::NewWideString(std::u16string_view units) {
     if (units.size() > kFourGiB / 8) throw EOutOfMemory();
     std::uint8_t* first = NewString(static_cast<std::uint32_t>(units.size()), 2);
-    // Each code unit least significant byte first, as the display shows a UTF-16 string.
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        first[2 * i] = static_cast<std::uint8_t>(units[i] & 0xFF);
-        first[2 * i + 1] = static_cast<std::uint8_t>(units[i] >> 8);
-    }
+    // Each code unit little-endian, as the display shows a UTF-16 string, whatever the host.
+    for (std::size_t i = 0; i < units.size(); ++i) StoreLittleEndian(units[i], 2, first + 2 * i);
     return AddressOf(first);
 }
 

@@ -11,12 +11,6 @@
 
 namespace bajty::rtl {
 
-// Bookkeeping ahead of a heap string's first element; both words little-endian in memory.
-struct THeapStringHeader {
-    std::uint32_t ElementSize;  // 1 for 8-bit strings, 2 for UTF-16
-    std::uint32_t Length;       // elements, without the terminating zero
-};
-
 class TLowHeap final : public THeap {
 public:
     TLowHeap() = default;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "core/HexDigits.h"
 #include "tests/real/RealTestSupport.h"
 
 namespace bajty::testing {
@@ -13,14 +14,13 @@ constexpr std::string_view kHeaderStart = "# bajty real-number sweep, seed ";
 constexpr std::string_view kHeaderCount = ", texts ";
 
 void AppendEscaped(std::string& out, std::u16string_view text) {
-    static constexpr char digits[] = "0123456789ABCDEF";
     for (const char16_t unit : text) {
         if (unit >= 0x20 && unit < 0x7F && unit != u'\\') {
             out += static_cast<char>(unit);
             continue;
         }
         out += "\\u";
-        for (int shift = 12; shift >= 0; shift -= 4) out += digits[(unit >> shift) & 0xF];
+        for (int shift = 12; shift >= 0; shift -= 4) out += HexDigit<char>(unit >> shift);
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(CodePageStrings, AnsiReferenceHoldsTheConvertedText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Elements);
-        const std::uint8_t* first = heap_.Resolve(ReferenceIn(BlockOf(Show(kAnsiRefPosition, c.Text))));
+        const std::uint8_t* first = heap_.Resolve(LoadLittleEndian32(BlockOf(Show(kAnsiRefPosition, c.Text))));
         EXPECT_EQ(HexBytes(first - 8, 8), c.Bookkeeping);
         EXPECT_EQ(HexBytes(first, 4), c.Elements + " 00");
     }
@@ -97,9 +97,9 @@ TEST(StringKindsLowHeap, ReferenceIsTheRealAddressOfTheString) {
     const TMemoryView ansi = *ShowVariable(kAnsiRefPosition, u"čau", env);
     const TMemoryView wide = *ShowVariable(kWideRefPosition, u"čau", env);
     const auto* ansiString =
-        reinterpret_cast<const std::uint8_t*>(std::uintptr_t{ReferenceIn(heap.Resolve(ansi.BlockAddress))});
+        reinterpret_cast<const std::uint8_t*>(std::uintptr_t{LoadLittleEndian32(heap.Resolve(ansi.BlockAddress))});
     const auto* wideString =
-        reinterpret_cast<const std::uint8_t*>(std::uintptr_t{ReferenceIn(heap.Resolve(wide.BlockAddress))});
+        reinterpret_cast<const std::uint8_t*>(std::uintptr_t{LoadLittleEndian32(heap.Resolve(wide.BlockAddress))});
     EXPECT_EQ(HexBytes(ansiString, 4), "E8 61 75 00");
     EXPECT_EQ(HexBytes(wideString, 8), "0D 01 61 00 75 00 00 00");
 }

@@ -53,7 +53,7 @@ TEST_F(StringKinds, ReferenceHoldsTheAddressOfTheStringsFirstElement) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Elements.substr(0, 24));
         const TMemoryView view = Show(c.Position, c.Text);
-        const std::uint32_t address = ReferenceIn(BlockOf(view));
+        const std::uint32_t address = LoadLittleEndian32(BlockOf(view));
         // The string is a heap block of its own, not part of the variable's block.
         EXPECT_GE(address, view.BlockAddress + 10);
         const std::uint8_t* first = heap_.Resolve(address);
@@ -92,8 +92,8 @@ TEST_F(StringKinds, TwoDisplaysOfOneTextGiveTwoStrings) {
         SCOPED_TRACE(position);
         const TMemoryView first = Show(position, u"Ahoj");
         const TMemoryView second = Show(position, u"Ahoj");
-        const std::uint32_t firstString = ReferenceIn(BlockOf(first));
-        const std::uint32_t secondString = ReferenceIn(BlockOf(second));
+        const std::uint32_t firstString = LoadLittleEndian32(BlockOf(first));
+        const std::uint32_t secondString = LoadLittleEndian32(BlockOf(second));
         EXPECT_NE(HexBytes(BlockOf(first), 4), HexBytes(BlockOf(second), 4));
         // The second string did not replace the first: both still hold the text.
         EXPECT_EQ(std::memcmp(heap_.Resolve(firstString), heap_.Resolve(secondString), 4), 0);

@@ -1,5 +1,5 @@
 // What the tests of the text kinds share: a display on a test heap with a given conversion,
-// the reference read back from a block, and the check of a length-prefixed text.
+// and the check of a length-prefixed text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/LittleEndian.h"
 #include "core/ShowVariable.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/TestHeap.h"
@@ -29,13 +30,6 @@ inline std::u16string Repeat(std::u16string_view unit, std::size_t times) {
     std::u16string out;
     for (std::size_t i = 0; i < times; ++i) out += unit;
     return out;
-}
-
-// The reference in a block's first four bytes, least significant byte first.
-inline std::uint32_t ReferenceIn(const std::uint8_t* block) {
-    std::uint32_t address = 0;
-    for (unsigned i = 0; i < 4; ++i) address |= std::uint32_t{block[i]} << (8 * i);
-    return address;
 }
 
 struct ShortTextCase {

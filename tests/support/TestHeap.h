@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 #include "core/Storage.h"
 
 namespace bajty::testing {
@@ -29,7 +30,8 @@ public:
     }
     std::uint32_t NewWideString(std::u16string_view units) override {
         std::uint8_t* first = NewString(units.size(), 2);
-        for (std::size_t i = 0; i < units.size(); ++i) StoreLittleEndian(first + 2 * i, units[i], 2);
+        // Each code unit little-endian, as in the real heap, whatever the host.
+        for (std::size_t i = 0; i < units.size(); ++i) StoreLittleEndian(units[i], 2, first + 2 * i);
         return AddressAt(first);
     }
     const std::uint8_t* Resolve(std::uint32_t address) const override { return memory_.data() + (address - base_); }
@@ -45,17 +47,14 @@ private:
     std::uint32_t AddressAt(const std::uint8_t* bytes) const {
         return base_ + static_cast<std::uint32_t>(bytes - memory_.data());
     }
-    // Every multi-byte value goes in byte by byte, least significant first, whatever the host.
-    static void StoreLittleEndian(std::uint8_t* at, std::uint32_t value, unsigned width) {
-        for (unsigned i = 0; i < width; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-    // Same shape as the real heap's strings: element size and length ahead, a zero after.
+    // Laid out as the real heap's strings: the header ahead, room for the elements, a zero
+    // element after; returns the first element.
     std::uint8_t* NewString(std::size_t count, std::uint32_t elementSize) {
-        std::uint8_t* block = Carve(8 + count * elementSize + elementSize);
-        StoreLittleEndian(block, elementSize, 4);
-        StoreLittleEndian(block + 4, static_cast<std::uint32_t>(count), 4);
-        std::memset(block + 8 + count * elementSize, 0, elementSize);
-        return block + 8;
+        std::uint8_t* block = Carve(HeapStringBytes(count, elementSize));
+        WriteHeapStringHeader({elementSize, static_cast<std::uint32_t>(count)}, block);
+        std::uint8_t* first = block + THeapStringHeader::Size;
+        std::memset(first + count * elementSize, 0, elementSize);
+        return first;
     }
 
     std::uint32_t base_;

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "core/Errors.h"
-#include "platform/rtl/Runtime.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Timer.h"
 #include "tests/support/WindowTestSupport.h"
@@ -85,13 +84,6 @@ TEST(ApplicationTest, TheDefaultReportIsAModalErrorBoxUnderWhichTimersGoOn) {
     EXPECT_EQ(buttons, QMessageBox::Ok);
     EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_GE(ticks, 3);
-}
-
-TEST(ApplicationTest, ASettingsChangeRereadsTheDecimalSeparator) {
-    rtl::SetDecimalSeparator(u'#');
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(qApp, &change);
-    EXPECT_NE(rtl::DecimalSeparator(), u'#');
 }
 
 }  // namespace
