@@ -14,12 +14,17 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails them.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAJTY_SANITIZE=ON -DBAJTY_BENCH=OFF
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, and with every
+# assert() kept; any report or failed assertion fails them.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAJTY_SANITIZE=ON -DBAJTY_ASSERTIONS=ON \
+  -DBAJTY_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# The engine and its tests on 64-bit ARM and on big-endian IBM Z, under qemu-user.
+scripts/cross-test.sh
 
 # A bounded run of every fuzz target, about a minute in all.
 fuzz/run.sh

@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kShownTextBytes = 16;
 
 std::u16string Heading(TVariableKind kind, std::u16string_view text) {
-    const std::uint32_t size = CatalogueEntryAt(FirstPositionOf(kind)).StorageSize;
+    const std::uint32_t size = KindFacts(kind).StorageSize;
     return u"Rozbor: " + analysis::Widen(KindName(kind)) + u" (" + std::u16string(LayoutName(kind)) + u", " +
            analysis::Bytes(size) + u"), " + (text.empty() ? u"prázdný text" : u"text " + analysis::Quoted(text));
 }
@@ -41,10 +41,9 @@ std::u16string ExactText(const std::optional<bool>& exact) {
     return *exact ? u"ano" : u"ne";
 }
 
-std::size_t ShownByteCount(TVariableKind kind, const std::uint8_t* stored, std::uint32_t storageSize) {
-    if (kind == vkAnsiRef || kind == vkWideRef) return 4;
+std::size_t ShownByteCount(TVariableKind kind, const std::uint8_t* stored) {
     if (kind == vkShortText) return std::min<std::size_t>(std::size_t{1} + stored[0], kShownTextBytes);
-    return storageSize;
+    return KindFacts(kind).StorageSize;
 }
 
 using TRow = std::array<std::u16string, 5>;
@@ -55,8 +54,7 @@ TRow RowOfKind(TVariableKind kind, std::u16string_view text, const TEncodingEnvi
     try {
         const auto view = ShowVariable(position, text, env);
         const std::uint8_t* stored = env.Heap.Resolve(view->BlockAddress);
-        const std::uint32_t size = CatalogueEntryAt(position).StorageSize;
-        const std::size_t shown = ShownByteCount(kind, stored, size);
+        const std::size_t shown = ShownByteCount(kind, stored);
         row[2] = analysis::HexBytes(stored, shown);
         if (kind == vkShortText && shown < std::size_t{1} + stored[0]) row[2] += u" …";
         const TValueAnalysis analysis = AnalyseValue(kind, text, stored, env);
@@ -69,12 +67,6 @@ TRow RowOfKind(TVariableKind kind, std::u16string_view text, const TEncodingEnvi
 }
 
 }  // namespace
-
-std::int32_t FirstPositionOf(TVariableKind kind) {
-    for (const TCatalogueEntry& entry : TypeCatalogue)
-        if (entry.Kind == kind) return entry.Position;
-    return -1;
-}
 
 std::string FormatExplanation(TVariableKind kind, std::u16string_view text, const TMemoryView& view,
                               const TEncodingEnvironment& env) {

@@ -17,9 +17,6 @@ namespace bajty::cli {
 std::string FormatExplanation(TVariableKind kind, std::u16string_view text, const TMemoryView& view,
                               const TEncodingEnvironment& env);
 
-// The first list position that shows the kind.
-std::int32_t FirstPositionOf(TVariableKind kind);
-
 // One text stored in every kind of the catalogue, as a table: kind, layout, the bytes in
 // address order, the value stored and whether it is exact. A kind that refuses the text
 // shows its error in the value column.

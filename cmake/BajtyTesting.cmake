@@ -3,11 +3,15 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 # bajty_add_test(NAME SOURCES a.cpp b.cpp LIBS core rtl [WINDOW])
-# WINDOW runs the cases on Qt's offscreen platform.
+# Every test links the shared test support (tests/support) with GoogleTest's main. WINDOW adds
+# the window tests' support, which starts Qt, and runs the cases on Qt's offscreen platform.
 function(bajty_add_test name)
   cmake_parse_arguments(T "WINDOW" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support)
+  if(T_WINDOW)
+    target_link_libraries(${name} PRIVATE window_test_support)
+  endif()
   bajty_warnings(${name})
   # WORKING_DIRECTORY is a keyword of gtest_discover_tests itself: inside PROPERTIES it
   # would end the property list and drop what follows.

@@ -3,16 +3,12 @@
 
 #include <cassert>
 
+#include "core/HexDigits.h"
+
 namespace bajty {
-namespace {
-
-constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
-
-}  // namespace
-
 std::u16string AddressText(std::uint32_t address) {
     std::u16string text(8, u'0');
-    for (int i = 7; i >= 0; --i, address >>= 4) text[static_cast<std::size_t>(i)] = kHexDigits[address & 0xF];
+    for (int i = 7; i >= 0; --i, address >>= 4) text[static_cast<std::size_t>(i)] = HexDigit(address);
     return text;
 }
 
@@ -27,8 +23,8 @@ std::u16string BitsText(std::uint8_t value) {
 
 std::u16string HexText(std::uint8_t value) {
     std::u16string text = u"  $";
-    if (value >= 16) text += kHexDigits[value >> 4];
-    text += kHexDigits[value & 0xF];
+    if (value >= 16) text += HexDigit(value >> 4);
+    text += HexDigit(value);
     return text;
 }
 

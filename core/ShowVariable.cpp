@@ -13,7 +13,7 @@ std::optional<TMemoryView> ShowVariable(std::int32_t position, std::u16string_vi
     const TCatalogueEntry entry = CatalogueEntryAt(position);
     if (!entry.Kind) return std::nullopt;
     const TStorageBlock block = env.Heap.ObtainBlock(entry.BlockSize);
-    if (entry.ReferenceVariable) std::memset(block.Bytes, 0, 4);
+    if (entry.ReferenceVariable) std::memset(block.Bytes, 0, kReferenceSize);
     auto echo = EncodeValue(*entry.Kind, text, block, env);
     TMemoryView view = BuildMemoryView(block, entry.RowCount);
     view.CharEcho = std::move(echo);

@@ -3,9 +3,12 @@
 // The platform's run-time layer implements these; tests give their own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/LittleEndian.h"
 
 namespace bajty {
 
@@ -17,18 +20,47 @@ struct TStorageBlock {
     std::uint32_t Size = 0;
 };
 
+// The bookkeeping every heap string keeps just ahead of its first element: the element size
+// (1 for 8-bit strings, 2 for UTF-16), then the length in elements without the terminating
+// zero element that follows the last one. Both are 4 bytes, little-endian.
+struct THeapStringHeader {
+    static constexpr std::uint32_t Size = 8;
+    std::uint32_t ElementSize = 0;
+    std::uint32_t Length = 0;
+};
+
+constexpr THeapStringHeader ReadHeapStringHeader(const std::uint8_t* header) {
+    return {LoadLittleEndian32(header), LoadLittleEndian32(header + 4)};
+}
+
+constexpr void WriteHeapStringHeader(const THeapStringHeader& header, std::uint8_t* out) {
+    StoreLittleEndian(header.ElementSize, 4, out);
+    StoreLittleEndian(header.Length, 4, out + 4);
+}
+
+// The bytes of a heap string of `count` elements: the header, the elements, the zero element.
+constexpr std::size_t HeapStringBytes(std::size_t count, std::uint32_t elementSize) {
+    return THeapStringHeader::Size + (count + 1) * elementSize;
+}
+
 class THeap {
 public:
     virtual ~THeap() = default;
     // A fresh block, never handed out before; raises EOutOfMemory when none can be had.
     // Its bytes are what the memory held: the caller clears what it must.
     virtual TStorageBlock ObtainBlock(std::uint32_t size) = 0;
-    // A new heap string of 8-bit characters; returns the address of its first byte.
+    // A new heap string of 8-bit characters, laid out as THeapStringHeader says; returns the
+    // address of its first byte.
     virtual std::uint32_t NewAnsiString(std::string_view bytes) = 0;
     // A new heap string of UTF-16 code units; returns the address of its first unit.
     virtual std::uint32_t NewWideString(std::u16string_view units) = 0;
     // The bytes at an address this heap handed out (a block or a string), for reading back.
     virtual const std::uint8_t* Resolve(std::uint32_t address) const = 0;
+
+    // The bookkeeping of the heap string whose first element lies at this address.
+    THeapStringHeader StringHeader(std::uint32_t firstElement) const {
+        return ReadHeapStringHeader(Resolve(firstElement) - THeapStringHeader::Size);
+    }
 };
 
 class TAnsiConversion {

@@ -19,7 +19,7 @@ void Check(bool condition) {
 constexpr std::array<bajty::TVariableKind, 4> kKinds = {bajty::vkFloat32, bajty::vkFloat48, bajty::vkFloat64,
                                                         bajty::vkFloat80};
 
-void CheckValue(const bajty::analysis::TRealLayout& layout, const bajty::analysis::TRealFields& f) {
+void CheckValue(const bajty::TRealFormat& layout, const bajty::analysis::TRealFields& f) {
     using namespace bajty::analysis;
     if (f.Class != TRealClass::Normal && f.Class != TRealClass::Denormal && f.Class != TRealClass::Zero) return;
     if (const auto smaller = NextSmaller(layout, f)) Check(*smaller < f.Value);

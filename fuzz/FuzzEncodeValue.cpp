@@ -12,6 +12,7 @@
 
 #include "core/EncodeValue.h"
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 #include "core/TypeCatalogue.h"
 #include "core/real/RealEncoders.h"
 #include "core/strings/StringEncoders.h"
@@ -28,36 +29,6 @@ using fuzz::Require;
 constexpr std::uint8_t kBlockFill = 0x5A;
 constexpr std::uint8_t kCanary = 0xA5;
 constexpr std::size_t kGuard = 64;
-
-// The first catalogue entry of each kind: its StorageSize and whether it is a reference.
-TCatalogueEntry EntryOf(TVariableKind kind) {
-    for (const TCatalogueEntry& entry : TypeCatalogue)
-        if (entry.Kind == kind) return entry;
-    fuzz::Violated("a kind without a catalogue entry");
-}
-
-// A family whose encoders have not been built yet raises the plain base error for every text;
-// its kinds are then left out instead of being reported on every run.
-bool FamilyBuilt(TVariableKind probe) {
-    std::array<std::uint8_t, 256> bytes{};
-    testing::TTestHeap heap(0x00400000, 4096);
-    testing::TAsciiConversion ansi;
-    const TEncodingEnvironment env{heap, ansi, u'.'};
-    try {
-        EncodeValue(probe, u"1", {bytes.data(), 0x00300000, 256}, env);
-    } catch (const Exception& error) {
-        return typeid(error) != typeid(Exception);
-    }
-    return true;
-}
-
-bool Built(TVariableKind kind) {
-    static const bool realsBuilt = FamilyBuilt(vkFloat64);
-    static const bool stringsBuilt = FamilyBuilt(vkWideRef);
-    if (kind >= vkFloat32 && kind <= vkScaled64) return realsBuilt;
-    if (kind >= vkAnsiRef) return stringsBuilt;
-    return true;
-}
 
 // Which errors a kind may raise for some text; every kind raises EOutOfMemory only when the heap
 // runs dry, which the heap given here never does.
@@ -76,26 +47,33 @@ bool MayRaise(TVariableKind kind, const Exception& error, std::u16string_view te
         return convert;
     case vkChar16:
         return convert && text.empty();
-    default:
+    case vkFloat32:
+    case vkFloat48:
+    case vkFloat64:
+    case vkFloat80:
+    case vkRounded64:
+    case vkScaled64:
         return convert || typeid(error) == typeid(EOverflow) || typeid(error) == typeid(EInvalidOp);
     }
 }
 
 void CheckWhole(std::u16string_view text, const std::uint8_t* bytes, std::uint32_t size) {
     const auto value = static_cast<std::uint64_t>(static_cast<std::int64_t>(ReadWholeNumber(text)));
-    for (std::uint32_t i = 0; i < size; ++i)
-        Require(bytes[i] == static_cast<std::uint8_t>(value >> (8 * i)), "a whole number's bytes are not its value",
-                text);
+    Require(LoadLittleEndian(bytes, size) == (size == 8 ? value : value & ((std::uint64_t{1} << (8 * size)) - 1)),
+            "a whole number's bytes are not its value", text);
 }
 
 void CheckChar(std::u16string_view text, const std::uint8_t* bytes, const std::optional<std::u16string>& echo) {
     Require(echo && echo->size() == 1 && (*echo)[0] == text[0], "the character's echo is not its first unit", text);
-    Require((bytes[0] | bytes[1] << 8) == text[0], "the character's bytes are not its first unit", text);
+    Require(LoadLittleEndian16(bytes) == text[0], "the character's bytes are not its first unit", text);
 }
 
-std::uint32_t ReferenceIn(const std::uint8_t* bytes) {
-    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-           std::uint32_t{bytes[3]} << 24;
+// The bytes of a UTF-16 heap string's elements: each unit little-endian, whatever the host.
+std::string WideStringBytes(std::u16string_view text) {
+    std::string bytes(text.size() * 2, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        StoreLittleEndian(text[i], 2, reinterpret_cast<std::uint8_t*>(bytes.data()) + 2 * i);
+    return bytes;
 }
 
 void CheckStrings(TVariableKind kind, std::u16string_view text, const std::uint8_t* bytes,
@@ -110,10 +88,8 @@ void CheckStrings(TVariableKind kind, std::u16string_view text, const std::uint8
             Require(bytes[i] == kBlockFill, "the short text wrote past its last character", text);
         return;
     }
-    const std::uint32_t reference = ReferenceIn(bytes);
-    const std::string expected = kind == vkAnsiRef
-                                     ? env.Ansi.FromUnicode(text)
-                                     : std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+    const std::uint32_t reference = LoadLittleEndian32(bytes);
+    const std::string expected = kind == vkAnsiRef ? env.Ansi.FromUnicode(text) : WideStringBytes(text);
     if (expected.empty()) {
         Require(reference == 0, "an empty string gives no null reference", text);
         return;
@@ -131,9 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& ansi = fuzz::ConversionFor(input.Byte());
     const char16_t separator = fuzz::SeparatorFrom(input);
     const std::u16string text = input.RestAsText();
-    if (!Built(kind)) return 0;
 
-    const TCatalogueEntry entry = EntryOf(kind);
+    const TCatalogueEntry entry = CatalogueEntryAt(FirstPositionOf(kind));
     alignas(16) static std::uint8_t memory[256 + kGuard];
     std::memset(memory, kBlockFill, entry.StorageSize);
     std::memset(memory + entry.StorageSize, kCanary, sizeof memory - entry.StorageSize);
@@ -182,7 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case vkShortText:
         CheckStrings(kind, text, memory, env);
         break;
-    default:
+    case vkFloat32:
+    case vkFloat48:
+    case vkFloat64:
+    case vkFloat80:
+    case vkRounded64:
+    case vkScaled64:
         break;  // the real kinds' bytes are checked against the hardware by fuzz_real_number
     }
     return 0;

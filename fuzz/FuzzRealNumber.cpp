@@ -15,44 +15,17 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEnvironment.h"
 #include "fuzz/FuzzInput.h"
-#include "fuzz/X87Reference.h"
+#include "tests/reference/X87Reference.h"
 
 namespace {
 
 using namespace bajty;
 using fuzz::Require;
-using fuzz::TX87Outcome;
+using reference::TReferenceOutcome;
 
 constexpr std::array<TVariableKind, 6> kRealKinds = {vkFloat32, vkFloat48,   vkFloat64,
                                                      vkFloat80, vkRounded64, vkScaled64};
 constexpr std::uint8_t kFill = 0x5A;
-
-std::uint32_t StorageSizeOf(TVariableKind kind) {
-    switch (kind) {
-    case vkFloat32:
-        return 4;
-    case vkFloat48:
-        return 6;
-    case vkFloat80:
-        return 10;
-    default:
-        return 8;
-    }
-}
-
-// Until the real-number encoders are built, every text raises the plain base error.
-bool RealsBuilt() {
-    static const bool built = [] {
-        std::array<std::uint8_t, 10> bytes{};
-        try {
-            EncodeRealValue(vkFloat64, u"1", u'.', bytes.data());
-        } catch (const Exception& error) {
-            return typeid(error) != typeid(Exception);
-        }
-        return true;
-    }();
-    return built;
-}
 
 struct TUnitState {
     std::uint16_t ControlWord;
@@ -70,26 +43,26 @@ TUnitState UnitState() {
     return state;
 }
 
-TX87Outcome OutcomeOf(const Exception& error) {
-    if (typeid(error) == typeid(EConvertError)) return TX87Outcome::ConvertError;
-    if (typeid(error) == typeid(EOverflow)) return TX87Outcome::Overflow;
-    if (typeid(error) == typeid(EInvalidOp)) return TX87Outcome::InvalidOp;
+TReferenceOutcome OutcomeOf(const Exception& error) {
+    if (typeid(error) == typeid(EConvertError)) return TReferenceOutcome::ConvertError;
+    if (typeid(error) == typeid(EOverflow)) return TReferenceOutcome::Overflow;
+    if (typeid(error) == typeid(EInvalidOp)) return TReferenceOutcome::InvalidOp;
     fuzz::Violated("a real kind raised an error outside its three");
 }
 
 void CheckKind(TVariableKind kind, std::u16string_view text, char16_t separator) {
-    const fuzz::TX87Store expected = fuzz::X87EncodeRealValue(kind, text, separator);
-    const std::uint32_t size = StorageSizeOf(kind);
+    const reference::TReferenceStore expected = reference::X87EncodeRealValue(kind, text, separator);
+    const std::uint32_t size = KindFacts(kind).StorageSize;
     alignas(16) static std::uint8_t memory[32];
     std::memset(memory, kFill, sizeof memory);
     const TUnitState before = UnitState();
     ASAN_POISON_MEMORY_REGION(memory + size, sizeof memory - size);
-    TX87Outcome outcome = TX87Outcome::Stored;
+    TReferenceOutcome outcome = TReferenceOutcome::Stored;
     try {
         EncodeRealValue(kind, text, separator, memory);
     } catch (const Exception& error) {
         outcome = OutcomeOf(error);
-        if (outcome == TX87Outcome::ConvertError)
+        if (outcome == TReferenceOutcome::ConvertError)
             Require(error.Message() == u"'" + std::u16string(text) + u"' is not a valid floating point value",
                     "the real-number message does not quote the text", text);
     }
@@ -103,7 +76,7 @@ void CheckKind(TVariableKind kind, std::u16string_view text, char16_t separator)
                      names[static_cast<int>(outcome)], names[static_cast<int>(expected.Outcome)]);
         fuzz::Violated("a real kind's outcome differs from the x87 unit's", text);
     }
-    if (outcome != TX87Outcome::Stored) {
+    if (outcome != TReferenceOutcome::Stored) {
         for (std::size_t i = 0; i < size; ++i) Require(memory[i] == kFill, "a real kind raised after writing", text);
         return;
     }
@@ -122,11 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::TFuzzInput input(data, size);
     const char16_t separator = fuzz::SeparatorFrom(input);
     const std::u16string text = input.RestAsText();
-    if (!RealsBuilt()) {
-        // Still exercise the reference, so that its own faults show before the engine arrives.
-        for (const TVariableKind kind : kRealKinds) (void)fuzz::X87EncodeRealValue(kind, text, separator);
-        return 0;
-    }
     for (const TVariableKind kind : kRealKinds) CheckKind(kind, text, separator);
     return 0;
 }

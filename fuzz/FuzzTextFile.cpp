@@ -86,20 +86,6 @@ void CheckFileReading(std::string_view bytes, const std::u16string& decoded) {
     Require(rtl::ReadTextFile(name) == decoded, "reading the file gives another text than decoding its bytes", decoded);
 }
 
-// The placeholder reader knows UTF-8 alone; until the full reader is built only crashes,
-// line splitting and file reading are looked at, and the target says so once.
-bool ReaderBuilt() {
-    static const bool built = [] {
-        const bool honoursMarks = rtl::DecodeTextFile(std::string_view("\xFF\xFE"
-                                                                       "A\0",
-                                                                       4)) == u"A";
-        if (!honoursMarks)
-            std::fprintf(stderr, "fuzz_text_file: the reader ignores byte-order marks; decoding is not compared\n");
-        return honoursMarks;
-    }();
-    return built;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -108,12 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = input.RestAsBytes();
 
     const std::u16string text = rtl::DecodeTextFile(bytes);
-    if (ReaderBuilt()) {
-        Require(text.find(u'\0') == std::u16string::npos, "the decoded text holds a NUL", text);
-        bool expected = false;
-        for (const std::u16string& candidate : ExpectedTexts(bytes)) expected = expected || text == candidate;
-        Require(expected, "the decoded text is not the bytes' text up to the first NUL", text);
-    }
+    Require(text.find(u'\0') == std::u16string::npos, "the decoded text holds a NUL", text);
+    bool expected = false;
+    for (const std::u16string& candidate : ExpectedTexts(bytes)) expected = expected || text == candidate;
+    Require(expected, "the decoded text is not the bytes' text up to the first NUL", text);
     Require(rtl::SplitTextLines(text) == SimpleLines(text), "the lines are not split at CR LF, CR and LF", text);
     CheckFileReading(bytes, text);
     return 0;

@@ -57,7 +57,7 @@ def fuzz_text(units):
 
 
 def test_sources():
-    return sorted((ROOT / "tests").rglob("*.cpp"))
+    return sorted([*(ROOT / "tests").rglob("*.cpp"), *(ROOT / "tests").rglob("*.h")])
 
 
 def kind_cases():

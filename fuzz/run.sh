@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang-14, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
-# build-fuzz and runs each on its seed corpus for a bounded time; fails on a crash or mismatch.
+# Builds the fuzz targets (clang-14, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer, every
+# assert() kept) in build-fuzz and runs each on its seed corpus for a bounded time; fails on a
+# crash, a failed assertion or a mismatch.
 #
 #   fuzz/run.sh                          every target, about a minute in all (what ./test.sh runs)
 #   fuzz/run.sh --seconds 3600 fuzz_real_number   one target for an hour (a long run)
@@ -38,7 +39,7 @@ done
 
 if [ "$build" -eq 1 ]; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DBAJTY_FUZZ=ON -DBAJTY_TESTS=OFF -DBAJTY_BENCH=OFF -DBAJTY_WITH_GUI=OFF >/dev/null
+    -DBAJTY_FUZZ=ON -DBAJTY_ASSERTIONS=ON -DBAJTY_TESTS=OFF -DBAJTY_BENCH=OFF -DBAJTY_WITH_GUI=OFF >/dev/null
   cmake --build build-fuzz --target fuzz_targets -j "$(nproc)"
 fi
 [ "$run" -eq 1 ] || exit 0

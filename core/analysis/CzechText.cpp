@@ -1,6 +1,8 @@
 // Czech counted nouns and the plain notations of bits, bytes and code units.
 #include "core/analysis/CzechText.h"
 
+#include "core/HexDigits.h"
+
 namespace bajty::analysis {
 
 std::u16string_view CountedNoun(std::uint64_t count, std::u16string_view one, std::u16string_view few,
@@ -24,23 +26,19 @@ std::u16string Widen(std::string_view ascii) { return std::u16string(ascii.begin
 std::u16string Decimal(std::int64_t value) { return Widen(std::to_string(value)); }
 std::u16string DecimalUnsigned(std::uint64_t value) { return Widen(std::to_string(value)); }
 
-namespace {
-constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
-}
-
 std::u16string HexBytes(const std::uint8_t* bytes, std::size_t count) {
     std::u16string out;
     for (std::size_t i = 0; i < count; ++i) {
         if (i != 0) out += u' ';
-        out += kHexDigits[bytes[i] >> 4];
-        out += kHexDigits[bytes[i] & 0xF];
+        out += HexDigit(bytes[i] >> 4);
+        out += HexDigit(bytes[i]);
     }
     return out;
 }
 
 std::u16string HexDigits(std::uint64_t value, unsigned digits) {
     std::u16string out(digits, u'0');
-    for (unsigned i = digits; i-- > 0; value >>= 4) out[i] = kHexDigits[value & 0xF];
+    for (unsigned i = digits; i-- > 0; value >>= 4) out[i] = HexDigit(value);
     return out;
 }
 

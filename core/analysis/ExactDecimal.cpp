@@ -8,12 +8,9 @@
 namespace bajty::analysis {
 namespace {
 
-constexpr int kExponentStop = 500;
 // Fixed notation while the leading digit's power of ten lies in this range.
 constexpr long kFixedLowest = -25;
 constexpr long kFixedHighest = 40;
-
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 mpz_class PowerOfTen(unsigned long exponent) {
     mpz_class result;
@@ -84,35 +81,20 @@ mpq_class PowerOfTwo(long exponent) {
     return mpq_class(mpz_class(1), power);
 }
 
-std::optional<TTypedDecimal> ReadTypedDecimal(std::u16string_view text, char16_t separator) {
-    std::size_t i = 0;
-    const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : u'\0'; };
-    while (at(i) == u' ') ++i;
-    TTypedDecimal result;
-    if (at(i) == u'-' || at(i) == u'+') result.Negative = text[i++] == u'-';
+TTypedDecimal TypedDecimalOf(const TScannedReal& number) {
     std::string digits;
-    long fractionDigits = 0;
-    bool tookSomething = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i, tookSomething = true) digits += static_cast<char>(text[i]);
-    if (i < text.size() && text[i] == separator) {
-        tookSomething = true;
-        for (++i; i < text.size() && IsDigit(text[i]); ++i, ++fractionDigits) digits += static_cast<char>(text[i]);
-    }
-    if (!tookSomething) return std::nullopt;
-    long exponent = 0;
-    if (at(i) == u'E' || at(i) == u'e') {
-        ++i;
-        bool negative = false;
-        if (at(i) == u'-' || at(i) == u'+') negative = text[i++] == u'-';
-        while (i < text.size() && IsDigit(text[i]) && exponent < kExponentStop)
-            exponent = exponent * 10 + (text[i++] - u'0');
-        if (negative) exponent = -exponent;
-    }
-    while (at(i) == u' ') ++i;
-    if (i != text.size()) return std::nullopt;
+    digits.reserve(number.IntegerDigits.size() + number.FractionDigits.size());
+    for (const std::u16string_view run : {number.IntegerDigits, number.FractionDigits})
+        for (const char16_t digit : run) digits += static_cast<char>(digit);
     const mpz_class whole(digits.empty() ? std::string("0") : digits, 10);
-    result.Magnitude = ScaledByTen(whole, exponent - fractionDigits);
-    return result;
+    const long exponent = number.Exponent - static_cast<long>(number.FractionDigits.size());
+    return {number.Negative, ScaledByTen(whole, exponent)};
+}
+
+std::optional<TTypedDecimal> ReadTypedDecimal(std::u16string_view text, char16_t separator) {
+    const auto number = ScanRealNumber(text, separator);
+    if (!number) return std::nullopt;
+    return TypedDecimalOf(*number);
 }
 
 bool IsTerminatingDecimal(const mpq_class& value) {

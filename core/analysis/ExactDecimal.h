@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/real/RealNumber.h"
+
 namespace bajty::analysis {
 
 // What the user typed, as a number: sign and magnitude apart, so that -0 stays visible.
@@ -18,9 +20,12 @@ struct TTypedDecimal {
     mpq_class Value() const { return Negative ? mpq_class(-Magnitude) : Magnitude; }
 };
 
-// Reads the text by the same form the real-number reader accepts (blanks, sign, digits,
-// separator, fraction digits, exponent that stops at 500, blanks), but exactly.
-// Nothing when the text does not have that form.
+// The exact number a scanned real-number text stands for: its digits and exponent without
+// any rounding.
+TTypedDecimal TypedDecimalOf(const TScannedReal& number);
+
+// The text scanned by the real-number reader's own scan, then taken exactly; nothing when the
+// reader refuses its form.
 std::optional<TTypedDecimal> ReadTypedDecimal(std::u16string_view text, char16_t separator);
 
 // Whether the value has a finite decimal expansion (its denominator is 2^a 5^b).

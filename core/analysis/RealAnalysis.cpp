@@ -29,13 +29,13 @@ std::u16string ClassName(const TRealFields& f) {
     return u"";
 }
 
-std::u16string ExponentText(const TRealLayout& layout, const TRealFields& f) {
+std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
     std::u16string out = u"uloženo " + DecimalUnsigned(f.StoredExponent) + u" (" +
-                         Binary(f.StoredExponent, layout.ExponentBits) + u"), posun " + Decimal(layout.Bias);
+                         Binary(f.StoredExponent, layout.Exponent.Bits) + u"), posun " + Decimal(layout.Bias);
     switch (f.Class) {
     case TRealClass::Zero:
-        return out + (layout.Kind == vkFloat48 ? u"; exponent 0 znamená nulu, ostatní bajty se nečtou"
-                                               : u"; s nulovým zlomkem je to nula");
+        return out + (&layout == &kReal48 ? u"; exponent 0 znamená nulu, ostatní bajty se nečtou"
+                                          : u"; s nulovým zlomkem je to nula");
     case TRealClass::Denormal:
         return out + u"; nulový exponent znamená denormalizované číslo, skutečný exponent je 1 - " +
                Decimal(layout.Bias) + u" = " + Decimal(f.UnbiasedExponent);
@@ -48,17 +48,19 @@ std::u16string ExponentText(const TRealLayout& layout, const TRealFields& f) {
     }
 }
 
-std::u16string IntegerBitText(const TRealLayout& layout, const TRealFields& f) {
+std::u16string IntegerBitText(const TRealFormat& layout, const TRealFields& f) {
     const std::u16string bit = f.IntegerBit ? u"1" : u"0";
-    if (layout.ExplicitIntegerBit) return bit + u", uložený (bit 7 bajtu 7: tento formát celočíselný bit ukládá)";
+    if (layout.ExplicitIntegerBit())
+        return bit + u", uložený (bit " + DecimalUnsigned(layout.IntegerBit.Low % 8) + u" bajtu " +
+               DecimalUnsigned(layout.IntegerBit.Low / 8) + u": tento formát celočíselný bit ukládá)";
     if (f.Class == TRealClass::Zero) return bit + u", skrytý (neukládá se)";
     if (f.Class == TRealClass::Denormal) return bit + u", skrytý (neukládá se; u denormalizovaných čísel je 0)";
     return bit + u", skrytý (neukládá se; u normalizovaných čísel je vždy 1)";
 }
 
 // +1,10011001100110011001101 (dvojkově) × 2^-4
-std::u16string BinaryForm(const TRealLayout& layout, const TRealFields& f, char16_t separator) {
-    std::u16string fraction = Binary(f.Fraction, layout.FractionBits);
+std::u16string BinaryForm(const TRealFormat& layout, const TRealFields& f, char16_t separator) {
+    std::u16string fraction = Binary(f.Fraction, layout.Fraction.Bits);
     while (fraction.size() > 1 && fraction.back() == u'0') fraction.pop_back();
     return std::u16string(f.Negative ? u"-" : u"+") + (f.IntegerBit ? u"1" : u"0") + separator + fraction +
            u" (dvojkově) × 2^" + Decimal(f.UnbiasedExponent);
@@ -85,19 +87,19 @@ std::u16string NeighbourText(const std::optional<mpq_class>& value, char16_t sep
 // Where the stored value is not the layout's value nearest to the typed number, says why:
 // the reading rounds after every digit and power of ten, and the narrower layouts round
 // that 80-bit value once more.
-void AddNearestLine(TValueAnalysis& a, const TRealLayout& layout, const TRealFields& f, const mpq_class& typed,
+void AddNearestLine(TValueAnalysis& a, const TRealFormat& layout, const TRealFields& f, const mpq_class& typed,
                     char16_t separator) {
     const auto nearest = NearestInLayout(layout, typed);
     if (!nearest || *nearest == f.Value) return;
     std::u16string label = u"Dvojí zaokrouhlení";
     std::u16string why = u"zaokrouhlovala se už zaokrouhlená 80bitová hodnota";
-    if (layout.Kind == vkFloat80) {
+    if (&layout == &kExtended80) {
         label = u"Vícenásobné zaokrouhlení";
         why = u"čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti";
-    } else if (layout.Kind == vkFloat48 && f.Class == TRealClass::Zero && abs(typed) < SmallestPositive(layout)) {
+    } else if (&layout == &kReal48 && f.Class == TRealClass::Zero && abs(typed) < SmallestPositive(layout)) {
         label = u"Podtečení";
         why = u"6bajtový real nemá denormalizovaná čísla, co je menší než jeho nejmenší hodnota, uloží jako nulu";
-    } else if (layout.Kind == vkFloat48) {
+    } else if (&layout == &kReal48) {
         why = u"6bajtový real zaokrouhluje 80bitovou hodnotu, a to polovinu od nuly";
     }
     a.Lines.push_back({label, u"zadanému číslu je nejblíž " + ExactDecimalText(*nearest, separator) +
@@ -109,27 +111,26 @@ std::u16string TargetName(TVariableKind kind) {
     return kind == vkFloat48 ? std::u16string(u"6bajtového realu") : std::u16string(LayoutName(kind));
 }
 
-void AddIntermediateLine(TValueAnalysis& a, const TRealLayout& layout, const std::uint8_t* extended,
-                         char16_t separator) {
-    const mpq_class read = DecodeReal(RealLayoutOf(vkFloat80), extended).Value;
+void AddIntermediateLine(TValueAnalysis& a, TVariableKind kind, const std::uint8_t* extended, char16_t separator) {
+    const mpq_class read = DecodeReal(kExtended80, extended).Value;
     a.Lines.push_back({u"80bitová mezihodnota", ExactDecimalText(read, separator) +
                                                     u" (text se nejdřív přečte do 80bitového formátu a teprve tato "
                                                     u"hodnota se zaokrouhlí do " +
-                                                    TargetName(layout.Kind) + u")"});
+                                                    TargetName(kind) + u")"});
 }
 
 }  // namespace
 
 TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored,
                                  char16_t separator, const std::uint8_t* extended) {
-    const TRealLayout& layout = RealLayoutOf(kind);
+    const TRealFormat& layout = RealLayoutOf(kind);
     const TRealFields f = DecodeReal(layout, stored);
     TValueAnalysis a;
     a.Kind = kind;
     a.Lines.push_back({u"Znaménko", f.Negative ? u"1 (záporné)" : u"0 (kladné)"});
     a.Lines.push_back({u"Exponent", ExponentText(layout, f)});
     a.Lines.push_back({u"Celočíselný bit", IntegerBitText(layout, f)});
-    a.Lines.push_back({u"Zlomek (" + Bits(layout.FractionBits) + u")", Binary(f.Fraction, layout.FractionBits)});
+    a.Lines.push_back({u"Zlomek (" + Bits(layout.Fraction.Bits) + u")", Binary(f.Fraction, layout.Fraction.Bits)});
     a.Lines.push_back({u"Třída", ClassName(f)});
     const bool finite = f.Class != TRealClass::Infinity && f.Class != TRealClass::NaN;
     if (!finite) {
@@ -145,9 +146,9 @@ TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, c
             {u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
         a.Lines.push_back({u"Chyba (uloženo - zadáno)", Difference(f.Value, typed->Value(), separator)});
         a.Exact = f.Value == typed->Value();
-        if (extended != nullptr && kind != vkFloat80) AddIntermediateLine(a, layout, extended, separator);
+        if (extended != nullptr && kind != vkFloat80) AddIntermediateLine(a, kind, extended, separator);
         AddNearestLine(a, layout, f, typed->Value(), separator);
-        if (layout.Kind == vkFloat48 && typed->Negative && f.Class == TRealClass::Zero)
+        if (&layout == &kReal48 && typed->Negative && f.Class == TRealClass::Zero)
             a.Lines.push_back({u"Poznámka", u"6bajtový real nemá zápornou nulu, ukládá se šest nulových bajtů"});
     }
     a.Lines.push_back({u"Nejbližší menší hodnota formátu", NeighbourText(NextSmaller(layout, f), separator, false)});

@@ -3,82 +3,43 @@
 
 #include <cassert>
 
+#include "core/LittleEndian.h"
 #include "core/analysis/ExactDecimal.h"
 #include "core/analysis/ExactRounding.h"
 
 namespace bajty::analysis {
 namespace {
 
-constexpr TRealLayout kFloat32{vkFloat32, 4, 8, 23, 127, false, true, true};
-constexpr TRealLayout kFloat48{vkFloat48, 6, 8, 39, 129, false, false, false};
-constexpr TRealLayout kFloat64{vkFloat64, 8, 11, 52, 1023, false, true, true};
-constexpr TRealLayout kFloat80{vkFloat80, 10, 15, 63, 16383, true, true, true};
-
-std::uint64_t LittleEndian(const std::uint8_t* bytes, unsigned count) {
-    std::uint64_t value = 0;
-    for (unsigned i = count; i-- > 0;) value = value << 8 | bytes[i];
-    return value;
+// The value of a field of the layout's little-endian bytes; a field lies within 8 bytes.
+std::uint64_t FieldOf(const std::uint8_t* bytes, TBitField field) {
+    if (field.Bits == 0) return 0;
+    const unsigned firstByte = field.Low / 8;
+    const unsigned lastByte = field.High() / 8;
+    return (LoadLittleEndian(bytes + firstByte, lastByte - firstByte + 1) >> (field.Low % 8)) & field.AllOnes();
 }
 
-std::uint64_t LowBits(unsigned count) { return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1; }
-
-// Sign, exponent field and fraction field as the bytes hold them; the 6-byte real keeps
-// its exponent in the first byte, the others at the top.
-TRealFields RawFields(const TRealLayout& layout, const std::uint8_t* bytes) {
-    TRealFields f;
-    if (layout.Kind == vkFloat48) {
-        const std::uint64_t upper = LittleEndian(bytes + 1, 5);
-        f.StoredExponent = bytes[0];
-        f.Fraction = upper & LowBits(39);
-        f.Negative = (bytes[5] & 0x80) != 0;
-    } else if (layout.Kind == vkFloat80) {
-        const std::uint64_t significand = LittleEndian(bytes, 8);
-        const std::uint64_t top = LittleEndian(bytes + 8, 2);
-        f.StoredExponent = static_cast<std::uint32_t>(top & 0x7FFF);
-        f.Negative = (top & 0x8000) != 0;
-        f.IntegerBit = (significand >> 63) != 0;
-        f.Fraction = significand & LowBits(63);
-    } else {
-        const std::uint64_t all = LittleEndian(bytes, layout.Size);
-        f.Fraction = all & LowBits(layout.FractionBits);
-        f.StoredExponent = static_cast<std::uint32_t>((all >> layout.FractionBits) & LowBits(layout.ExponentBits));
-        f.Negative = (all >> (layout.Size * 8 - 1)) != 0;
-    }
-    return f;
-}
-
-TRealClass Classify(const TRealLayout& layout, const TRealFields& f) {
-    const std::uint32_t allOnes = static_cast<std::uint32_t>(LowBits(layout.ExponentBits));
-    if (layout.Kind == vkFloat48) return f.StoredExponent == 0 ? TRealClass::Zero : TRealClass::Normal;
-    if (f.StoredExponent == allOnes) return f.Fraction == 0 ? TRealClass::Infinity : TRealClass::NaN;
+TRealClass Classify(const TRealFormat& layout, const TRealFields& f) {
+    if (!layout.HasDenormals && f.StoredExponent == 0) return TRealClass::Zero;
+    if (layout.HasSpecials && f.StoredExponent == layout.Exponent.AllOnes())
+        return f.Fraction == 0 ? TRealClass::Infinity : TRealClass::NaN;
     if (f.StoredExponent == 0) return (f.Fraction == 0 && !f.IntegerBit) ? TRealClass::Zero : TRealClass::Denormal;
-    if (layout.ExplicitIntegerBit && !f.IntegerBit) return TRealClass::Unnormal;
+    if (layout.ExplicitIntegerBit() && !f.IntegerBit) return TRealClass::Unnormal;
     return TRealClass::Normal;
 }
 
 }  // namespace
 
-bool IsBinaryRealKind(TVariableKind kind) {
-    return kind == vkFloat32 || kind == vkFloat48 || kind == vkFloat64 || kind == vkFloat80;
+const TRealFormat& RealLayoutOf(TVariableKind kind) {
+    assert(KindFacts(kind).RealFormat != nullptr);
+    return *KindFacts(kind).RealFormat;
 }
 
-const TRealLayout& RealLayoutOf(TVariableKind kind) {
-    assert(IsBinaryRealKind(kind));
-    switch (kind) {
-    case vkFloat32:
-        return kFloat32;
-    case vkFloat48:
-        return kFloat48;
-    case vkFloat64:
-        return kFloat64;
-    default:
-        return kFloat80;
-    }
-}
-
-TRealFields DecodeReal(const TRealLayout& layout, const std::uint8_t* bytes) {
-    TRealFields f = RawFields(layout, bytes);
-    if (!layout.ExplicitIntegerBit) f.IntegerBit = f.StoredExponent != 0;
+TRealFields DecodeReal(const TRealFormat& layout, const std::uint8_t* bytes) {
+    TRealFields f;
+    f.Negative = FieldOf(bytes, layout.Sign) != 0;
+    f.StoredExponent = static_cast<std::uint32_t>(FieldOf(bytes, layout.Exponent));
+    f.Fraction = FieldOf(bytes, layout.Fraction);
+    f.IntegerBit = layout.ExplicitIntegerBit() ? FieldOf(bytes, layout.IntegerBit) != 0 : f.StoredExponent != 0;
     f.Class = Classify(layout, f);
     // A stored exponent of 0 counts as 1 for denormals: their integer bit is 0, not a lower power.
     const int exponent = static_cast<int>(f.StoredExponent == 0 ? 1 : f.StoredExponent);
@@ -89,30 +50,30 @@ TRealFields DecodeReal(const TRealLayout& layout, const std::uint8_t* bytes) {
     }
     mpz_class significand(static_cast<unsigned long>(f.Fraction >> 32));
     significand = (significand << 32) + static_cast<unsigned long>(f.Fraction & 0xFFFFFFFFu);
-    if (f.IntegerBit) significand += mpz_class(1) << layout.FractionBits;
-    f.Value = mpq_class(significand) * PowerOfTwo(f.UnbiasedExponent - static_cast<long>(layout.FractionBits));
+    if (f.IntegerBit) significand += mpz_class(1) << layout.Fraction.Bits;
+    f.Value = mpq_class(significand) * PowerOfTwo(f.UnbiasedExponent - static_cast<long>(layout.Fraction.Bits));
     if (f.Negative) f.Value = -f.Value;
     return f;
 }
 
-mpq_class LargestFinite(const TRealLayout& layout) {
+mpq_class LargestFinite(const TRealFormat& layout) {
     // The 6-byte real has no reserved exponent: 255 holds finite values.
-    const long top = static_cast<long>(LowBits(layout.ExponentBits)) - (layout.HasSpecials ? 1 : 0) - layout.Bias;
-    return (PowerOfTwo(1) - PowerOfTwo(-static_cast<long>(layout.FractionBits))) * PowerOfTwo(top);
+    const long top = static_cast<long>(layout.LargestFiniteExponent()) - layout.Bias;
+    return (PowerOfTwo(1) - PowerOfTwo(-static_cast<long>(layout.Fraction.Bits))) * PowerOfTwo(top);
 }
 
-mpq_class SmallestPositive(const TRealLayout& layout) {
+mpq_class SmallestPositive(const TRealFormat& layout) {
     const long lowest = 1 - layout.Bias;
-    return layout.HasDenormals ? PowerOfTwo(lowest - static_cast<long>(layout.FractionBits)) : PowerOfTwo(lowest);
+    return layout.HasDenormals ? PowerOfTwo(lowest - static_cast<long>(layout.Fraction.Bits)) : PowerOfTwo(lowest);
 }
 
 namespace {
 
 // The magnitude one step away from |value| in the given direction; nothing past the largest.
-std::optional<mpq_class> StepMagnitude(const TRealLayout& layout, const TRealFields& f, bool up) {
+std::optional<mpq_class> StepMagnitude(const TRealFormat& layout, const TRealFields& f, bool up) {
     const mpq_class magnitude = abs(f.Value);
     if (sgn(magnitude) == 0) return up ? std::optional<mpq_class>(SmallestPositive(layout)) : std::nullopt;
-    const long fractionBits = static_cast<long>(layout.FractionBits);
+    const long fractionBits = static_cast<long>(layout.Fraction.Bits);
     const mpq_class spacing =
         f.Class == TRealClass::Denormal ? SmallestPositive(layout) : PowerOfTwo(f.UnbiasedExponent - fractionBits);
     if (up) {
@@ -126,7 +87,7 @@ std::optional<mpq_class> StepMagnitude(const TRealLayout& layout, const TRealFie
     return magnitude - (powerOfTwo ? mpq_class(spacing / 2) : spacing);
 }
 
-std::optional<mpq_class> Neighbour(const TRealLayout& layout, const TRealFields& f, bool larger) {
+std::optional<mpq_class> Neighbour(const TRealFormat& layout, const TRealFields& f, bool larger) {
     if (f.Class != TRealClass::Zero && f.Class != TRealClass::Normal && f.Class != TRealClass::Denormal)
         return std::nullopt;
     if (f.Class == TRealClass::Zero) {
@@ -142,9 +103,9 @@ std::optional<mpq_class> Neighbour(const TRealLayout& layout, const TRealFields&
 
 }  // namespace
 
-std::optional<mpq_class> NearestInLayout(const TRealLayout& layout, const mpq_class& value) {
+std::optional<mpq_class> NearestInLayout(const TRealFormat& layout, const mpq_class& value) {
     if (sgn(value) == 0) return value;
-    const long fractionBits = static_cast<long>(layout.FractionBits);
+    const long fractionBits = static_cast<long>(layout.Fraction.Bits);
     const long lowestExponent = 1 - layout.Bias;
     mpq_class nearest;
     if (!layout.HasDenormals && FloorLog2(value) < lowestExponent) {
@@ -158,11 +119,11 @@ std::optional<mpq_class> NearestInLayout(const TRealLayout& layout, const mpq_cl
     return nearest;
 }
 
-std::optional<mpq_class> NextLarger(const TRealLayout& layout, const TRealFields& fields) {
+std::optional<mpq_class> NextLarger(const TRealFormat& layout, const TRealFields& fields) {
     return Neighbour(layout, fields, true);
 }
 
-std::optional<mpq_class> NextSmaller(const TRealLayout& layout, const TRealFields& fields) {
+std::optional<mpq_class> NextSmaller(const TRealFormat& layout, const TRealFields& fields) {
     return Neighbour(layout, fields, false);
 }
 

@@ -7,24 +7,13 @@
 #include <optional>
 #include <string_view>
 
-#include "core/TypeCatalogue.h"
+#include "core/VariableKinds.h"
+#include "core/real/RealFormats.h"
 
 namespace bajty::analysis {
 
-struct TRealLayout {
-    TVariableKind Kind;
-    unsigned Size;  // bytes
-    unsigned ExponentBits;
-    unsigned FractionBits;  // stored bits below the integer bit
-    int Bias;
-    bool ExplicitIntegerBit;  // the 80-bit format stores it; the others imply it
-    bool HasDenormals;
-    bool HasSpecials;  // infinities and NaNs (the 6-byte real has none)
-};
-
-// vkFloat32, vkFloat48, vkFloat64 or vkFloat80.
-const TRealLayout& RealLayoutOf(TVariableKind kind);
-bool IsBinaryRealKind(TVariableKind kind);
+// The format of vkFloat32, vkFloat48, vkFloat64 or vkFloat80.
+const TRealFormat& RealLayoutOf(TVariableKind kind);
 
 enum class TRealClass { Zero, Denormal, Normal, Unnormal, Infinity, NaN };
 
@@ -32,27 +21,27 @@ struct TRealFields {
     bool Negative = false;
     std::uint32_t StoredExponent = 0;
     bool IntegerBit = false;     // implied or stored
-    std::uint64_t Fraction = 0;  // the FractionBits stored below the integer bit
+    std::uint64_t Fraction = 0;  // the fraction bits stored below the integer bit
     TRealClass Class = TRealClass::Zero;
     int UnbiasedExponent = 0;  // the power of two of the integer bit (1 - bias for denormals)
     mpq_class Value;           // exact; zero for infinities and NaNs
 };
 
 // Reads the layout's fields from bytes in address order (little-endian).
-TRealFields DecodeReal(const TRealLayout& layout, const std::uint8_t* bytes);
+TRealFields DecodeReal(const TRealFormat& layout, const std::uint8_t* bytes);
 
 // The largest finite value and the smallest positive one of the layout.
-mpq_class LargestFinite(const TRealLayout& layout);
-mpq_class SmallestPositive(const TRealLayout& layout);
+mpq_class LargestFinite(const TRealFormat& layout);
+mpq_class SmallestPositive(const TRealFormat& layout);
 
 // The neighbours of a finite stored value among the values the layout can hold;
 // nothing beyond the largest finite magnitude. A zero's neighbours are ± the smallest positive.
-std::optional<mpq_class> NextLarger(const TRealLayout& layout, const TRealFields& fields);
-std::optional<mpq_class> NextSmaller(const TRealLayout& layout, const TRealFields& fields);
+std::optional<mpq_class> NextLarger(const TRealFormat& layout, const TRealFields& fields);
+std::optional<mpq_class> NextSmaller(const TRealFormat& layout, const TRealFields& fields);
 
 // The layout's value nearest to a number, halves to even (the 6-byte real, without
 // denormals, rounds what lies below its smallest value to that value or to zero);
 // nothing when the number rounds beyond the largest finite value.
-std::optional<mpq_class> NearestInLayout(const TRealLayout& layout, const mpq_class& value);
+std::optional<mpq_class> NearestInLayout(const TRealFormat& layout, const mpq_class& value);
 
 }  // namespace bajty::analysis

@@ -2,6 +2,7 @@
 // rounding to a whole number (halves to even) and what the stored integer means.
 #include <cstring>
 
+#include "core/LittleEndian.h"
 #include "core/analysis/AnalysisFamilies.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/ExactDecimal.h"
@@ -11,18 +12,15 @@
 namespace bajty::analysis {
 namespace {
 
-constexpr long kScale = 10000;
-constexpr long kExtendedPrecision = 64;
-constexpr long kExtendedLowestQuantum = -16445;
+constexpr long kScale = kScaledFactor;
 
 // The 80-bit format: 64 significant bits, denormals down to 2^-16445.
 mpq_class RoundToExtended(const mpq_class& value) {
-    return RoundToPrecision(value, kExtendedPrecision, kExtendedLowestQuantum);
+    return RoundToPrecision(value, kExtended80.Precision(), kExtended80.LowestQuantum());
 }
 
 std::int64_t StoredInteger(const std::uint8_t* stored) {
-    std::uint64_t bits = 0;
-    for (unsigned i = 8; i-- > 0;) bits = bits << 8 | stored[i];
+    const std::uint64_t bits = LoadLittleEndian(stored, 8);
     std::int64_t value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -64,7 +62,7 @@ TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view tex
                                      const std::uint8_t* stored, char16_t separator) {
     const bool scaled = kind == vkScaled64;
     const mpq_class unit = scaled ? mpq_class(1, kScale) : mpq_class(1);
-    const TRealFields readFields = DecodeReal(RealLayoutOf(vkFloat80), extended);
+    const TRealFields readFields = DecodeReal(kExtended80, extended);
     const mpq_class read = readFields.Value;
     const std::int64_t integer = StoredInteger(stored);
     const mpq_class meaning = Exact(integer) * unit;
@@ -84,14 +82,15 @@ TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view tex
     if (scaled) {
         const mpq_class product = read * kScale;
         before = RoundToExtended(product);
-        a.Lines.push_back({u"Krát 10000, zaokrouhleno na 80 bitů", DiffersText(before, product, separator)});
+        a.Lines.push_back({u"Krát " + DecimalUnsigned(kScaledFactor) + u", zaokrouhleno na 80 bitů",
+                           DiffersText(before, product, separator)});
     }
     a.Lines.push_back({u"Hodnota před zaokrouhlením", ExactDecimalText(before, separator)});
     a.Lines.push_back({u"Zaokrouhlení na celé číslo", RoundingText(before, RoundHalfEven(before))});
     a.Lines.push_back({u"Uložené celé číslo (64 bitů se znaménkem)", Decimal(integer)});
     if (scaled)
-        a.Lines.push_back(
-            {u"Význam uloženého čísla", Decimal(integer) + u" / 10000 = " + ExactDecimalText(meaning, separator)});
+        a.Lines.push_back({u"Význam uloženého čísla", Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) +
+                                                          u" = " + ExactDecimalText(meaning, separator)});
     a.Lines.push_back({u"Chyba (uloženo - zadáno)", ErrorText(meaning - typedValue, separator)});
     const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
     a.Lines.push_back({u"Nejbližší menší hodnota formátu",

@@ -1,9 +1,12 @@
 // The bit fields of every layout, and the Czech naming of the part of a field one byte holds.
 #include "core/analysis/RowFieldNames.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/analysis/CzechText.h"
+#include "core/real/RealFormats.h"
+#include "core/whole/WholeNumber.h"
 
 namespace bajty {
 namespace {
@@ -19,46 +22,48 @@ struct TField {
     bool NamedWhole = false;  // every part is called by the field's name
 };
 
-constexpr TField kSign{u"znaménko", u"znaménka", 0, 0};
-
-std::vector<TField> FloatFields(unsigned fraction, unsigned exponentBits, bool integerBit) {
-    const unsigned exponentLow = fraction + (integerBit ? 1 : 0);
-    std::vector<TField> fields = {{u"zlomek", u"zlomku", 0, fraction - 1}};
-    if (integerBit) fields.push_back({u"celočíselný bit", u"celočíselného bitu", fraction, fraction});
-    fields.push_back({u"exponent", u"exponentu", exponentLow, exponentLow + exponentBits - 1});
-    TField sign = kSign;
-    sign.Low = sign.High = exponentLow + exponentBits;
-    fields.push_back(sign);
+// The fields of a binary real layout, from its lowest bits up.
+std::vector<TField> FloatFields(const TRealFormat& format) {
+    const auto field = [](std::u16string_view nominative, std::u16string_view genitive, TBitField bits) {
+        return TField{nominative, genitive, bits.Low, bits.High()};
+    };
+    std::vector<TField> fields = {field(u"zlomek", u"zlomku", format.Fraction),
+                                  field(u"exponent", u"exponentu", format.Exponent),
+                                  field(u"znaménko", u"znaménka", format.Sign)};
+    if (format.ExplicitIntegerBit())
+        fields.push_back(field(u"celočíselný bit", u"celočíselného bitu", format.IntegerBit));
+    std::sort(fields.begin(), fields.end(), [](const TField& a, const TField& b) { return a.Low < b.Low; });
     return fields;
 }
 
 std::vector<TField> FieldsOf(TVariableKind kind) {
+    const unsigned top = KindFacts(kind).WidthBits() - 1;
     switch (kind) {
     case vkFloat32:
-        return FloatFields(23, 8, false);
-    case vkFloat64:
-        return FloatFields(52, 11, false);
-    case vkFloat80:
-        return FloatFields(63, 15, true);
     case vkFloat48:
-        return {{u"exponent", u"exponentu", 0, 7}, {u"zlomek", u"zlomku", 8, 46}, {u"znaménko", u"znaménka", 47, 47}};
+    case vkFloat64:
+    case vkFloat80:
+        return FloatFields(*KindFacts(kind).RealFormat);
     case vkInt8:
-        return {{u"číslo", u"čísla", 0, 7}};
     case vkInt16:
-        return {{u"číslo", u"čísla", 0, 15}};
     case vkInt32:
-        return {{u"číslo", u"čísla", 0, 31}};
+        return {{u"číslo", u"čísla", 0, top}};
     case vkInt64:
-        return {{u"číslo", u"čísla", 0, 31}, {u"rozšíření znaménka", u"rozšíření znaménka", 32, 63, true}};
+        // The 32-bit value read, then its sign repeated in the upper half.
+        return {{u"číslo", u"čísla", 0, kWholeNumberReadBits - 1},
+                {u"rozšíření znaménka", u"rozšíření znaménka", kWholeNumberReadBits, top, true}};
     case vkRounded64:
     case vkScaled64:
-        return {{u"celé číslo", u"celého čísla", 0, 63}};
+        return {{u"celé číslo", u"celého čísla", 0, top}};
     case vkAnsiRef:
     case vkWideRef:
-        return {{u"adresa řetězce", u"adresy řetězce", 0, 31}};
-    default:
-        return {};
+        return {{u"adresa řetězce", u"adresy řetězce", 0, top}};
+    case vkBoolean:
+    case vkChar16:
+    case vkShortText:
+        return {};  // named row by row in SpecialRow
     }
+    return {};
 }
 
 // "horních 7 bitů exponentu", "dolní 4 bity mantisy", "bity 8 až 15 mantisy", "znaménko".
@@ -102,16 +107,19 @@ std::u16string FieldParts(TVariableKind kind, std::uint32_t offset) {
 
 // What is said besides the fields, for the byte that holds a signed number's top bit.
 std::u16string Remark(TVariableKind kind, std::uint32_t offset) {
-    const bool topByte =
-        (kind == vkInt8 && offset == 0) || (kind == vkInt16 && offset == 1) || (kind == vkInt32 && offset == 3);
-    if (topByte) return u" (u typu se znaménkem je nejvyšší bit znaménkový)";
-    if (kind == vkInt64 && offset == 3) return u" (nejvyšší bit 32bitové hodnoty je znaménkový)";
-    if (kind == vkInt64 && offset >= 4) return u" (kopie nejvyššího bitu 32bitové hodnoty)";
+    const bool topByte = offset + 1 == KindFacts(kind).StorageSize;
+    if (kind == vkInt64 && offset + 1 == kWholeNumberReadBits / 8)
+        return u" (nejvyšší bit 32bitové hodnoty je znaménkový)";
+    if (kind == vkInt64 && offset >= kWholeNumberReadBits / 8) return u" (kopie nejvyššího bitu 32bitové hodnoty)";
+    if (KindFacts(kind).Family == TKindFamily::WholeNumber && topByte)
+        return u" (u typu se znaménkem je nejvyšší bit znaménkový)";
     if (kind == vkRounded64)
-        return offset == 7 ? u" (hodnota zaokrouhlená na celé číslo; nejvyšší bit je znaménkový)"
-                           : u" (hodnota zaokrouhlená na celé číslo)";
-    if (kind == vkScaled64)
-        return offset == 7 ? u" (hodnota krát 10000; nejvyšší bit je znaménkový)" : u" (hodnota krát 10000)";
+        return topByte ? u" (hodnota zaokrouhlená na celé číslo; nejvyšší bit je znaménkový)"
+                       : u" (hodnota zaokrouhlená na celé číslo)";
+    if (kind == vkScaled64) {
+        const std::u16string scaled = u" (hodnota krát " + DecimalUnsigned(kScaledFactor);
+        return topByte ? scaled + u"; nejvyšší bit je znaménkový)" : scaled + u")";
+    }
     return u"";
 }
 
@@ -124,22 +132,28 @@ std::u16string SpecialRow(TVariableKind kind, std::uint32_t offset) {
     case vkShortText:
         if (offset == 0) return u"délka textu v bajtech";
         return DecimalUnsigned(offset) + u". znak textu (platí, je-li délka aspoň " + DecimalUnsigned(offset) + u")";
-    default:
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+    case vkInt64:
+    case vkFloat32:
+    case vkFloat48:
+    case vkFloat64:
+    case vkFloat80:
+    case vkRounded64:
+    case vkScaled64:
+    case vkAnsiRef:
+    case vkWideRef:
         return FieldParts(kind, offset) + Remark(kind, offset);
     }
-}
-
-std::uint32_t StorageSizeOf(TVariableKind kind) {
-    for (const TCatalogueEntry& entry : TypeCatalogue)
-        if (entry.Kind == kind) return entry.StorageSize;
-    return 0;
+    return {};
 }
 
 }  // namespace
 
 std::u16string RowFieldNames(TVariableKind kind, std::uint32_t offset) {
     const std::u16string prefix = u"bajt " + DecimalUnsigned(offset) + u": ";
-    const std::uint32_t size = StorageSizeOf(kind);
+    const std::uint32_t size = KindFacts(kind).StorageSize;
     if (offset >= size) {
         return prefix + u"za proměnnou, která má jen " + analysis::Bytes(size) + u" (zbytek bloku)";
     }

@@ -5,26 +5,19 @@
 #include <cstring>
 #include <optional>
 
+#include "core/LittleEndian.h"
 #include "core/analysis/AnalysisFamilies.h"
 #include "core/analysis/CzechText.h"
+#include "core/strings/StringEncoders.h"
+#include "core/whole/WholeEncoders.h"
 
 namespace bajty::analysis {
 namespace {
 
-constexpr std::array<std::u16string_view, 4> kTrueTexts = {u"TRUE", u"True", u"true", u"1"};
-// Bookkeeping the heap keeps ahead of a string's first element: element size, then length.
-constexpr std::uint32_t kStringHeaderSize = 8;
 constexpr std::size_t kShownStringBytes = 64;
-constexpr std::size_t kShortTextMax = 255;
-constexpr std::size_t kShortTextWorkArea = 511;
 
 bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-std::uint32_t Word(const std::uint8_t* bytes) {
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
 
 std::u16string Lowered(std::u16string_view text) {
     std::u16string out(text);
@@ -48,23 +41,33 @@ std::u16string CappedHex(const std::uint8_t* bytes, std::size_t count) {
 
 std::u16string Address(std::uint32_t address) { return u"$" + HexDigits(address, 8); }
 
+// "Odkaz (bajty 0 až 3)"
+std::u16string ReferenceLabel() { return u"Odkaz (bajty 0 až " + DecimalUnsigned(kReferenceSize - 1) + u")"; }
+
+// "TRUE, True, true, 1"
+std::u16string TrueTextList() {
+    std::u16string out;
+    for (const std::u16string_view candidate : kTrueTexts)
+        out += (out.empty() ? u"" : u", ") + std::u16string(candidate);
+    return out;
+}
+
 }  // namespace
 
 TValueAnalysis AnalyseBoolean(std::u16string_view text, const std::uint8_t* stored) {
-    const bool isTrue = std::find(kTrueTexts.begin(), kTrueTexts.end(), text) != kTrueTexts.end();
+    const bool isTrue = IsTrueText(text);
     TValueAnalysis a;
     a.Kind = vkBoolean;
     a.Lines.push_back({u"Zadaný text", ShownText(text)});
-    a.Lines.push_back({u"Vyhodnocení",
-                       isTrue ? u"text je přesně jeden z pravdivých textů TRUE, True, true, 1; uloží se bajt 01 (true)"
-                              : u"text se neshoduje přesně s žádným z pravdivých textů TRUE, True, true, 1; "
-                                u"uloží se bajt 00 (false)"});
+    a.Lines.push_back({u"Vyhodnocení", isTrue ? u"text je přesně jeden z pravdivých textů " + TrueTextList() +
+                                                    u"; uloží se bajt 01 (true)"
+                                              : u"text se neshoduje přesně s žádným z pravdivých textů " +
+                                                    TrueTextList() + u"; uloží se bajt 00 (false)"});
     if (!isTrue && Lowered(text) == u"true")
         a.Lines.push_back(
             {u"Pozor", u"od pravdivého textu se liší jen velikostí písmen; porovnání velká a malá písmena rozlišuje"});
     const std::u16string_view trimmed = Trimmed(text);
-    if (!isTrue && trimmed.size() != text.size() &&
-        std::find(kTrueTexts.begin(), kTrueTexts.end(), trimmed) != kTrueTexts.end())
+    if (!isTrue && trimmed.size() != text.size() && IsTrueText(trimmed))
         a.Lines.push_back(
             {u"Pozor", u"text má mezery na začátku nebo na konci; nic se neořezává, proto nejde o pravdivý text"});
     a.Lines.push_back({u"Uložený bajt", HexBytes(stored, 1)});
@@ -73,7 +76,7 @@ TValueAnalysis AnalyseBoolean(std::u16string_view text, const std::uint8_t* stor
 }
 
 TValueAnalysis AnalyseChar16(std::u16string_view text, const std::uint8_t* stored) {
-    const auto unit = static_cast<char16_t>(stored[0] | stored[1] << 8);
+    const auto unit = static_cast<char16_t>(LoadLittleEndian16(stored));
     const bool surrogate = IsHigh(unit) || IsLow(unit);
     TValueAnalysis a;
     a.Kind = vkChar16;
@@ -108,36 +111,34 @@ TValueAnalysis AnalyseChar16(std::u16string_view text, const std::uint8_t* store
 namespace {
 
 std::u16string Bookkeeping(const std::uint8_t* first, std::uint32_t address, std::uint32_t elementSize) {
-    const std::uint8_t* header = first - kStringHeaderSize;
-    const std::uint32_t size = Word(header);
-    const std::uint32_t length = Word(header + 4);
+    const std::uint8_t* bytes = first - THeapStringHeader::Size;
+    const THeapStringHeader header = ReadHeapStringHeader(bytes);
     std::u16string out =
-        u"od adresy " + Address(address - kStringHeaderSize) + u": " + HexBytes(header, kStringHeaderSize);
-    if (size != elementSize) return out;
-    return out + u" = velikost prvku " + Bytes(size) + u", délka " + Counted(length, u"prvek", u"prvky", u"prvků") +
-           u" (bez ukončovací nuly)";
+        u"od adresy " + Address(address - THeapStringHeader::Size) + u": " + HexBytes(bytes, THeapStringHeader::Size);
+    if (header.ElementSize != elementSize) return out;
+    return out + u" = velikost prvku " + Bytes(header.ElementSize) + u", délka " +
+           Counted(header.Length, u"prvek", u"prvky", u"prvků") + u" (bez ukončovací nuly)";
 }
 
 TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored,
                                 const TEncodingEnvironment& env) {
     const bool wide = kind == vkWideRef;
     const std::uint32_t elementSize = wide ? 2 : 1;
-    const std::uint32_t address = Word(stored);
+    const std::uint32_t address = LoadLittleEndian32(stored);
     TValueAnalysis a;
     a.Kind = kind;
     a.Lines.push_back({u"Zadaný text", ShownText(text)});
     if (address == 0) {
-        a.Lines.push_back(
-            {u"Odkaz (bajty 0 až 3)", u"0, prázdný odkaz (nil): pro prázdný text se žádný řetězec nevytváří"});
+        a.Lines.push_back({ReferenceLabel(), u"0, prázdný odkaz (nil): pro prázdný text se žádný řetězec nevytváří"});
         a.StoredValue = u"nil";
         a.Exact = wide ? std::optional<bool>(text.empty()) : std::nullopt;
         return a;
     }
     const std::uint8_t* first = env.Heap.Resolve(address);
-    const std::uint32_t length = Word(first - 4);
+    const std::uint32_t length = env.Heap.StringHeader(address).Length;
     const std::size_t byteCount = std::size_t{length} * elementSize;
-    a.Lines.push_back({u"Odkaz (bajty 0 až 3)", Address(address) + u", adresa prvního znaku řetězce na haldě, "
-                                                                   u"ne jeho správních údajů"});
+    a.Lines.push_back({ReferenceLabel(), Address(address) + u", adresa prvního znaku řetězce na haldě, "
+                                                            u"ne jeho správních údajů"});
     a.Lines.push_back({u"Správní údaje před prvním znakem", Bookkeeping(first, address, elementSize)});
     a.Lines.push_back({wide ? u"Kódové jednotky UTF-16" : u"Znaky v kódové stránce ANSI", CappedHex(first, byteCount)});
     a.Lines.push_back({u"Za posledním znakem", u"ukončovací nula " + HexBytes(first + byteCount, elementSize)});
@@ -147,7 +148,9 @@ TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, co
                            : u"text převedený do kódové stránky ANSI: " +
                                  Counted(text.size(), u"kódová jednotka", u"kódové jednotky", u"kódových jednotek") +
                                  u" → " + Bytes(byteCount) + u"; znak, který kódová stránka nemá, se nahrazuje jiným"});
-    a.Lines.push_back({u"Bajty 4 až 9 bloku", u"proměnné nepatří, okno je ukazuje, protože zobrazuje 10 řádků"});
+    const std::uint32_t rows = CatalogueEntryAt(FirstPositionOf(kind)).RowCount;
+    a.Lines.push_back({u"Bajty " + DecimalUnsigned(kReferenceSize) + u" až " + DecimalUnsigned(rows - 1) + u" bloku",
+                       u"proměnné nepatří, okno je ukazuje, protože zobrazuje " + DecimalUnsigned(rows) + u" řádků"});
     a.StoredValue = u"odkaz " + Address(address) + u" na " +
                     (wide ? Counted(length, u"jednotku", u"jednotky", u"jednotek") : Bytes(byteCount));
     if (wide) a.Exact = true;
@@ -157,24 +160,25 @@ TValueAnalysis AnalyseReference(TVariableKind kind, std::u16string_view text, co
 // What the 255-unit and 255-byte limits and the 511-byte work area took away; nothing if none.
 std::optional<std::u16string> CutText(std::size_t units, std::size_t converted) {
     if (converted > kShortTextWorkArea)
-        return u"převod by dal " + Bytes(converted) + u", víc než pracovních 511 bajtů; převod selhal, délka je 0";
+        return u"převod by dal " + Bytes(converted) + u", víc než pracovních " + Bytes(kShortTextWorkArea) +
+               u"; převod selhal, délka je 0";
     std::u16string cut;
-    if (units > kShortTextMax)
+    if (units > kShortTextMaxUnits)
         cut = u"text má " + Counted(units, u"kódovou jednotku", u"kódové jednotky", u"kódových jednotek") +
-              u", vzato prvních 255, zbylých " + DecimalUnsigned(units - kShortTextMax) + u" se zahodilo";
-    if (converted > kShortTextMax)
+              u", vzato prvních " + DecimalUnsigned(kShortTextMaxUnits) + u", zbylých " +
+              DecimalUnsigned(units - kShortTextMaxUnits) + u" se zahodilo";
+    if (converted > kShortTextMaxBytes)
         cut += (cut.empty() ? u"" : u"; ") +
-               (u"převod dal " + Bytes(converted) + u", uloženo prvních 255, zbylých " +
-                DecimalUnsigned(converted - kShortTextMax) + u" se zahodilo (poslední znak mohl být rozdělen)");
+               (u"převod dal " + Bytes(converted) + u", uloženo prvních " + DecimalUnsigned(kShortTextMaxBytes) +
+                u", zbylých " + DecimalUnsigned(converted - kShortTextMaxBytes) +
+                u" se zahodilo (poslední znak mohl být rozdělen)");
     if (cut.empty()) return std::nullopt;
     return cut;
 }
 
 TValueAnalysis AnalyseShortText(std::u16string_view text, const std::uint8_t* stored, const TEncodingEnvironment& env) {
     const std::size_t length = stored[0];
-    const std::u16string_view taken = text.substr(0, std::min(text.size(), kShortTextMax));
-    const std::size_t converted = taken.empty() ? 0 : env.Ansi.FromUnicode(taken).size();
-    const auto cut = CutText(text.size(), converted);
+    const auto cut = CutText(text.size(), ConvertShortText(text, env.Ansi).ConvertedBytes);
     TValueAnalysis a;
     a.Kind = vkShortText;
     a.Lines.push_back({u"Zadaný text", ShownText(text)});
@@ -184,9 +188,10 @@ TValueAnalysis AnalyseShortText(std::u16string_view text, const std::uint8_t* st
         a.Lines.push_back({u"Znaky v kódové stránce ANSI (bajty 1 až " + DecimalUnsigned(length) + u")",
                            CappedHex(stored + 1, length)});
     a.Lines.push_back({u"Zkrácení", cut.value_or(u"nic se nezkrátilo")});
-    if (length < kShortTextMax)
-        a.Lines.push_back({u"Zbytek bloku", u"bajty " + DecimalUnsigned(length + 1) +
-                                                u" až 255 se nezapisují, drží to, co v bloku bylo předtím"});
+    if (length < kShortTextMaxBytes)
+        a.Lines.push_back({u"Zbytek bloku", u"bajty " + DecimalUnsigned(length + 1) + u" až " +
+                                                DecimalUnsigned(kShortTextMaxBytes) +
+                                                u" se nezapisují, drží to, co v bloku bylo předtím"});
     a.StoredValue = u"délka " + DecimalUnsigned(length);
     if (cut) a.Exact = false;
     return a;

@@ -49,41 +49,7 @@ TValueAnalysis AnalyseValue(TVariableKind kind, std::u16string_view text, const 
     return {};
 }
 
-std::u16string_view LayoutName(TVariableKind kind) {
-    switch (kind) {
-    case vkBoolean:
-        return u"pravdivostní hodnota";
-    case vkInt8:
-        return u"celé číslo, 8 bitů";
-    case vkInt16:
-        return u"celé číslo, 16 bitů";
-    case vkInt32:
-        return u"celé číslo, 32 bitů";
-    case vkInt64:
-        return u"celé číslo, 64 bitů";
-    case vkFloat32:
-        return u"IEEE 754 binary32";
-    case vkFloat48:
-        return u"6bajtový real";
-    case vkFloat64:
-        return u"IEEE 754 binary64";
-    case vkFloat80:
-        return u"80bitový rozšířený (x87)";
-    case vkRounded64:
-        return u"64bitové celé, zaokrouhleno";
-    case vkScaled64:
-        return u"pevná řádová čárka, ×10000";
-    case vkChar16:
-        return u"znak UTF-16";
-    case vkAnsiRef:
-        return u"odkaz na řetězec ANSI";
-    case vkWideRef:
-        return u"odkaz na řetězec UTF-16";
-    case vkShortText:
-        return u"text s bajtem délky";
-    }
-    return u"";
-}
+std::u16string_view LayoutName(TVariableKind kind) { return KindFacts(kind).LayoutName; }
 
 std::optional<std::u16string> FindLine(const TValueAnalysis& analysis, std::u16string_view label) {
     for (const TAnalysisLine& line : analysis.Lines)

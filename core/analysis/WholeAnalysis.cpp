@@ -1,6 +1,7 @@
 // Whole numbers: the 32-bit value read, what the kind's width keeps of it and what it drops.
 #include <cstdint>
 
+#include "core/LittleEndian.h"
 #include "core/analysis/AnalysisFamilies.h"
 #include "core/analysis/CzechText.h"
 #include "core/whole/WholeNumber.h"
@@ -8,38 +9,15 @@
 namespace bajty::analysis {
 namespace {
 
-unsigned WidthBits(TVariableKind kind) {
-    switch (kind) {
-    case vkInt8:
-        return 8;
-    case vkInt16:
-        return 16;
-    case vkInt32:
-        return 32;
-    default:
-        return 64;
-    }
-}
-
-bool IsHexadecimal(std::u16string_view text) {
-    std::size_t i = text.find_first_not_of(u' ');
-    if (i == std::u16string_view::npos) return false;
-    if (text[i] == u'-' || text[i] == u'+') ++i;
-    if (i >= text.size()) return false;
-    const char16_t c = text[i];
-    return c == u'$' || c == u'x' || c == u'X' ||
-           (c == u'0' && i + 1 < text.size() && (text[i + 1] == u'x' || text[i + 1] == u'X'));
-}
-
 std::u16string ReadNote(std::u16string_view text, std::int32_t value) {
-    if (IsHexadecimal(text))
+    if (ScanWholeNumber(text).Hex)
         return Decimal(value) + u" (šestnáctkový zápis dává 32bitový vzor bitů " +
                HexDigits(static_cast<std::uint32_t>(value), 8) + u", čtený ve dvojkovém doplňku)";
     return Decimal(value) + u" (text se čte jako 32bitové celé číslo se znaménkem)";
 }
 
 std::u16string RangeText(unsigned bits) {
-    if (bits >= 32) return u"";
+    if (bits >= kWholeNumberReadBits) return u"";
     const std::int64_t half = std::int64_t{1} << (bits - 1);
     return u"se znaménkem " + Decimal(-half) + u" až " + Decimal(half - 1) + u", bez znaménka 0 až " +
            Decimal(2 * half - 1);
@@ -48,11 +26,11 @@ std::u16string RangeText(unsigned bits) {
 std::u16string FitText(std::int32_t value, unsigned bits, std::uint64_t kept) {
     // After "do" the count takes the genitive: do 1 bajtu, do 4 bajtů.
     const std::u16string width = DecimalUnsigned(bits / 8) + (bits == 8 ? u" bajtu" : u" bajtů");
-    if (bits >= 32) return u"ano, 32bitová hodnota se do " + width + u" vejde vždy";
+    if (bits >= kWholeNumberReadBits) return u"ano, 32bitová hodnota se do " + width + u" vejde vždy";
     const std::int64_t half = std::int64_t{1} << (bits - 1);
     if (value >= -half && value < 2 * half) return u"ano (" + RangeText(bits) + u")";
     const auto pattern = static_cast<std::uint32_t>(value);
-    const unsigned dropped = 32 - bits;
+    const unsigned dropped = kWholeNumberReadBits - bits;
     return u"ne (" + RangeText(bits) + u"): zahozeno horních " + Bits(dropped) + u" " +
            BinaryGroups(pattern >> bits, dropped) + u", zůstalo dolních " + Bits(bits) + u" " +
            BinaryGroups(kept, bits) + u" = " + DecimalUnsigned(kept);
@@ -62,9 +40,8 @@ std::u16string FitText(std::int32_t value, unsigned bits, std::uint64_t kept) {
 
 TValueAnalysis AnalyseWholeNumber(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored) {
     const std::int32_t value = ReadWholeNumber(text);
-    const unsigned bits = WidthBits(kind);
-    std::uint64_t unsignedValue = 0;
-    for (unsigned i = bits / 8; i-- > 0;) unsignedValue = unsignedValue << 8 | stored[i];
+    const unsigned bits = KindFacts(kind).WidthBits();
+    const std::uint64_t unsignedValue = LoadLittleEndian(stored, bits / 8);
     // Two's complement in the kind's width: the top bit weighs minus its place.
     const bool negative = (unsignedValue >> (bits - 1)) != 0;
     const std::int64_t signedValue =
@@ -74,7 +51,7 @@ TValueAnalysis AnalyseWholeNumber(TVariableKind kind, std::u16string_view text, 
     TValueAnalysis a;
     a.Kind = kind;
     a.Lines.push_back({u"Přečtená hodnota", ReadNote(text, value)});
-    a.Lines.push_back({u"Dvojkově (32 bitů)", BinaryGroups(static_cast<std::uint32_t>(value), 32)});
+    a.Lines.push_back({u"Dvojkově (32 bitů)", BinaryGroups(static_cast<std::uint32_t>(value), kWholeNumberReadBits)});
     a.Lines.push_back({u"Šířka typu", Bytes(bits / 8) + u" (" + Bits(bits) + u")"});
     a.Lines.push_back({u"Vejde se do šířky", FitText(value, bits, unsignedValue)});
     if (kind == vkInt64)

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cassert>
 
+#include "core/LittleEndian.h"
 #include "core/real/ShiftHelpers.h"
 #include "core/real/WideArithmetic.h"
 
@@ -45,7 +46,32 @@ TFloat80 AddMagnitudes(TNormalised a, TNormalised b, TFloatFlags& flags) {
     return RoundPackToFloat80(false, exponent, sum, extra, flags);
 }
 
-constexpr TFloat80 kTen = {false, 0x4002, 0xA000000000000000u};
+constexpr TFloat80 kTen = Float80FromInteger(10);
+
+// The rounding of a significand whose bit 63 is set at a positive exponent: the extra bits
+// rounded away to nearest, ties to even, a carry out of the significand moved into the
+// exponent. False when the exponent has reached the top, which is overflow.
+inline bool RoundNormal(std::int32_t& exponent, std::uint64_t& significand, std::uint64_t extra) {
+    if (RoundsUpToNearestEven(significand, extra) && ++significand == 0) {
+        significand = kIntegerBit;
+        ++exponent;
+    }
+    return exponent < kFloat80MaxExponent;
+}
+
+// A normal significand times ten, back to 64 bits with the bits shifted out: the product has
+// 67 or 68 bits, its top word is 5 to 9.
+struct TTimesTen {
+    std::int32_t Shift;
+    std::uint64_t Significand;
+    std::uint64_t Extra;
+};
+
+inline TTimesTen TimesTen(std::uint64_t significand) {
+    const TWide product = MultiplyWide(significand, 10);
+    const int shift = product.High >= 8 ? 4 : 3;
+    return {shift, (product.High << (64 - shift)) | (product.Low >> shift), product.Low << (64 - shift)};
+}
 
 // What a quotient's remainder says about the bits below the quotient: nothing (exact),
 // below one half, exactly one half, or above it. The rounding needs no more than that,
@@ -61,17 +87,15 @@ std::uint64_t RemainderAsExtra(std::uint64_t remainder, std::uint64_t divisor) {
 
 std::array<std::uint8_t, 10> Float80Bytes(TFloat80 a) {
     std::array<std::uint8_t, 10> bytes{};
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(a.Significand >> (8 * i));
-    const unsigned top = a.BiasedExponent | (a.Negative ? 0x8000u : 0u);
-    bytes[8] = static_cast<std::uint8_t>(top & 0xFF);
-    bytes[9] = static_cast<std::uint8_t>(top >> 8);
+    StoreLittleEndian(a.Significand, 8, bytes.data());
+    StoreLittleEndian(a.BiasedExponent | (a.Negative ? 0x8000u : 0u), 2, bytes.data() + 8);
     return bytes;
 }
 
 TFloat80 Float80FromBytes(const std::array<std::uint8_t, 10>& bytes) {
     TFloat80 a;
-    for (int i = 7; i >= 0; --i) a.Significand = (a.Significand << 8) | bytes[i];
-    const unsigned top = bytes[8] | (static_cast<unsigned>(bytes[9]) << 8);
+    a.Significand = LoadLittleEndian(bytes.data(), 8);
+    const unsigned top = LoadLittleEndian16(bytes.data() + 8);
     a.BiasedExponent = static_cast<std::uint16_t>(top & 0x7FFF);
     a.Negative = (top & 0x8000) != 0;
     return a;
@@ -89,21 +113,11 @@ TFloat80 RoundPackToFloat80(bool negative, std::int32_t exponent, std::uint64_t 
         // Rounding up from the largest denormal reaches the smallest normal number.
         return {negative, static_cast<std::uint16_t>((rounded & kIntegerBit) != 0 ? 1 : 0), rounded};
     }
-    if (RoundsUpToNearestEven(significand, extra) && ++significand == 0) {
-        significand = kIntegerBit;
-        ++exponent;
-    }
-    if (exponent >= kFloat80MaxExponent) {
+    if (!RoundNormal(exponent, significand, extra)) {
         flags.Overflow = true;
         return Float80Infinity(negative);
     }
     return {negative, static_cast<std::uint16_t>(exponent), significand};
-}
-
-TFloat80 Float80FromInteger(std::uint64_t value) {
-    if (value == 0) return {};
-    const int shift = std::countl_zero(value);
-    return {false, static_cast<std::uint16_t>(kFloat80Bias + 63 - shift), value << shift};
 }
 
 TFloat80 Negate(TFloat80 a) {
@@ -148,12 +162,8 @@ TFloat80 Divide(TFloat80 a, TFloat80 b, TFloatFlags& flags) {
 
 TFloat80 MultiplyByTen(TFloat80 a, TFloatFlags& flags) {
     if (a.BiasedExponent == 0 || IsInfinite(a)) return Multiply(a, kTen, flags);
-    // A normal significand times ten has 67 or 68 bits: its top word is 5 to 9.
-    const TWide product = MultiplyWide(a.Significand, 10);
-    const int shift = product.High >= 8 ? 4 : 3;
-    const std::uint64_t significand = (product.High << (64 - shift)) | (product.Low >> shift);
-    const std::uint64_t extra = product.Low << (64 - shift);
-    return RoundPackToFloat80(a.Negative, a.BiasedExponent + shift, significand, extra, flags);
+    const TTimesTen product = TimesTen(a.Significand);
+    return RoundPackToFloat80(a.Negative, a.BiasedExponent + product.Shift, product.Significand, product.Extra, flags);
 }
 
 TFloat80 MultiplyByTenRepeatedly(TFloat80 a, std::size_t count, TFloatFlags& flags) {
@@ -162,16 +172,11 @@ TFloat80 MultiplyByTenRepeatedly(TFloat80 a, std::size_t count, TFloatFlags& fla
     std::uint64_t significand = a.Significand;
     std::int32_t exponent = a.BiasedExponent;
     for (; count > 0; --count) {
-        // As in MultiplyByTen: 67 or 68 bits, rounded back to 64, to nearest even.
-        const TWide product = MultiplyWide(significand, 10);
-        const int shift = product.High >= 8 ? 4 : 3;
-        significand = (product.High << (64 - shift)) | (product.Low >> shift);
-        exponent += shift;
-        if (RoundsUpToNearestEven(significand, product.Low << (64 - shift)) && ++significand == 0) {
-            significand = kIntegerBit;
-            ++exponent;
-        }
-        if (exponent >= kFloat80MaxExponent) {
+        // As MultiplyByTen rounds, without packing the value between the steps.
+        const TTimesTen product = TimesTen(significand);
+        significand = product.Significand;
+        exponent += product.Shift;
+        if (!RoundNormal(exponent, significand, product.Extra)) {
             flags.Overflow = true;
             return Float80Infinity(a.Negative);
         }

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+
+#include "core/real/RealFormats.h"
 
 namespace bajty {
 
@@ -26,9 +29,9 @@ struct TFloat80 {
     friend constexpr bool operator==(const TFloat80&, const TFloat80&) = default;
 };
 
-inline constexpr std::int32_t kFloat80Bias = 0x3FFF;
-inline constexpr std::uint16_t kFloat80MaxExponent = 0x7FFF;
-inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+inline constexpr std::int32_t kFloat80Bias = kExtended80.Bias;
+inline constexpr std::uint16_t kFloat80MaxExponent = static_cast<std::uint16_t>(kExtended80.Exponent.AllOnes());
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << kExtended80.IntegerBit.Low;
 
 constexpr bool IsZero(TFloat80 a) { return a.BiasedExponent == 0 && a.Significand == 0; }
 constexpr bool IsInfinite(TFloat80 a) { return a.BiasedExponent == kFloat80MaxExponent; }
@@ -46,7 +49,11 @@ TFloat80 RoundPackToFloat80(bool negative, std::int32_t exponent, std::uint64_t 
                             TFloatFlags& flags);
 
 // Exact: every whole number below 2^64 has an 80-bit value.
-TFloat80 Float80FromInteger(std::uint64_t value);
+constexpr TFloat80 Float80FromInteger(std::uint64_t value) {
+    if (value == 0) return {};
+    const int shift = std::countl_zero(value);
+    return {false, static_cast<std::uint16_t>(kFloat80Bias + 63 - shift), value << shift};
+}
 
 TFloat80 Negate(TFloat80 a);
 

@@ -1,5 +1,6 @@
 // The six real-number kinds: one reading into the 80-bit format, then each kind's pack.
-// The flags are looked at once, after the pack; only then is anything written.
+// The flags are looked at once, after the pack (the 6-byte real raises its own overflow);
+// only then is anything written.
 #include "core/real/RealEncoders.h"
 
 #include <array>
@@ -7,19 +8,13 @@
 #include <cstring>
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 #include "core/real/Float80.h"
 #include "core/real/RealNumber.h"
 #include "core/real/RealStores.h"
 
 namespace bajty {
 namespace {
-
-template <std::size_t Size>
-std::array<std::uint8_t, Size> LittleEndian(std::uint64_t value) {
-    std::array<std::uint8_t, Size> bytes{};
-    for (std::size_t i = 0; i < Size; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    return bytes;
-}
 
 template <std::size_t Size>
 void StoreChecked(const std::array<std::uint8_t, Size>& bytes, const TFloatFlags& flags, std::uint8_t* out) {
@@ -35,24 +30,32 @@ void EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t deci
     TFloatFlags flags;
     switch (kind) {
     case vkFloat32:
-        StoreChecked(LittleEndian<4>(RoundToFloat32(value, flags)), flags, bytes);
+        StoreChecked(LittleEndianBytes<4>(RoundToFloat32(value, flags)), flags, bytes);
         break;
     case vkFloat48:
-        StoreChecked(PackFloat48(value, flags), flags, bytes);
+        StoreChecked(EncodeFloat48(value), flags, bytes);
         break;
     case vkFloat64:
-        StoreChecked(LittleEndian<8>(RoundToFloat64(value, flags)), flags, bytes);
+        StoreChecked(LittleEndianBytes<8>(RoundToFloat64(value, flags)), flags, bytes);
         break;
     case vkFloat80:
         StoreChecked(Float80Bytes(value), flags, bytes);
         break;
     case vkRounded64:
-        StoreChecked(LittleEndian<8>(static_cast<std::uint64_t>(RoundToInt64(value, flags))), flags, bytes);
+        StoreChecked(LittleEndianBytes<8>(static_cast<std::uint64_t>(RoundToInt64(value, flags))), flags, bytes);
         break;
     case vkScaled64:
-        StoreChecked(LittleEndian<8>(static_cast<std::uint64_t>(ScaleToInt64(value, flags))), flags, bytes);
+        StoreChecked(LittleEndianBytes<8>(static_cast<std::uint64_t>(ScaleToInt64(value, flags))), flags, bytes);
         break;
-    default:
+    case vkBoolean:
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+    case vkInt64:
+    case vkChar16:
+    case vkAnsiRef:
+    case vkWideRef:
+    case vkShortText:
         assert(false && "not a real-number kind");
     }
 }

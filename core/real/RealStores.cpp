@@ -5,50 +5,43 @@
 #include <cassert>
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
+#include "core/real/RealFormats.h"
 #include "core/real/ShiftHelpers.h"
 
 namespace bajty {
 namespace {
 
-// An IEEE 754 interchange format by its widths.
-struct TBinaryFormat {
-    int SignificandBits;  // with the implied integer bit: 24 or 53
-    int ExponentBits;     // 8 or 11
-    constexpr int Bias() const { return (1 << (ExponentBits - 1)) - 1; }
-    constexpr std::uint64_t MaxExponent() const { return (std::uint64_t{1} << ExponentBits) - 1; }
-};
-
-constexpr TBinaryFormat kBinary32 = {24, 8};
-constexpr TBinaryFormat kBinary64 = {53, 11};
-
-// The bit pattern of a in the format. Below the normal range the significand is rounded
-// at the denormals' fixed last place; a rounding that reaches the next binade carries into
-// the exponent field by itself, because the integer bit sits just below it.
-std::uint64_t RoundToBinary(TFloat80 a, TBinaryFormat format, TFloatFlags& flags) {
+// The bit pattern of a in an IEEE 754 interchange format. Below the normal range the
+// significand is rounded at the denormals' fixed last place; a rounding that reaches the next
+// binade carries into the exponent field by itself, because the integer bit sits just below it.
+std::uint64_t RoundToBinary(TFloat80 a, const TRealFormat& format, TFloatFlags& flags) {
     assert(!IsInfinite(a));
-    const int fractionBits = format.SignificandBits - 1;
-    const std::uint64_t sign = std::uint64_t{a.Negative ? 1u : 0u} << (fractionBits + format.ExponentBits);
+    const unsigned fractionBits = format.Fraction.Bits;
+    const std::uint64_t sign = std::uint64_t{a.Negative ? 1u : 0u} << format.Sign.Low;
     if (a.Significand == 0) return sign;
     // The 80-bit denormals carry their exponent as 1, with leading zeros in the significand.
     const std::int32_t exponent80 = a.BiasedExponent == 0 ? 1 : a.BiasedExponent;
-    const std::int32_t exponent = exponent80 - kFloat80Bias + format.Bias();
-    if (exponent >= static_cast<std::int32_t>(format.MaxExponent())) {
+    const std::int32_t exponent = exponent80 - kFloat80Bias + format.Bias;
+    const auto allOnes = static_cast<std::int32_t>(format.Exponent.AllOnes());
+    if (exponent >= allOnes) {
         flags.Overflow = true;
         return sign;
     }
-    const std::uint32_t dropped = static_cast<std::uint32_t>(64 - format.SignificandBits) +
-                                  static_cast<std::uint32_t>(exponent < 1 ? 1 - exponent : 0);
+    const std::uint32_t dropped =
+        (64 - format.Precision()) + static_cast<std::uint32_t>(exponent < 1 ? 1 - exponent : 0);
     const std::uint64_t significand = ShiftRightRoundEven(a.Significand, dropped);
     const std::uint64_t biased = exponent < 1 ? 0 : static_cast<std::uint64_t>(exponent - 1);
     // Adding the significand with its integer bit adds that bit to the exponent field.
     const std::uint64_t magnitude = (biased << fractionBits) + significand;
-    if ((magnitude >> fractionBits) >= format.MaxExponent()) flags.Overflow = true;
+    if ((magnitude >> fractionBits) >= format.Exponent.AllOnes()) flags.Overflow = true;
     return sign | magnitude;
 }
 
-constexpr std::int32_t kFloat48Bias = 129;
-constexpr std::int32_t kFloat48Rebias = kFloat80Bias - kFloat48Bias;  // 16254
-constexpr std::uint64_t kBit23 = std::uint64_t{1} << 23;
+// The 6-byte real keeps the top bits of the 80-bit significand, the integer bit among them.
+constexpr unsigned kFloat48DroppedBits = 64 - kReal48.Precision();  // 24
+constexpr std::uint64_t kFloat48RoundBit = std::uint64_t{1} << (kFloat48DroppedBits - 1);
+constexpr std::int32_t kFloat48Rebias = kFloat80Bias - kReal48.Bias;  // 16254
 
 }  // namespace
 
@@ -58,32 +51,22 @@ std::uint32_t RoundToFloat32(TFloat80 a, TFloatFlags& flags) {
     return static_cast<std::uint32_t>(RoundToBinary(a, kBinary32, flags));
 }
 
-std::array<std::uint8_t, 6> PackFloat48(TFloat80 a, TFloatFlags& flags) {
+std::array<std::uint8_t, 6> EncodeFloat48(TFloat80 a) {
     assert(!IsInfinite(a));
     std::array<std::uint8_t, 6> bytes{};
-    std::uint64_t retained = a.Significand >> 24;  // 40 bits, integer bit on top
+    std::uint64_t retained = a.Significand >> kFloat48DroppedBits;  // 40 bits, integer bit on top
     std::int32_t exponent = a.BiasedExponent;
-    if ((a.Significand & kBit23) != 0 && ++retained == (std::uint64_t{1} << 40)) {
+    if ((a.Significand & kFloat48RoundBit) != 0 && ++retained == (std::uint64_t{1} << kReal48.Precision())) {
         retained = 0;
         ++exponent;
     }
     const std::int32_t e = exponent - kFloat48Rebias;
     if (e <= 0) return bytes;
-    if (e > 255) {
-        flags.Overflow = true;
-        return bytes;
-    }
-    const std::uint64_t fraction = retained & ((std::uint64_t{1} << 39) - 1);
-    bytes[0] = static_cast<std::uint8_t>(e);
-    for (int i = 1; i <= 5; ++i) bytes[i] = static_cast<std::uint8_t>(fraction >> (8 * (i - 1)));
-    if (a.Negative) bytes[5] |= 0x80;
-    return bytes;
-}
-
-std::array<std::uint8_t, 6> EncodeFloat48(TFloat80 a) {
-    TFloatFlags flags;
-    const auto bytes = PackFloat48(a, flags);
-    if (flags.Overflow) throw EOverflow();
+    if (e > static_cast<std::int32_t>(kReal48.LargestFiniteExponent())) throw EOverflow();
+    const std::uint64_t fraction = retained & kReal48.Fraction.AllOnes();
+    StoreLittleEndian(static_cast<std::uint64_t>(e), 1, bytes.data() + kReal48.Exponent.Low / 8);
+    StoreLittleEndian(fraction | (std::uint64_t{a.Negative} << (kReal48.Sign.Low - kReal48.Fraction.Low)), 5,
+                      bytes.data() + kReal48.Fraction.Low / 8);
     return bytes;
 }
 
@@ -107,8 +90,8 @@ std::int64_t RoundToInt64(TFloat80 a, TFloatFlags& flags) {
 }
 
 std::int64_t ScaleToInt64(TFloat80 a, TFloatFlags& flags) {
-    static constexpr TFloat80 kTenThousand = {false, 0x400C, 0x9C40000000000000u};
-    const TFloat80 scaled = Multiply(a, kTenThousand, flags);
+    static constexpr TFloat80 kFactor = Float80FromInteger(kScaledFactor);
+    const TFloat80 scaled = Multiply(a, kFactor, flags);
     if (flags.Overflow) return 0;
     return RoundToInt64(scaled, flags);
 }

@@ -7,20 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/LittleEndian.h"
+
 namespace bajty {
 namespace {
 
-// The length-prefixed text takes at most this many code units, and keeps at most this many bytes.
-constexpr std::size_t kShortTextMaxUnits = 255;
-constexpr std::size_t kShortTextMaxBytes = 255;
-// The conversion of the units taken works in an area of this size; a larger result fails.
-constexpr std::size_t kShortTextWorkArea = 511;
-[[maybe_unused]] constexpr std::uint32_t kShortTextStorageSize = 256;
-constexpr std::uint32_t kReferenceSize = 4;
-
 void StoreReference(std::uint32_t address, const TStorageBlock& block) {
     assert(block.Size >= kReferenceSize);
-    for (std::size_t i = 0; i < kReferenceSize; ++i) block.Bytes[i] = static_cast<std::uint8_t>(address >> (8 * i));
+    StoreLittleEndian(address, kReferenceSize, block.Bytes);
 }
 
 void EncodeAnsiRef(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
@@ -35,26 +29,29 @@ void EncodeWideRef(std::u16string_view text, const TStorageBlock& block, const T
     StoreReference(env.Heap.NewWideString(text), block);
 }
 
-// The bytes the length-prefixed text keeps: empty when nothing is taken or the work area overflows.
-std::string ShortTextBytes(std::u16string_view text, const TAnsiConversion& ansi) {
-    const std::u16string_view taken = text.substr(0, std::min(text.size(), kShortTextMaxUnits));
-    if (taken.empty()) return {};
-    std::string bytes = ansi.FromUnicode(taken);
-    if (bytes.size() > kShortTextWorkArea) return {};
-    // Cut by bytes, not characters: a double-byte character may lose its trail byte here.
-    if (bytes.size() > kShortTextMaxBytes) bytes.resize(kShortTextMaxBytes);
-    return bytes;
-}
-
 void EncodeShortText(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
-    assert(block.Size >= kShortTextStorageSize);
-    const std::string bytes = ShortTextBytes(text, env.Ansi);
+    assert(block.Size >= KindFacts(vkShortText).StorageSize);
+    const std::string bytes = ConvertShortText(text, env.Ansi).Kept;
     block.Bytes[0] = static_cast<std::uint8_t>(bytes.size());
     // Bytes after the last character keep what the block held.
     if (!bytes.empty()) std::memcpy(block.Bytes + 1, bytes.data(), bytes.size());
 }
 
 }  // namespace
+
+TShortTextConversion ConvertShortText(std::u16string_view text, const TAnsiConversion& ansi) {
+    TShortTextConversion conversion;
+    const std::u16string_view taken = text.substr(0, std::min(text.size(), kShortTextMaxUnits));
+    conversion.UnitsTaken = taken.size();
+    if (taken.empty()) return conversion;
+    std::string bytes = ansi.FromUnicode(taken);
+    conversion.ConvertedBytes = bytes.size();
+    if (bytes.size() > kShortTextWorkArea) return conversion;
+    // Cut by bytes, not characters: a double-byte character may lose its trail byte here.
+    if (bytes.size() > kShortTextMaxBytes) bytes.resize(kShortTextMaxBytes);
+    conversion.Kept = std::move(bytes);
+    return conversion;
+}
 
 void EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStorageBlock& block,
                        const TEncodingEnvironment& env) {
@@ -68,7 +65,18 @@ void EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStor
     case vkShortText:
         EncodeShortText(text, block, env);
         return;
-    default:
+    case vkBoolean:
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+    case vkInt64:
+    case vkFloat32:
+    case vkFloat48:
+    case vkFloat64:
+    case vkFloat80:
+    case vkRounded64:
+    case vkScaled64:
+    case vkChar16:
         assert(false && "not a text kind");
         return;
     }

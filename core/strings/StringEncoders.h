@@ -1,12 +1,30 @@
 // The stores of the three text kinds: two heap string references and the length-prefixed text.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/Storage.h"
 #include "core/TypeCatalogue.h"
 
 namespace bajty {
+
+// The length-prefixed text takes at most this many code units, and keeps at most as many bytes
+// as follow its length byte.
+inline constexpr std::size_t kShortTextMaxUnits = 255;
+inline constexpr std::size_t kShortTextMaxBytes = KindFacts(vkShortText).StorageSize - 1;
+// The conversion of the units taken works in an area of this size; a larger result fails.
+inline constexpr std::size_t kShortTextWorkArea = 511;
+
+// What the length-prefixed text makes of a text.
+struct TShortTextConversion {
+    std::size_t UnitsTaken = 0;
+    std::size_t ConvertedBytes = 0;  // the conversion's whole result, before any cut
+    std::string Kept;                // the bytes stored: empty when nothing is taken or the work area overflows
+};
+
+TShortTextConversion ConvertShortText(std::u16string_view text, const TAnsiConversion& ansi);
 
 // vkAnsiRef, vkWideRef, vkShortText. Never refuses a text. A reference kind's block arrives
 // with its first 4 bytes zero (the null reference), which an empty text leaves as they are.

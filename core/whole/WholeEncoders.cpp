@@ -5,41 +5,25 @@
 #include <cassert>
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 #include "core/whole/WholeNumber.h"
 
 namespace bajty {
 
-void StoreLittleEndian(std::uint64_t value, unsigned width, std::uint8_t* bytes) {
-    for (unsigned i = 0; i < width; ++i, value >>= 8) bytes[i] = static_cast<std::uint8_t>(value & 0xFF);
+bool IsTrueText(std::u16string_view text) {
+    bool isTrue = false;
+    for (const auto candidate : kTrueTexts) isTrue = isTrue || text == candidate;
+    return isTrue;
 }
 
-void EncodeBoolean(std::u16string_view text, std::uint8_t* bytes) {
-    static constexpr std::array<std::u16string_view, 4> trueTexts = {u"TRUE", u"True", u"true", u"1"};
-    bool isTrue = false;
-    for (const auto candidate : trueTexts) isTrue = isTrue || text == candidate;
-    bytes[0] = isTrue ? 1 : 0;
-}
+void EncodeBoolean(std::u16string_view text, std::uint8_t* bytes) { bytes[0] = IsTrueText(text) ? 1 : 0; }
 
 void EncodeWholeNumber(TVariableKind kind, std::u16string_view text, std::uint8_t* bytes) {
     const std::int32_t value = ReadWholeNumber(text);
     // Sign extension to 64 bits serves every width: narrower kinds keep the low bytes.
     const auto extended = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
-    switch (kind) {
-    case vkInt8:
-        StoreLittleEndian(extended, 1, bytes);
-        break;
-    case vkInt16:
-        StoreLittleEndian(extended, 2, bytes);
-        break;
-    case vkInt32:
-        StoreLittleEndian(extended, 4, bytes);
-        break;
-    case vkInt64:
-        StoreLittleEndian(extended, 8, bytes);
-        break;
-    default:
-        assert(false && "not a whole-number kind");
-    }
+    assert(KindFacts(kind).Family == TKindFamily::WholeNumber);
+    StoreLittleEndian(extended, KindFacts(kind).StorageSize, bytes);
 }
 
 std::u16string EncodeChar16(std::u16string_view text, std::uint8_t* bytes) {

@@ -1,6 +1,7 @@
 // The stores of the truth value, the whole numbers and the UTF-16 character.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,7 +10,11 @@
 
 namespace bajty {
 
-// 01 for exactly "TRUE", "True", "true" or "1"; 00 for every other text. Never fails.
+// The texts that store true, compared exactly: same length, same code units, nothing trimmed.
+inline constexpr std::array<std::u16string_view, 4> kTrueTexts = {u"TRUE", u"True", u"true", u"1"};
+bool IsTrueText(std::u16string_view text);
+
+// 01 for exactly one of kTrueTexts; 00 for every other text. Never fails.
 void EncodeBoolean(std::u16string_view text, std::uint8_t* bytes);
 
 // vkInt8..vkInt64: the 32-bit value of ReadWholeNumber cut to (or sign-extended to) the width.
@@ -18,8 +23,5 @@ void EncodeWholeNumber(TVariableKind kind, std::u16string_view text, std::uint8_
 // The first code unit, little-endian; returns it as the one-unit echo.
 // An empty text has no first unit: EConvertError "'' is not a valid character".
 std::u16string EncodeChar16(std::u16string_view text, std::uint8_t* bytes);
-
-// Stores the low `width` bytes of value, least significant first.
-void StoreLittleEndian(std::uint64_t value, unsigned width, std::uint8_t* bytes);
 
 }  // namespace bajty

@@ -27,15 +27,10 @@ int DigitValue(char16_t c, bool hex) {
     return -1;
 }
 
-struct TScannedNumber {
-    bool Negative = false;
-    bool Hex = false;
-    std::u16string_view Digits;
-};
+}  // namespace
 
-// Blanks, sign and prefix; the digits are whatever remains (checked while accumulating).
-TScannedNumber Scan(std::u16string_view text) {
-    TScannedNumber number;
+TScannedWhole ScanWholeNumber(std::u16string_view text) {
+    TScannedWhole number;
     std::size_t i = 0;
     while (i < text.size() && text[i] == u' ') ++i;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) number.Negative = text[i++] == u'-';
@@ -51,10 +46,8 @@ TScannedNumber Scan(std::u16string_view text) {
     return number;
 }
 
-}  // namespace
-
 std::int32_t ReadWholeNumber(std::u16string_view text) {
-    const TScannedNumber number = Scan(text);
+    const TScannedWhole number = ScanWholeNumber(text);
     if (number.Digits.empty()) Fail(text);
     const std::uint32_t base = number.Hex ? 16 : 10;
     const std::uint32_t limit = number.Hex ? kHexLimitBeforeDigit : kDecimalLimitBeforeDigit;

@@ -11,12 +11,6 @@
 
 namespace bajty::rtl {
 
-// Bookkeeping ahead of a heap string's first element.
-struct THeapStringHeader {
-    std::uint32_t ElementSize;  // 1 for 8-bit strings, 2 for UTF-16
-    std::uint32_t Length;       // elements, without the terminating zero
-};
-
 class TLowHeap final : public THeap {
 public:
     TLowHeap() = default;
@@ -40,7 +34,8 @@ private:
         std::size_t Size;
     };
     std::uint8_t* MapRegion(std::size_t size);
-    std::uint32_t NewString(const void* elements, std::uint32_t count, std::uint32_t elementSize);
+    // Room for count elements after the bookkeeping, with the terminating zero; returns the first.
+    std::uint8_t* NewString(std::uint32_t count, std::uint32_t elementSize);
 
     std::vector<TRegion> regions_;
     std::uint8_t* next_ = nullptr;

@@ -45,8 +45,6 @@ char16_t DecimalSeparator() {
 
 void SetDecimalSeparator(char16_t separator) { Separator() = separator; }
 
-void RereadDecimalSeparator() { Separator() = ReadDecimalSeparatorSetting(); }
-
 TEncodingEnvironment ProcessEnvironment() { return {ProcessHeap(), AnsiConversion(), DecimalSeparator()}; }
 
 }  // namespace bajty::rtl

@@ -17,10 +17,10 @@ std::uint32_t AnsiCodePage();
 void SetAnsiCodePage(std::uint32_t codePage);
 const TCodePageConversion& AnsiConversion();
 
-// Read from the user's settings at the first use; re-read on a settings change.
+// Read from the user's settings at the first use. The settings are the locale environment
+// variables, which cannot change while the process runs, so nothing reads them again.
 char16_t DecimalSeparator();
 void SetDecimalSeparator(char16_t separator);
-void RereadDecimalSeparator();
 
 // What a display needs of the platform, as it stands now.
 TEncodingEnvironment ProcessEnvironment();

@@ -34,8 +34,6 @@ public:
     TComponent* Owner() const { return owner_; }
     const std::u16string& Name() const { return name_; }
     void SetName(std::u16string_view name) { name_ = name; }
-    int ComponentCount() const { return static_cast<int>(components_.size()); }
-    TComponent* Component(int index) const { return components_.at(static_cast<std::size_t>(index)); }
 
     // One property of a design; false for a name this class does not have.
     virtual bool SetDesignProperty(const TDesignProperty& property, TDesignContext& context);

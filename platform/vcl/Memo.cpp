@@ -101,6 +101,10 @@ public:
         Edit()->setPlainText(shown);
     }
 
+protected:
+    std::size_t TextCapacity() const override { return MemoCapacity; }
+    std::u16string_view CapacityMessage() const override { return MemoCapacityMessage; }
+
 private:
     QPlainTextEdit* Edit() const { return owner_.TextEdit(); }
     TMemo& owner_;

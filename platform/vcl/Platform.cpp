@@ -2,14 +2,12 @@
 #include "platform/vcl/Platform.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <string>
 
 #include "platform/rtl/Random.h"
-#include "platform/rtl/Runtime.h"
 #include "platform/vcl/Accessibility.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/FontMapping.h"
@@ -17,15 +15,6 @@
 
 namespace bajty::vcl {
 namespace {
-
-// A change of the user's regional settings reaches the application as a locale change.
-class TSettingsWatch final : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::LocaleChange && watched == qApp) rtl::RereadDecimalSeparator();
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 QColor Rgb(TColor color) { return QColor::fromRgb(ColorToRgb(color)); }
 
@@ -57,14 +46,11 @@ TPlatformStartup::TPlatformStartup(const char* programPath) {
     InstallFormAccessibility();
     SetLook();
     QApplication::setFont(QtFont(TFontData{}));
-    settingsWatch_ = std::make_unique<TSettingsWatch>();
-    application_->installEventFilter(settingsWatch_.get());
 }
 
 TPlatformStartup::~TPlatformStartup() {
     // The forms' windows must go while the Qt application they belong to still exists.
     Application.DestroyForms();
-    application_->removeEventFilter(settingsWatch_.get());
 }
 
 }  // namespace bajty::vcl

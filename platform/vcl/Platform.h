@@ -1,12 +1,10 @@
 // Start-up of the run-time library and of the component layer for one process: the
-// generator's seed, the Qt application, the fonts, the look of the controls, and the
-// re-reading of the decimal separator when the user's settings change.
+// generator's seed, the Qt application, the fonts and the look of the controls.
 #pragma once
 
 #include <memory>
 
 class QApplication;
-class QObject;
 
 namespace bajty::vcl {
 
@@ -20,7 +18,6 @@ public:
 
 private:
     std::unique_ptr<QApplication> application_;
-    std::unique_ptr<QObject> settingsWatch_;
 };
 
 }  // namespace bajty::vcl

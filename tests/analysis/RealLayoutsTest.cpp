@@ -98,7 +98,7 @@ TEST(Neighbours, OneStepInTheLayoutEachWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(KindName(c.kind)) + " " + c.bytes);
-        const TRealLayout& layout = RealLayoutOf(c.kind);
+        const TRealFormat& layout = RealLayoutOf(c.kind);
         const TRealFields f = Decode(c.kind, c.bytes);
         ASSERT_TRUE(NextSmaller(layout, f));
         ASSERT_TRUE(NextLarger(layout, f));
@@ -108,8 +108,8 @@ TEST(Neighbours, OneStepInTheLayoutEachWay) {
 }
 
 TEST(NearestInLayout, RoundsTheTypedNumberHalvesToEven) {
-    const TRealLayout& f32 = RealLayoutOf(vkFloat32);
-    const TRealLayout& f48 = RealLayoutOf(vkFloat48);
+    const TRealFormat& f32 = RealLayoutOf(vkFloat32);
+    const TRealFormat& f48 = RealLayoutOf(vkFloat48);
     EXPECT_EQ(*NearestInLayout(f32, mpq_class(1, 10)), mpq_class("13421773/134217728"));
     EXPECT_EQ(*NearestInLayout(f32, 1 + PowerOfTwo(-24)), 1);
     EXPECT_EQ(*NearestInLayout(f32, 1 + 3 * PowerOfTwo(-24)), 1 + PowerOfTwo(-22));
@@ -120,7 +120,7 @@ TEST(NearestInLayout, RoundsTheTypedNumberHalvesToEven) {
 }
 
 TEST(Neighbours, NoneBeyondTheLargestFiniteValue) {
-    const TRealLayout& f32 = RealLayoutOf(vkFloat32);
+    const TRealFormat& f32 = RealLayoutOf(vkFloat32);
     EXPECT_FALSE(NextLarger(f32, Decode(vkFloat32, "FF FF 7F 7F")));
     EXPECT_FALSE(NextSmaller(f32, Decode(vkFloat32, "FF FF 7F FF")));
     EXPECT_FALSE(NextLarger(RealLayoutOf(vkFloat48), Decode(vkFloat48, "FF FF FF FF FF 7F")));

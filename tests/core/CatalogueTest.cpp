@@ -70,5 +70,49 @@ TEST(Catalogue, EveryBlockSpansItsRowsAndItsVariable) {
     }
 }
 
+// The kind table against the layouts' sizes; every position of a kind takes its sizes from here.
+TEST(Catalogue, EveryKindHasItsLayoutsSizeAndAPosition) {
+    struct Case {
+        TVariableKind kind;
+        std::string_view name;
+        std::uint32_t storage;
+        bool isSigned;
+        const TRealFormat* format;
+        std::int32_t firstPosition;
+    };
+    const Case cases[] = {
+        {vkBoolean, "vkBoolean", 1, false, nullptr, 0},
+        {vkInt8, "vkInt8", 1, true, nullptr, 3},
+        {vkInt16, "vkInt16", 2, true, nullptr, 4},
+        {vkInt32, "vkInt32", 4, true, nullptr, 2},
+        {vkInt64, "vkInt64", 8, true, nullptr, 6},
+        {vkFloat32, "vkFloat32", 4, true, &kBinary32, 13},
+        {vkFloat48, "vkFloat48", 6, true, &kReal48, 12},
+        {vkFloat64, "vkFloat64", 8, true, &kBinary64, 11},
+        {vkFloat80, "vkFloat80", 10, true, &kExtended80, 15},
+        {vkRounded64, "vkRounded64", 8, true, nullptr, 16},
+        {vkScaled64, "vkScaled64", 8, true, nullptr, 17},
+        {vkChar16, "vkChar16", 2, false, nullptr, 19},
+        {vkAnsiRef, "vkAnsiRef", 4, false, nullptr, 20},
+        {vkWideRef, "vkWideRef", 4, false, nullptr, 21},
+        {vkShortText, "vkShortText", 256, false, nullptr, 22},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<std::size_t>(KindCount));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TKindFacts& facts = KindFacts(c.kind);
+        EXPECT_EQ(facts.Name, c.name);
+        EXPECT_EQ(facts.StorageSize, c.storage);
+        EXPECT_EQ(facts.WidthBits(), 8 * c.storage);
+        EXPECT_EQ(facts.Signed, c.isSigned);
+        EXPECT_EQ(facts.RealFormat, c.format);
+        if (c.format != nullptr) {
+            EXPECT_EQ(c.format->Size, c.storage);
+        }
+        EXPECT_EQ(FirstPositionOf(c.kind), c.firstPosition);
+        EXPECT_EQ(CatalogueEntryAt(c.firstPosition).StorageSize, c.storage);
+    }
+}
+
 }  // namespace
 }  // namespace bajty

@@ -43,21 +43,6 @@ struct Case {
     const char* bytes;
 };
 
-unsigned WidthOf(TVariableKind kind) {
-    switch (kind) {
-    case vkBoolean:
-    case vkInt8:
-        return 1;
-    case vkInt16:
-    case vkChar16:
-        return 2;
-    case vkInt32:
-        return 4;
-    default:
-        return 8;
-    }
-}
-
 TEST_F(WholeEncoders, WorkedExamples) {
     const Case cases[] = {
         {vkBoolean, u"TRUE", "01"},
@@ -120,7 +105,7 @@ TEST_F(WholeEncoders, WorkedExamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(KindName(c.kind)) + " " + Utf16ToUtf8(c.text));
-        const unsigned width = WidthOf(c.kind);
+        const unsigned width = KindFacts(c.kind).StorageSize;
         EXPECT_EQ(Encode(c.kind, c.text, width), c.bytes);
         EXPECT_EQ(Untouched(width), Filled(8 - width)) << "wrote past the kind's storage";
     }

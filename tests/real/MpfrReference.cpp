@@ -7,8 +7,10 @@
 #include <gmp.h>
 #include <mpfr.h>
 
+#include "core/LittleEndian.h"
 #include "tests/real/RealTestSupport.h"
 #include "tests/real/ReferenceOutcomes.h"
+#include "tests/reference/MpfrFloat48.h"
 
 namespace bajty::testing {
 namespace {
@@ -23,9 +25,7 @@ std::string Hex(const std::array<std::uint8_t, Size>& bytes) {
 }
 
 std::string LittleEndianHex(std::uint64_t value, std::size_t size) {
-    std::array<std::uint8_t, 8> bytes{};
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    return HexBytes(bytes.data(), size);
+    return Hex(LittleEndianBytes<8>(value)).substr(0, 3 * size - 1);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ std::string LittleEndianHex(std::uint64_t value, std::size_t size) {
 struct TMpfrReference::TState {
     mpfr_exp_t SavedEmin = mpfr_get_emin();
     mpfr_exp_t SavedEmax = mpfr_get_emax();
-    mpfr_t A, B, Rounded40;
+    mpfr_t A, B;
     mpz_t Significand;
     std::array<mpfr_t, 32> Small;
     std::array<mpfr_t, 15> Medium;
@@ -43,7 +43,6 @@ struct TMpfrReference::TState {
         mpfr_set_emin(kExtendedEmin);
         mpfr_set_emax(kExtendedEmax);
         mpfr_inits2(64, A, B, static_cast<mpfr_ptr>(nullptr));
-        mpfr_init2(Rounded40, 40);
         mpz_init(Significand);
         for (std::size_t i = 0; i < 32; ++i) Power(Small[i], static_cast<unsigned long>(i));
         for (std::size_t i = 0; i < 15; ++i) Power(Medium[i], 32 * static_cast<unsigned long>(i + 1));
@@ -53,7 +52,7 @@ struct TMpfrReference::TState {
         for (auto& p : Small) mpfr_clear(p);
         for (auto& p : Medium) mpfr_clear(p);
         for (auto& p : Large) mpfr_clear(p);
-        mpfr_clears(A, B, Rounded40, static_cast<mpfr_ptr>(nullptr));
+        mpfr_clears(A, B, static_cast<mpfr_ptr>(nullptr));
         mpz_clear(Significand);
         mpfr_set_emin(SavedEmin);
         mpfr_set_emax(SavedEmax);
@@ -109,10 +108,8 @@ struct TMpfrReference::TState {
                 biased = 0;
             }
         }
-        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(significand >> (8 * i));
-        const auto top = static_cast<std::uint16_t>(biased | (mpfr_signbit(A) ? 0x8000 : 0));
-        bytes[8] = static_cast<std::uint8_t>(top);
-        bytes[9] = static_cast<std::uint8_t>(top >> 8);
+        StoreLittleEndian(significand, 8, bytes.data());
+        StoreLittleEndian(static_cast<std::uint64_t>(biased) | (mpfr_signbit(A) ? 0x8000 : 0), 2, bytes.data() + 8);
         return Hex(bytes);
     }
 
@@ -132,24 +129,9 @@ struct TMpfrReference::TState {
         return LittleEndianHex(bits, 4);
     }
 
-    // 40 significant bits, halves away from zero, then bias 129 and the 39-bit fraction.
     std::string Float48() {
-        std::array<std::uint8_t, 6> bytes{};
-        if (mpfr_zero_p(A)) return Hex(bytes);
-        mpfr_round_nearest_away(mpfr_set, Rounded40, A);
-        // Rounding the largest 80-bit values up passes MPFR's emax as well as 2^127.
-        if (mpfr_inf_p(Rounded40)) return "EOverflow";
-        const long scale = static_cast<long>(mpfr_get_z_2exp(Significand, Rounded40));
-        mpz_abs(Significand, Significand);
-        // |value| = (significand / 2^39) × 2^(scale + 39), significand in [2^39, 2^40).
-        const long e = scale + 39 + 129;
-        if (e <= 0) return Hex(bytes);
-        if (e > 255) return "EOverflow";
-        const std::uint64_t fraction = mpz_get_ui(Significand) - (std::uint64_t{1} << 39);
-        bytes[0] = static_cast<std::uint8_t>(e);
-        for (int i = 1; i <= 5; ++i) bytes[i] = static_cast<std::uint8_t>(fraction >> (8 * (i - 1)));
-        if (mpfr_signbit(A)) bytes[5] |= 0x80;
-        return Hex(bytes);
+        const auto bytes = reference::MpfrFloat48(A);
+        return bytes ? Hex(*bytes) : "EOverflow";
     }
 
     static std::string WholeNumber(const mpfr_t value) {

@@ -6,6 +6,7 @@
 #include "tests/real/RealTestSupport.h"
 #include "tests/real/RealTextGenerator.h"
 #include "tests/real/ReferenceOutcomes.h"
+#include "tests/reference/X87Reference.h"
 
 namespace bajty::testing {
 namespace {
@@ -17,6 +18,30 @@ constexpr int kTextsPerShard = 2'500'000;
 constexpr int kTextsPerShard = 125'000;
 #endif
 constexpr int kReportedMismatches = 10;
+
+// The x87 reference's answers in the sweep's terms: bytes in hex or the error's class.
+TRealOutcomes X87Outcomes(const TGeneratedReal& number) {
+    TRealOutcomes outcomes;
+    for (std::size_t k = 0; k < std::size(kRealKinds); ++k) {
+        const reference::TReferenceStore store =
+            reference::X87EncodeRealValue(kRealKinds[k], number.Text, number.Separator);
+        switch (store.Outcome) {
+        case reference::TReferenceOutcome::Stored:
+            outcomes[k] = HexBytes(store.Bytes.data(), KindFacts(kRealKinds[k]).StorageSize);
+            break;
+        case reference::TReferenceOutcome::ConvertError:
+            outcomes[k] = "EConvertError";
+            break;
+        case reference::TReferenceOutcome::Overflow:
+            outcomes[k] = "EOverflow";
+            break;
+        case reference::TReferenceOutcome::InvalidOp:
+            outcomes[k] = "EInvalidOp";
+            break;
+        }
+    }
+    return outcomes;
+}
 
 template <typename Reference>
 void Sweep(std::uint64_t seed, Reference&& reference) {
@@ -46,7 +71,8 @@ TEST_P(RealDifferential, AgreesWithMpfr) {
 }
 
 TEST_P(RealDifferential, AgreesWithTheX87Unit) {
-    if (!HasX87LongDouble()) GTEST_SKIP() << "long double is not the x87 80-bit format here; the MPFR sweep still runs";
+    if (!reference::HasX87Unit())
+        GTEST_SKIP() << "long double is not the x87 80-bit format here; the MPFR sweep still runs";
     Sweep(0xF870000u + static_cast<std::uint64_t>(GetParam()), [](const TGeneratedReal& n) { return X87Outcomes(n); });
 }
 

@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "core/real/RealEncoders.h"
 #include "tests/real/RealTestSupport.h"
+#include "tests/support/RealWorkedExamples.h"
 
 namespace bajty::testing {
 namespace {
@@ -26,44 +27,16 @@ void ExpectCases(const std::vector<Case>& cases, char16_t separator = u',') {
 }
 
 TEST(RealEncoders, WorkedExamplesOfEveryKind) {
-    ExpectCases({
-        {vkFloat32, u"1", "00 00 80 3F"},
-        {vkFloat32, u"-2,5", "00 00 20 C0"},
-        {vkFloat32, u"0,1", "CD CC CC 3D"},
-        {vkFloat32, u"1E10", "F9 02 15 50"},
-        {vkFloat32, u"123,4567", "D5 E9 F6 42"},
-        {vkFloat48, u"1", "81 00 00 00 00 00"},
-        {vkFloat48, u"-2,5", "82 00 00 00 00 A0"},
-        {vkFloat48, u"0,1", "7D CD CC CC CC 4C"},
-        {vkFloat48, u"1E10", "A2 00 00 F9 02 15"},
-        {vkFloat48, u"123,4567", "87 18 95 D4 E9 76"},
-        {vkFloat64, u"1", "00 00 00 00 00 00 F0 3F"},
-        {vkFloat64, u"-2,5", "00 00 00 00 00 00 04 C0"},
-        {vkFloat64, u"0,1", "9A 99 99 99 99 99 B9 3F"},
-        {vkFloat64, u"1E10", "00 00 00 20 5F A0 02 42"},
-        {vkFloat64, u"123,4567", "53 05 A3 92 3A DD 5E 40"},
-        {vkFloat80, u"1", "00 00 00 00 00 00 00 80 FF 3F"},
-        {vkFloat80, u"-2,5", "00 00 00 00 00 00 00 A0 00 C0"},
-        {vkFloat80, u"0,1", "CD CC CC CC CC CC CC CC FB 3F"},
-        {vkFloat80, u"1E10", "00 00 00 00 00 F9 02 95 20 40"},
-        {vkFloat80, u"123,4567", "31 99 2A 18 95 D4 E9 F6 05 40"},
-        {vkRounded64, u"1", "01 00 00 00 00 00 00 00"},
-        {vkRounded64, u"-2,5", "FE FF FF FF FF FF FF FF"},
-        {vkRounded64, u"0,1", "00 00 00 00 00 00 00 00"},
-        {vkRounded64, u"1E10", "00 E4 0B 54 02 00 00 00"},
-        {vkRounded64, u"123,4567", "7B 00 00 00 00 00 00 00"},
-        {vkScaled64, u"1", "10 27 00 00 00 00 00 00"},
-        {vkScaled64, u"-2,5", "58 9E FF FF FF FF FF FF"},
-        {vkScaled64, u"0,1", "E8 03 00 00 00 00 00 00"},
-        {vkScaled64, u"1E10", "00 40 7A 10 F3 5A 00 00"},
-        {vkScaled64, u"123,4567", "87 D6 12 00 00 00 00 00"},
-    });
+    for (const TRealWorkedExample& example : kRealWorkedExamples) {
+        SCOPED_TRACE(std::string(KindName(example.Kind)) + " '" + Utf16ToUtf8(example.Text) + "'");
+        EXPECT_EQ(EncodeAsText(example.Kind, example.Text), example.Bytes);
+    }
 }
 
 TEST(RealEncoders, ZeroAndNegativeZeroInEveryLayout) {
     // Only the three binary layouts have a negative zero: the sign bit of the last byte.
     for (const TVariableKind kind : kRealKinds) {
-        const std::size_t size = RealStorageSize(kind);
+        const std::size_t size = KindFacts(kind).StorageSize;
         std::string zero;
         for (std::size_t i = 0; i < size; ++i) zero += i == 0 ? "00" : " 00";
         const bool signedZero = kind == vkFloat32 || kind == vkFloat64 || kind == vkFloat80;

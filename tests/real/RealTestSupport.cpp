@@ -8,17 +8,11 @@
 
 namespace bajty::testing {
 
-std::size_t RealStorageSize(TVariableKind kind) {
-    for (const TCatalogueEntry& entry : TypeCatalogue)
-        if (entry.Kind == kind) return entry.StorageSize;
-    return 0;
-}
-
 std::string EncodeAsText(TVariableKind kind, std::u16string_view text, char16_t separator) {
     constexpr std::uint8_t kFill = 0xA5;
     std::array<std::uint8_t, 16> block;
     block.fill(kFill);
-    const std::size_t size = RealStorageSize(kind);
+    const std::size_t size = KindFacts(kind).StorageSize;
     std::string outcome;
     bool failed = true;
     try {

@@ -14,8 +14,6 @@ namespace bajty::testing {
 
 inline constexpr TVariableKind kRealKinds[] = {vkFloat32, vkFloat48, vkFloat64, vkFloat80, vkRounded64, vkScaled64};
 
-std::size_t RealStorageSize(TVariableKind kind);
-
 // The bytes EncodeRealValue wrote, or the name of the error it raised ("EConvertError",
 // "EOverflow", "EInvalidOp"). A failing call that touched the block, or a call that wrote
 // past the kind's size, gives a text saying so, which no expectation matches.

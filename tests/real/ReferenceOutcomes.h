@@ -1,5 +1,6 @@
 // The true functions of the differential sweeps: the reader's steps and the six stores done
-// by MPFR at 64 bits with the x87 exponent range, and by the hardware x87 unit where there is one.
+// by MPFR at 64 bits with the x87 exponent range (and, through tests/reference, by the hardware
+// x87 unit where there is one).
 // Each gives, per kind, what EncodeAsText gives: bytes in hex or the error's class.
 #pragma once
 
@@ -29,10 +30,5 @@ private:
     struct TState;
     TState* state_;
 };
-
-// Whether long double is the x87 format on an x87 unit, so that X87Outcomes means anything.
-bool HasX87LongDouble();
-// Every kind but the 6-byte real, which the unit has no instruction for.
-TRealOutcomes X87Outcomes(const TGeneratedReal& number);
 
 }  // namespace bajty::testing

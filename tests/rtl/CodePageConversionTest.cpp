@@ -4,19 +4,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/HexDigits.h"
 #include "platform/rtl/CodePageConversion.h"
 
 namespace bajty::rtl {
 namespace {
 
 std::string Hex(std::string_view bytes) {
-    static constexpr char digits[] = "0123456789ABCDEF";
     std::string out;
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         if (!out.empty()) out += ' ';
-        out += digits[b >> 4];
-        out += digits[b & 0xF];
+        out += HexDigit<char>(b >> 4);
+        out += HexDigit<char>(b);
     }
     return out;
 }

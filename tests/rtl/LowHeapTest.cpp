@@ -1,12 +1,11 @@
-// The low-address heap: real memory below 4 GiB, never reused, strings with bookkeeping.
+// The low-address heap: real memory below 4 GiB, never reused, strings with bookkeeping. It needs
+// nothing but the engine, so that the cross builds run these on other processors too.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 
-#include "core/ShowVariable.h"
 #include "platform/rtl/LowHeap.h"
-#include "platform/rtl/Runtime.h"
 #include "tests/support/TestHeap.h"
 
 namespace bajty::rtl {
@@ -31,35 +30,30 @@ TEST(LowHeap, LargeRequestsGetMemoryToo) {
     EXPECT_LE(reinterpret_cast<std::uintptr_t>(big) + (3u << 20), std::uintptr_t{1} << 32);
 }
 
-TEST(LowHeap, StringsCarryTheirLengthAheadAndAZeroBehind) {
-    TLowHeap heap;
-    const std::uint32_t ansi = heap.NewAnsiString("Ahoj");
-    const std::uint8_t* first = heap.Resolve(ansi);
-    THeapStringHeader header{};
-    std::memcpy(&header, first - sizeof header, sizeof header);
-    EXPECT_EQ(header.ElementSize, 1u);
-    EXPECT_EQ(header.Length, 4u);
-    EXPECT_EQ(std::memcmp(first, "Ahoj\0", 5), 0);
+// The real heap and the tests' heap lay strings out alike: the header's bytes, little-endian,
+// just ahead of the first element, as THeap::StringHeader reads them; a zero element behind.
+TEST(LowHeap, StringsCarryTheirHeaderAheadAndAZeroBehind) {
+    TLowHeap low;
+    testing::TTestHeap test;
+    for (THeap* heap : std::initializer_list<THeap*>{&low, &test}) {
+        const std::uint32_t ansi = heap->NewAnsiString("Ahoj");
+        const std::uint8_t* first = heap->Resolve(ansi);
+        const std::uint8_t ansiHeader[] = {1, 0, 0, 0, 4, 0, 0, 0};
+        EXPECT_EQ(std::memcmp(first - THeapStringHeader::Size, ansiHeader, sizeof ansiHeader), 0);
+        EXPECT_EQ(heap->StringHeader(ansi).ElementSize, 1u);
+        EXPECT_EQ(heap->StringHeader(ansi).Length, 4u);
+        EXPECT_EQ(std::memcmp(first, "Ahoj\0", 5), 0);
 
-    const std::uint32_t wide = heap.NewWideString(u"\u010Da");
-    const std::uint8_t* units = heap.Resolve(wide);
-    std::memcpy(&header, units - sizeof header, sizeof header);
-    EXPECT_EQ(header.ElementSize, 2u);
-    EXPECT_EQ(header.Length, 2u);
-    const std::uint8_t expected[] = {0x0D, 0x01, 0x61, 0x00, 0x00, 0x00};
-    EXPECT_EQ(std::memcmp(units, expected, sizeof expected), 0);
-    EXPECT_NE(heap.NewAnsiString("Ahoj"), ansi) << "each string is a new one";
-}
-
-TEST(LowHeap, TwoDisplaysOfOnePositionShowTwoAddressesBelowFourGiB) {
-    testing::TAsciiConversion ansi;
-    const TEncodingEnvironment env{ProcessHeap(), ansi, u','};
-    const auto first = ShowVariable(2, u"1", env);
-    const auto second = ShowVariable(2, u"1", env);
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(first->BlockAddress, second->BlockAddress);
-    EXPECT_EQ(first->Rows[0].Value, 1);
-    EXPECT_EQ(second->Rows[1].Address, second->BlockAddress + 1);
+        const std::uint32_t wide = heap->NewWideString(u"\u010Da");
+        const std::uint8_t* units = heap->Resolve(wide);
+        const std::uint8_t wideHeader[] = {2, 0, 0, 0, 2, 0, 0, 0};
+        EXPECT_EQ(std::memcmp(units - THeapStringHeader::Size, wideHeader, sizeof wideHeader), 0);
+        EXPECT_EQ(heap->StringHeader(wide).ElementSize, 2u);
+        EXPECT_EQ(heap->StringHeader(wide).Length, 2u);
+        const std::uint8_t expected[] = {0x0D, 0x01, 0x61, 0x00, 0x00, 0x00};
+        EXPECT_EQ(std::memcmp(units, expected, sizeof expected), 0);
+        EXPECT_NE(heap->NewAnsiString("Ahoj"), ansi) << "each string is a new one";
+    }
 }
 
 }  // namespace

@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/HexDigits.h"
+
 namespace bajty::testing {
 
 inline std::string HexBytes(const std::uint8_t* bytes, std::size_t count) {
-    static constexpr char digits[] = "0123456789ABCDEF";
     std::string out;
     for (std::size_t i = 0; i < count; ++i) {
         if (i != 0) out += ' ';
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 0xF];
+        out += HexDigit<char>(bytes[i] >> 4);
+        out += HexDigit<char>(bytes[i]);
     }
     return out;
 }

@@ -73,9 +73,13 @@ bool IsExpectedReport(TVariableKind kind, const std::u16string& text, const std:
                report == u"Invalid floating point operation.";
     case vkChar16:
         return text.empty() && report == u"'' is not a valid character.";
-    default:
+    case vkBoolean:
+    case vkAnsiRef:
+    case vkWideRef:
+    case vkShortText:
         return false;  // the truth value and the texts refuse nothing
     }
+    return false;
 }
 
 class HostileInputTest : public WindowFixture {

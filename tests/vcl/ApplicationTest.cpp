@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "core/Errors.h"
-#include "platform/rtl/Runtime.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/QtText.h"
 #include "platform/vcl/Timer.h"
@@ -152,13 +151,6 @@ TEST(ApplicationTest, AnExplainedErrorIsReportedWithItsMessageAndTheExplanationU
     EXPECT_EQ(
         ExceptionMessage(std::make_exception_ptr(EExplainedError(std::make_exception_ptr(EOutOfMemory()), u"navíc"))),
         u"Out of memory");
-}
-
-TEST(ApplicationTest, ASettingsChangeRereadsTheDecimalSeparator) {
-    rtl::SetDecimalSeparator(u'#');
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(qApp, &change);
-    EXPECT_NE(rtl::DecimalSeparator(), u'#');
 }
 
 }  // namespace

@@ -52,6 +52,24 @@ TEST_F(ComboBoxTest, ProgramChangesRaiseNoEvent) {
     EXPECT_EQ(combo->ItemIndex(), 2);
 }
 
+// Any index that is not an item's, above the list or below -1, means no selection: index -1
+// and an empty edit field, without an event, as -1 itself does.
+TEST_F(ComboBoxTest, AnIndexOutsideTheItemsSelectsNothing) {
+    for (const int index : {4, 5, 1000, -1, -2, INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(index);
+        combo->SetItemIndex(1);
+        ASSERT_EQ(Edit()->text(), QStringLiteral("Integer"));
+        combo->SetItemIndex(index);
+        EXPECT_EQ(combo->ItemIndex(), -1);
+        EXPECT_EQ(combo->Text(), u"");
+        EXPECT_EQ(combo->Combo()->currentIndex(), -1);
+    }
+    combo->SetItemIndex(3);
+    EXPECT_EQ(combo->ItemIndex(), 3) << "the last item is still an item";
+    EXPECT_EQ(combo->Text(), u"Single");
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(ComboBoxTest, TypingCompletesToTheFirstMatchingItemAndSelectsIt) {
     Edit()->clear();
     QTest::keyClicks(Edit(), "int");

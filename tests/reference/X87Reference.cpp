@@ -1,41 +1,51 @@
 // The x87 reference: plain long double arithmetic under a 64-bit precision, round-to-nearest
 // control word, with the unit's sticky flags read after each phase. Built with strict
 // floating-point semantics so that the compiler neither folds nor reorders an operation.
-#include "fuzz/X87Reference.h"
+#include "tests/reference/X87Reference.h"
 
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "tests/reference/MpfrFloat48.h"
 
 #ifdef __clang__
 #pragma STDC FENV_ACCESS ON
 #endif
 
-namespace bajty::fuzz {
+namespace bajty::reference {
+
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+
+bool HasX87Unit() { return true; }
+
 namespace {
 
+// The table entries are the long doubles nearest to the powers; MPFR rounds them correctly.
 struct TPowerTables {
     std::array<long double, 32> Small;   // 10^0 .. 10^31
     std::array<long double, 16> Medium;  // 10^(32k), k = 1 .. 15 (index 0 unused)
     std::array<long double, 10> Large;   // 10^(512k), k = 1 .. 9 (index 0 unused)
 };
 
-// glibc's strtold rounds correctly to the 80-bit format: exactly "the nearest, ties to even".
-long double PowerOfTen(int exponent) {
-    char text[16];
-    std::snprintf(text, sizeof text, "1e%d", exponent);
-    return std::strtold(text, nullptr);
+long double PowerOfTen(unsigned long exponent) {
+    mpfr_t power;
+    mpfr_init2(power, 64);
+    mpfr_ui_pow_ui(power, 10, exponent, MPFR_RNDN);
+    const long double nearest = mpfr_get_ld(power, MPFR_RNDN);
+    mpfr_clear(power);
+    return nearest;
 }
 
 const TPowerTables& Tables() {
     static const TPowerTables tables = [] {
         TPowerTables t{};
-        for (int k = 0; k < 32; ++k) t.Small[k] = PowerOfTen(k);
-        for (int k = 1; k < 16; ++k) t.Medium[k] = PowerOfTen(32 * k);
-        for (int k = 1; k < 10; ++k) t.Large[k] = PowerOfTen(512 * k);
+        for (unsigned long k = 0; k < 32; ++k) t.Small[k] = PowerOfTen(k);
+        for (unsigned long k = 1; k < 16; ++k) t.Medium[k] = PowerOfTen(32 * k);
+        for (unsigned long k = 1; k < 10; ++k) t.Large[k] = PowerOfTen(512 * k);
         return t;
     }();
     return tables;
@@ -63,6 +73,7 @@ private:
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// The reference's own reading of the text's form, written apart from the engine's scanner.
 struct TScan {
     bool Negative = false;
     std::u16string Digits;  // integer digits, then fraction digits
@@ -121,32 +132,22 @@ std::array<std::uint8_t, 10> BytesOf(long double value) {
     return bytes;
 }
 
-TX87Store Float48Of(long double value) {
-    const auto bytes = BytesOf(value);
-    std::uint64_t significand = 0;
-    std::memcpy(&significand, bytes.data(), 8);
-    const int biased = (bytes[8] | bytes[9] << 8) & 0x7FFF;
-    const bool negative = bytes[9] & 0x80;
-    std::uint64_t retained = significand >> 24;
-    int exponent = biased - 16254;
-    if ((significand >> 23) & 1) retained += 1;
-    if (retained >> 40) {
-        retained = 0;
-        exponent += 1;
-    }
-    TX87Store store;
-    if (exponent <= 0) return store;
-    if (exponent > 255) return {TX87Outcome::Overflow, {}};
-    const std::uint64_t fraction = (retained & ((std::uint64_t{1} << 39) - 1)) | (std::uint64_t{negative} << 39);
-    store.Bytes[0] = static_cast<std::uint8_t>(exponent);
-    for (int k = 0; k < 5; ++k) store.Bytes[1 + k] = static_cast<std::uint8_t>(fraction >> (8 * k));
+TReferenceStore Float48Of(long double value) {
+    mpfr_t exact;
+    mpfr_init2(exact, 64);
+    mpfr_set_ld(exact, value, MPFR_RNDN);  // exact: 64 bits hold every long double
+    const auto bytes = MpfrFloat48(exact);
+    mpfr_clear(exact);
+    if (!bytes) return {TReferenceOutcome::Overflow, {}};
+    TReferenceStore store;
+    std::memcpy(store.Bytes.data(), bytes->data(), bytes->size());
     return store;
 }
 
-TX87Store WholeOf(long double value) {
+TReferenceStore WholeOf(long double value) {
     const long long whole = std::llrintl(value);
-    if (std::fetestexcept(FE_INVALID)) return {TX87Outcome::InvalidOp, {}};
-    TX87Store store;
+    if (std::fetestexcept(FE_INVALID)) return {TReferenceOutcome::InvalidOp, {}};
+    TReferenceStore store;
     std::memcpy(store.Bytes.data(), &whole, 8);
     return store;
 }
@@ -168,23 +169,23 @@ std::optional<long double> X87ReadRealNumber(std::u16string_view text, char16_t 
     return a;
 }
 
-TX87Store X87StoreRealValue(TVariableKind kind, long double value) {
+TReferenceStore X87StoreRealValue(TVariableKind kind, long double value) {
     TMaskedUnit unit;
-    TX87Store store;
+    TReferenceStore store;
     switch (kind) {
     case vkFloat80:
         store.Bytes = BytesOf(value);
         break;
     case vkFloat64: {
         const volatile double rounded = static_cast<double>(value);
-        if (std::fetestexcept(FE_OVERFLOW)) return {TX87Outcome::Overflow, {}};
+        if (std::fetestexcept(FE_OVERFLOW)) return {TReferenceOutcome::Overflow, {}};
         const double kept = rounded;
         std::memcpy(store.Bytes.data(), &kept, 8);
         break;
     }
     case vkFloat32: {
         const volatile float rounded = static_cast<float>(value);
-        if (std::fetestexcept(FE_OVERFLOW)) return {TX87Outcome::Overflow, {}};
+        if (std::fetestexcept(FE_OVERFLOW)) return {TReferenceOutcome::Overflow, {}};
         const float kept = rounded;
         std::memcpy(store.Bytes.data(), &kept, 4);
         break;
@@ -195,19 +196,35 @@ TX87Store X87StoreRealValue(TVariableKind kind, long double value) {
         return WholeOf(value);
     case vkScaled64: {
         const volatile long double scaled = value * 10000.0L;
-        if (std::fetestexcept(FE_OVERFLOW)) return {TX87Outcome::Overflow, {}};
+        if (std::fetestexcept(FE_OVERFLOW)) return {TReferenceOutcome::Overflow, {}};
         return WholeOf(scaled);
     }
-    default:
-        std::abort();
+    case vkBoolean:
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+    case vkInt64:
+    case vkChar16:
+    case vkAnsiRef:
+    case vkWideRef:
+    case vkShortText:
+        std::abort();  // not a real-number kind
     }
     return store;
 }
 
-TX87Store X87EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t decimalSeparator) {
+#else
+
+bool HasX87Unit() { return false; }
+std::optional<long double> X87ReadRealNumber(std::u16string_view, char16_t) { return std::nullopt; }
+TReferenceStore X87StoreRealValue(TVariableKind, long double) { return {TReferenceOutcome::ConvertError, {}}; }
+
+#endif
+
+TReferenceStore X87EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t decimalSeparator) {
     const auto value = X87ReadRealNumber(text, decimalSeparator);
-    if (!value) return {TX87Outcome::ConvertError, {}};
+    if (!value) return {TReferenceOutcome::ConvertError, {}};
     return X87StoreRealValue(kind, *value);
 }
 
-}  // namespace bajty::fuzz
+}  // namespace bajty::reference

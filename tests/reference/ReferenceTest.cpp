@@ -1,83 +1,40 @@
-// The x87 reference of the real-number fuzz target against the worked examples and edge cases
-// of the real kinds: an oracle that is wrong would hide the engine's faults or invent some.
+// The real-number reference against the worked examples and edge cases of the real kinds, and
+// MPFR's 6-byte real against exact values: an oracle that is wrong would hide the engine's
+// faults or invent some.
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <string>
 
 #include "core/Text.h"
-#include "fuzz/X87Reference.h"
+#include "tests/reference/MpfrFloat48.h"
+#include "tests/reference/X87Reference.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/RealWorkedExamples.h"
 
 namespace bajty {
 namespace {
 
-using fuzz::TX87Outcome;
+using reference::TReferenceOutcome;
 
 struct Case {
     TVariableKind kind;
     std::u16string_view text;
-    const char* bytes;  // "overflow", "invalid" or "convert" for an error
+    std::string_view bytes;  // "overflow", "invalid" or "convert" for an error
 };
 
-std::uint32_t SizeOf(TVariableKind kind) {
-    switch (kind) {
-    case vkFloat32:
-        return 4;
-    case vkFloat48:
-        return 6;
-    case vkFloat80:
-        return 10;
-    default:
-        return 8;
-    }
-}
-
-std::string Describe(const fuzz::TX87Store& store, TVariableKind kind) {
+std::string Describe(const reference::TReferenceStore& store, TVariableKind kind) {
     switch (store.Outcome) {
-    case TX87Outcome::Overflow:
+    case TReferenceOutcome::Overflow:
         return "overflow";
-    case TX87Outcome::InvalidOp:
+    case TReferenceOutcome::InvalidOp:
         return "invalid";
-    case TX87Outcome::ConvertError:
+    case TReferenceOutcome::ConvertError:
         return "convert";
     default:
-        return testing::HexBytes(store.Bytes.data(), SizeOf(kind));
+        return testing::HexBytes(store.Bytes.data(), KindFacts(kind).StorageSize);
     }
 }
-
-const Case kWorkedExamples[] = {
-    {vkFloat32, u"1", "00 00 80 3F"},
-    {vkFloat32, u"-2,5", "00 00 20 C0"},
-    {vkFloat32, u"0,1", "CD CC CC 3D"},
-    {vkFloat32, u"1E10", "F9 02 15 50"},
-    {vkFloat32, u"123,4567", "D5 E9 F6 42"},
-    {vkFloat48, u"1", "81 00 00 00 00 00"},
-    {vkFloat48, u"-2,5", "82 00 00 00 00 A0"},
-    {vkFloat48, u"0,1", "7D CD CC CC CC 4C"},
-    {vkFloat48, u"1E10", "A2 00 00 F9 02 15"},
-    {vkFloat48, u"123,4567", "87 18 95 D4 E9 76"},
-    {vkFloat64, u"1", "00 00 00 00 00 00 F0 3F"},
-    {vkFloat64, u"-2,5", "00 00 00 00 00 00 04 C0"},
-    {vkFloat64, u"0,1", "9A 99 99 99 99 99 B9 3F"},
-    {vkFloat64, u"1E10", "00 00 00 20 5F A0 02 42"},
-    {vkFloat64, u"123,4567", "53 05 A3 92 3A DD 5E 40"},
-    {vkFloat80, u"1", "00 00 00 00 00 00 00 80 FF 3F"},
-    {vkFloat80, u"-2,5", "00 00 00 00 00 00 00 A0 00 C0"},
-    {vkFloat80, u"0,1", "CD CC CC CC CC CC CC CC FB 3F"},
-    {vkFloat80, u"1E10", "00 00 00 00 00 F9 02 95 20 40"},
-    {vkFloat80, u"123,4567", "31 99 2A 18 95 D4 E9 F6 05 40"},
-    {vkRounded64, u"1", "01 00 00 00 00 00 00 00"},
-    {vkRounded64, u"-2,5", "FE FF FF FF FF FF FF FF"},
-    {vkRounded64, u"0,1", "00 00 00 00 00 00 00 00"},
-    {vkRounded64, u"1E10", "00 E4 0B 54 02 00 00 00"},
-    {vkRounded64, u"123,4567", "7B 00 00 00 00 00 00 00"},
-    {vkScaled64, u"1", "10 27 00 00 00 00 00 00"},
-    {vkScaled64, u"-2,5", "58 9E FF FF FF FF FF FF"},
-    {vkScaled64, u"0,1", "E8 03 00 00 00 00 00 00"},
-    {vkScaled64, u"1E10", "00 40 7A 10 F3 5A 00 00"},
-    {vkScaled64, u"123,4567", "87 D6 12 00 00 00 00 00"},
-};
 
 const Case kEdgeCases[] = {
     {vkFloat64, u",", "00 00 00 00 00 00 00 00"},
@@ -148,41 +105,83 @@ const Case kEdgeCases[] = {
     {vkFloat64, u"1,E2", "00 00 00 00 00 00 59 40"},
 };
 
+class X87Reference : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!reference::HasX87Unit()) GTEST_SKIP() << "no x87 unit here; the MPFR sweep still judges the engine";
+    }
+};
+
 void Check(const Case& c) {
     SCOPED_TRACE(std::string(KindName(c.kind)) + " " + Utf16ToUtf8(c.text));
-    EXPECT_EQ(Describe(fuzz::X87EncodeRealValue(c.kind, c.text, u','), c.kind), c.bytes);
+    EXPECT_EQ(Describe(reference::X87EncodeRealValue(c.kind, c.text, u','), c.kind), c.bytes);
 }
 
-TEST(X87Reference, GivesTheWorkedExamples) {
-    for (const Case& c : kWorkedExamples) Check(c);
+TEST_F(X87Reference, GivesTheWorkedExamples) {
+    for (const testing::TRealWorkedExample& example : testing::kRealWorkedExamples)
+        Check({example.Kind, example.Text, example.Bytes});
 }
 
-TEST(X87Reference, GivesTheEdgeCases) {
+TEST_F(X87Reference, GivesTheEdgeCases) {
     for (const Case& c : kEdgeCases) Check(c);
 }
 
-TEST(X87Reference, ReadsDenormalsAndTheDigitsOverflow) {
+TEST_F(X87Reference, ReadsDenormalsAndTheDigitsOverflow) {
     // A digit string beyond the 80-bit range fails even when the exponent would bring it back.
     const std::u16string tooManyDigits = std::u16string(4940, u'9') + u"E-4990";
-    EXPECT_FALSE(fuzz::X87ReadRealNumber(tooManyDigits, u','));
-    EXPECT_EQ(Describe(fuzz::X87EncodeRealValue(vkFloat80, u"1E-4960", u','), vkFloat80),
+    EXPECT_FALSE(reference::X87ReadRealNumber(tooManyDigits, u','));
+    EXPECT_EQ(Describe(reference::X87EncodeRealValue(vkFloat80, u"1E-4960", u','), vkFloat80),
               "00 00 00 00 00 00 00 00 00 00")
         << "below the smallest denormal";
-    const auto tiny = fuzz::X87ReadRealNumber(u"1E-4935", u',');
+    const auto tiny = reference::X87ReadRealNumber(u"1E-4935", u',');
     ASSERT_TRUE(tiny);
     EXPECT_GT(*tiny, 0.0L) << "a denormal, not zero";
 }
 
-TEST(X87Reference, LeavesTheUnitAsItFoundIt) {
+TEST_F(X87Reference, LeavesTheUnitAsItFoundIt) {
     std::feclearexcept(FE_ALL_EXCEPT);
     fenv_t before;
     std::fegetenv(&before);
-    (void)fuzz::X87EncodeRealValue(vkScaled64, u"1E4932", u',');
-    (void)fuzz::X87EncodeRealValue(vkRounded64, u"1E30", u',');
+    (void)reference::X87EncodeRealValue(vkScaled64, u"1E4932", u',');
+    (void)reference::X87EncodeRealValue(vkRounded64, u"1E30", u',');
     fenv_t after;
     std::fegetenv(&after);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+#if defined(__x86_64__) || defined(__i386__)
     EXPECT_EQ(before.__control_word, after.__control_word);
+#endif
+}
+
+// Exact values around the rounding on bit 40, the smallest value and the overflow.
+TEST(MpfrFloat48, RoundsFortyBitsHalvesAwayFromZero) {
+    struct ValueCase {
+        const char* value;  // exact, in MPFR's notation (binary exponents after p)
+        const char* bytes;
+    };
+    const ValueCase cases[] = {
+        {"1", "81 00 00 00 00 00"},
+        {"-2.5", "82 00 00 00 00 A0"},
+        {"0x0.CCCCCCCCCCCCCCCDp-3", "7D CD CC CC CC 4C"},  // the 80-bit value of 0,1
+        {"0x1.0000000001p0", "81 01 00 00 00 00"},         // 1 + 2^-40: the half goes up
+        {"0x1.0000000000FFFFFEp0", "81 00 00 00 00 00"},   // just below the half
+        {"-0x1.0000000001p0", "81 01 00 00 00 80"},        // away from zero, not to even
+        {"0x1p-128", "01 00 00 00 00 00"},
+        {"0x1.FFFFFFFFFFp-129", "01 00 00 00 00 00"},  // rounds up to the smallest value
+        {"0x1p-129", "00 00 00 00 00 00"},
+        {"-0", "00 00 00 00 00 00"},
+        {"0x1.FFFFFFFFFEp126", "FF FF FF FF FF 7F"},  // the largest value
+        {"0x1.FFFFFFFFFFp126", "overflow"},           // rounds to 2^127
+        {"0x1p127", "overflow"},
+    };
+    mpfr_t value;
+    mpfr_init2(value, 64);
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        ASSERT_EQ(mpfr_set_str(value, c.value, 0, MPFR_RNDN), 0) << "the value must be exact";
+        const auto bytes = reference::MpfrFloat48(value);
+        EXPECT_EQ(bytes ? testing::HexBytes(bytes->data(), bytes->size()) : "overflow", c.bytes);
+    }
+    mpfr_clear(value);
 }
 
 }  // namespace
