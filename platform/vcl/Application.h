@@ -80,11 +80,9 @@ private:
 
 extern TApplication Application;
 
-// Runs an event handler; whatever it throws goes to the application's report. What it draws
-// is on the screen when it returns.
+// Runs an event handler; whatever it throws goes to the application's report.
 template <class F>
 void Dispatch(F&& handler) noexcept {
-    const TPaintBatch batch;
     try {
         handler();
     } catch (...) {

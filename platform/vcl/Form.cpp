@@ -71,13 +71,6 @@ private:
 
 namespace {
 
-// How many paint batches are open, and the forms with something to paint when one closes.
-int OpenBatches = 0;
-std::vector<TForm*>& FormsToPaint() {
-    static std::vector<TForm*> forms;
-    return forms;
-}
-
 // Checks after showing at which the window manager's frame is looked for and the outer
 // size applied again; the frame arrives some time after the window is mapped.
 constexpr std::array FrameCheckDelaysMs{0, 50, 200, 600};
@@ -93,17 +86,6 @@ std::u16string ReadDesignResource(std::u16string_view resource) {
 
 }  // namespace
 
-TPaintBatch::TPaintBatch() { ++OpenBatches; }
-
-// Every batch paints what is pending when it closes, the inner ones too: a handler that runs
-// while another waits (a timer tick under the report box) shows its drawing all the same.
-TPaintBatch::~TPaintBatch() {
-    --OpenBatches;
-    std::vector<TForm*> forms;
-    forms.swap(FormsToPaint());
-    for (TForm* form : forms) form->PaintPending();
-}
-
 TForm::TForm()
     : TComponent(nullptr),
       surface_(new TFormSurface(*this)),
@@ -117,7 +99,6 @@ TForm::TForm()
 TForm::~TForm() {
     // The controls' widgets go first, while the window they live in still exists.
     DestroyComponents();
-    std::erase(FormsToPaint(), this);
     delete surface_;
 }
 
@@ -288,26 +269,9 @@ void TForm::InvalidateRect(const TRect& rect) {
         covered = true;
         region -= bounds;
     }
-    if (covered && region.isEmpty()) return;
-    if (OpenBatches == 0) {
-        surface_->update(covered ? region : QRegion(area));
-        return;
-    }
-    if (!pending_) {
-        pending_ = std::make_unique<QRegion>();
-        FormsToPaint().push_back(this);
-    }
-    *pending_ += covered ? region : QRegion(area);
-}
-
-void TForm::PaintPending() {
-    if (!pending_) return;
-    const QRegion region = *pending_;
-    pending_.reset();
-    // A window that is not on the screen paints when it is shown.
-    if (surface_->isVisible())
-        surface_->repaint(region);
-    else
+    if (!covered)
+        surface_->update(area);
+    else if (!region.isEmpty())
         surface_->update(region);
 }
 

@@ -28,17 +28,6 @@ class TWinControl;
 class TPublished;
 class TFormSurface;
 
-// While one lives, what a form's canvas draws and what its controls change is gathered, and
-// painted at once when it goes: event handlers run under one, so that what a handler draws
-// is on the screen when it returns, without waiting for a later paint.
-class TPaintBatch {
-public:
-    TPaintBatch();
-    TPaintBatch(const TPaintBatch&) = delete;
-    TPaintBatch& operator=(const TPaintBatch&) = delete;
-    ~TPaintBatch();
-};
-
 class TForm : public TComponent {
 public:
     TForm();
@@ -91,8 +80,6 @@ public:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void InvalidateRect(const TRect& rect);
-    // Paints what was invalidated under a paint batch.
-    void PaintPending();
     int TabOrderOf(const TWinControl* control) const;
     void MoveInTabOrder(TWinControl* control, int order);
 
@@ -136,8 +123,6 @@ private:
     std::optional<int> outerHeight_;
     // The outer size that OnResize last reported.
     QSize reportedSize_;
-    // What was invalidated under a paint batch and is not painted yet.
-    std::unique_ptr<QRegion> pending_;
 };
 
 }  // namespace bajty::vcl
