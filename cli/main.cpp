@@ -45,13 +45,13 @@ int ShowOne(const cli::TCliOptions& options) {
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
         const auto view = ShowVariable(options.Position, options.Text, env);
         if (!view) {
-            Print(cli::FormatCatalogue());
+            Print(cli::FormatCatalogue(options.Position));
             return 0;
         }
         const auto kind = *CatalogueEntryAt(options.Position).Kind;
         Print(cli::FormatDisplay(*view) + cli::FormatReferencedString(kind, *view, env.Heap));
         if (options.Mode == cli::TCliMode::Explain)
-            Print("\n" + cli::FormatExplanation(kind, options.Text, *view, env));
+            Print("\n" + cli::FormatExplanation(options.Position, options.Text, *view, env));
         return 0;
     } catch (const Exception& error) {
         Complain(Utf16ToUtf8(ExceptionReportText(error.Message())) + "\n");
@@ -82,7 +82,7 @@ int Run(const cli::TCliOptions& options) {
         return 0;
     }
     case cli::TCliMode::All:
-        Print(cli::FormatAllKinds(options.Text, rtl::ProcessEnvironment()));
+        Print(cli::FormatAllTypes(options.Text, rtl::ProcessEnvironment()));
         return 0;
     case cli::TCliMode::Show:
     case cli::TCliMode::Explain:
