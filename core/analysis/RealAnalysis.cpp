@@ -120,28 +120,18 @@ std::u16string ValueText(const TRealFields& f, char16_t separator) {
     return ShortNumber(f.Value, separator);
 }
 
-void AddStoredValue(TValueAnalysis& a, const TRealFields& f, char16_t separator) {
+TNumberStyle ValueStyle(const TRealFormat& layout) { return {false, {}, DistinguishingDigits(layout)}; }
+
+void AddStoredValue(TValueAnalysis& a, const TRealFormat& layout, const TRealFields& f, char16_t separator) {
     if (f.Class == TRealClass::Zero) {
         a.Lines.push_back({u"Uložená hodnota", f.Negative ? u"-0 (záporná nula)" : u"0"});
         return;
     }
-    AddNumberLines(a.Lines, u"Uložená hodnota", f.Value, separator);
+    AddNumberLines(a.Lines, u"Uložená hodnota", f.Value, separator, ValueStyle(layout));
 }
 
-void AddError(TValueAnalysis& a, const mpq_class& stored, const mpq_class& typed, char16_t separator) {
-    const mpq_class difference = stored - typed;
-    if (sgn(difference) == 0) {
-        a.Lines.push_back({u"Chyba (uloženo - zadáno)", u"0, uložená hodnota je přesně zadané číslo"});
-        return;
-    }
-    AddNumberLines(
-        a.Lines, u"Chyba (uloženo - zadáno)", difference, separator,
-        {true, sgn(difference) > 0 ? u"(uloženo je víc, než bylo zadáno)" : u"(uloženo je méně, než bylo zadáno)"},
-        u"Chyba přesně");
-}
-
-void AddNeighbour(TValueAnalysis& a, const TTypeFacts& type, const std::optional<mpq_class>& value, char16_t separator,
-                  bool larger) {
+void AddNeighbour(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout,
+                  const std::optional<mpq_class>& value, char16_t separator, bool larger) {
     const std::u16string label =
         (larger ? u"Nejbližší větší hodnota typu " : u"Nejbližší menší hodnota typu ") + std::u16string(type.Name);
     if (!value) {
@@ -149,15 +139,18 @@ void AddNeighbour(TValueAnalysis& a, const TTypeFacts& type, const std::optional
             {label, larger ? u"žádná, větší konečnou hodnotu typ nemá" : u"žádná, menší konečnou hodnotu typ nemá"});
         return;
     }
-    AddNumberLines(a.Lines, label, *value, separator);
+    AddNumberLines(a.Lines, label, *value, separator, ValueStyle(layout));
 }
 
-// The largest value and the smallest positive one, rounded.
-std::u16string RangeText(const TRealFormat& layout, char16_t separator) {
-    return u"největší hodnota " + ShortNumber(LargestFinite(layout), separator) + u", nejmenší kladná " +
-           ShortNumber(SmallestPositive(layout), separator) +
-           (layout.HasDenormals ? u" (denormalizované číslo)" : u" (denormalizovaná čísla typ nemá)") +
-           u"; záporné hodnoty stejně se znaménkem minus";
+// The largest value and the smallest positive ones, rounded.
+std::u16string RangeText(const TTypeFacts& type, const TRealFormat& layout, char16_t separator) {
+    const std::u16string negative = u"; záporné hodnoty stejně se znaménkem minus";
+    const std::u16string largest = u"největší hodnota " + ShortNumber(LargestFinite(layout), separator);
+    if (!layout.HasDenormals)
+        return largest + u", nejmenší kladná " + ShortNumber(SmallestPositive(layout), separator) +
+               u" (denormalizovaná čísla " + std::u16string(type.Name) + u" nemá)" + negative;
+    return largest + u", nejmenší kladná normalizovaná " + ShortNumber(PowerOfTwo(1 - layout.Bias), separator) +
+           u", nejmenší kladná denormalizovaná " + ShortNumber(SmallestPositive(layout), separator) + negative;
 }
 
 // Where the stored value is not the layout's value nearest to the typed number, says why:
@@ -178,9 +171,10 @@ void AddNearestLine(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat
     } else if (&layout == &kReal48) {
         why = u"Real48 zaokrouhluje hodnotu po přečtení (80 bitů), a to polovinu od nuly";
     }
-    a.Lines.push_back({label, u"uloženo je " + ExactDecimalText(f.Value, separator) +
-                                  u", ačkoli zadanému číslu je nejblíž " + ExactDecimalText(*nearest, separator) +
-                                  u"; " + why});
+    const unsigned digits = DistinguishingDigits(layout);
+    a.Lines.push_back({label, u"uloženo je " + ShortNumber(f.Value, separator, false, digits) +
+                                  u", ačkoli zadanému číslu je nejblíž " +
+                                  ShortNumber(*nearest, separator, false, digits) + u"; " + why});
 }
 
 // What became of a number too small for the layout's normal values.
@@ -200,12 +194,16 @@ void AddSmallLine(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& 
 }
 
 void AddIntermediateLines(TValueAnalysis& a, const TTypeFacts& type, const std::uint8_t* extended, char16_t separator) {
-    const mpq_class read = DecodeReal(kExtended80, extended).Value;
+    const TRealFields read = DecodeReal(kExtended80, extended);
     a.Lines.push_back({u"Postup",
                        u"text se nejdřív přečte do 80 bitů (formát Extended) a teprve tato hodnota se "
                        u"zaokrouhlí na " +
                            std::u16string(type.Name)});
-    AddNumberLines(a.Lines, u"Hodnota po přečtení (80 bitů)", read, separator, {}, u"Hodnota po přečtení přesně");
+    if (read.Class == TRealClass::Zero)
+        a.Lines.push_back({u"Hodnota po přečtení (80 bitů)", read.Negative ? u"-0 (záporná nula)" : u"0"});
+    else
+        AddNumberLines(a.Lines, u"Hodnota po přečtení (80 bitů)", read.Value, separator, ValueStyle(kExtended80),
+                       u"Hodnota po přečtení přesně");
 }
 
 }  // namespace
@@ -218,7 +216,7 @@ TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view tex
     a.Type = type;
     a.Kind = type.Kind;
     a.Lines.push_back({u"Typ", TypeLine(type)});
-    a.Lines.push_back({u"Rozsah typu", RangeText(layout, separator)});
+    a.Lines.push_back({u"Rozsah typu", RangeText(type, layout, separator)});
     a.Lines.push_back(FieldsLine(layout, f, stored));
     a.Lines.push_back({u"Znaménkový bit", SignText(f)});
     a.Lines.push_back({u"Exponent", ExponentText(layout, f)});
@@ -232,12 +230,12 @@ TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view tex
         return a;
     }
     if (f.Class != TRealClass::Zero) a.Lines.push_back({u"Rozpis hodnoty", BinaryForm(layout, f, separator)});
-    AddStoredValue(a, f, separator);
+    AddStoredValue(a, layout, f, separator);
     a.StoredValue = ValueText(f, separator);
     if (const auto typed = ReadTypedDecimal(text, separator)) {
         a.Lines.push_back(
             {u"Zadané číslo", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
-        AddError(a, f.Value, typed->Value(), separator);
+        AddErrorLines(a.Lines, f.Value - typed->Value(), separator);
         a.Exact = f.Value == typed->Value();
         if (extended != nullptr && type.Kind != vkFloat80) AddIntermediateLines(a, type, extended, separator);
         AddNearestLine(a, type, layout, f, typed->Value(), separator);
@@ -245,8 +243,8 @@ TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view tex
         if (&layout == &kReal48 && typed->Negative && f.Class == TRealClass::Zero)
             a.Lines.push_back({u"Poznámka", u"Real48 nemá zápornou nulu, -0 se uloží jako šest bajtů $0"});
     }
-    AddNeighbour(a, type, NextSmaller(layout, f), separator, false);
-    AddNeighbour(a, type, NextLarger(layout, f), separator, true);
+    AddNeighbour(a, type, layout, NextSmaller(layout, f), separator, false);
+    AddNeighbour(a, type, layout, NextLarger(layout, f), separator, true);
     return a;
 }
 

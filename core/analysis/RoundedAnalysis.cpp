@@ -14,6 +14,7 @@ namespace bajty::analysis {
 namespace {
 
 constexpr long kScale = kScaledFactor;
+const unsigned kExtendedDigits = DistinguishingDigits(kExtended80);
 
 // The 80-bit format: 64 significant bits, denormals down to 2^-16445.
 mpq_class RoundToExtended(const mpq_class& value) {
@@ -46,14 +47,6 @@ std::u16string RoundingText(const mpq_class& before, const mpz_class& result, ch
                u"; polovina se zaokrouhluje k sudému číslu, tedy na " + resultText;
     return value + u" leží mezi " + between + u"; zaokrouhlí se k bližšímu, tedy " +
            (result == below ? u"dolů na " : u"nahoru na ") + resultText;
-}
-
-void AddError(TValueAnalysis& a, const mpq_class& difference, char16_t separator) {
-    if (sgn(difference) == 0) {
-        a.Lines.push_back({u"Chyba (uloženo - zadáno)", u"0, uložená hodnota je přesně zadané číslo"});
-        return;
-    }
-    AddNumberLines(a.Lines, u"Chyba (uloženo - zadáno)", difference, separator, {true, {}}, u"Chyba přesně");
 }
 
 // "(liší se od zadaného čísla o ≈ -1,037615360E-23)", nothing where the two are equal.
@@ -96,14 +89,15 @@ TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, std::u16string_view
             {u"Hodnota po přečtení (80 bitů)", u"-0 (záporná nula; celé číslo zápornou nulu nemá, uloží se 0)"});
     else
         AddNumberLines(a.Lines, u"Hodnota po přečtení (80 bitů)", read, separator,
-                       {false, DiffersNote(read, typedValue, u"zadaného čísla", separator)},
+                       {false, DiffersNote(read, typedValue, u"zadaného čísla", separator), kExtendedDigits},
                        u"Hodnota po přečtení přesně");
     mpq_class before = read;
     if (scaled) {
         const mpq_class product = read * kScale;
         before = RoundToExtended(product);
         AddNumberLines(a.Lines, u"Krát " + DecimalUnsigned(kScaledFactor) + u", zaokrouhleno na 80 bitů", before,
-                       separator, {false, DiffersNote(before, product, u"přesného součinu", separator)},
+                       separator,
+                       {false, DiffersNote(before, product, u"přesného součinu", separator), kExtendedDigits},
                        u"Součin zaokrouhlený na 80 bitů přesně");
     }
     a.Lines.push_back({u"Zaokrouhlení na celé číslo", RoundingText(before, RoundHalfEven(before), separator)});
@@ -112,7 +106,7 @@ TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, std::u16string_view
     if (scaled)
         a.Lines.push_back({u"Hodnota typu " + name, Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) +
                                                         u" = " + ExactDecimalText(meaning, separator)});
-    AddError(a, meaning - typedValue, separator);
+    AddErrorLines(a.Lines, meaning - typedValue, separator);
     const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
     const std::u16string smaller = u"Nejbližší menší hodnota typu " + name;
     const std::u16string larger = u"Nejbližší větší hodnota typu " + name;

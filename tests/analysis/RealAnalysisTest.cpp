@@ -32,11 +32,12 @@ TEST(RealAnalysis, ATenthInEveryBinaryLayout) {
     const Case cases[] = {
         {13, "CD CC CC 3D", "≈ 0,1000000015", "0,100000001490116119384765625", "≈ +1,490116119E-9",
          "+0,000000001490116119384765625"},
-        {12, "7D CD CC CC CC 4C", "≈ 0,1", "0,1000000000000227373675443232059478759765625", "≈ +2,273736754E-14",
-         "+0,0000000000000227373675443232059478759765625"},
-        {14, "9A 99 99 99 99 99 B9 3F", "≈ 0,1", "0,1000000000000000055511151231257827021181583404541015625",
-         "≈ +5,551115123E-18", "+0,0000000000000000055511151231257827021181583404541015625"},
-        {15, "CD CC CC CC CC CC CC CC FB 3F", "≈ 0,1",
+        {12, "7D CD CC CC CC 4C", "≈ 0,10000000000002", "0,1000000000000227373675443232059478759765625",
+         "≈ +2,273736754E-14", "+0,0000000000000227373675443232059478759765625"},
+        {14, "9A 99 99 99 99 99 B9 3F", "≈ 0,10000000000000001",
+         "0,1000000000000000055511151231257827021181583404541015625", "≈ +5,551115123E-18",
+         "+0,0000000000000000055511151231257827021181583404541015625"},
+        {15, "CD CC CC CC CC CC CC CC FB 3F", "≈ 0,100000000000000000001",
          "0,1000000000000000000013552527156068805425093160010874271392822265625", "≈ +1,355252716E-21",
          "+0,0000000000000000000013552527156068805425093160010874271392822265625"},
     };
@@ -64,8 +65,11 @@ TEST(RealAnalysis, FieldsOfBinary32) {
     const TValueAnalysis a = Analyse(13, u"0,1", "CD CC CC 3D");
     EXPECT_EQ(LineOf(a, u"Typ"), "Single (4 bajty), reálné číslo, IEEE 754 binary32");
     EXPECT_EQ(LineOf(a, u"Rozsah typu"),
-              "největší hodnota ≈ 3,402823466E38, nejmenší kladná ≈ 1,401298464E-45 (denormalizované číslo); "
-              "záporné hodnoty stejně se znaménkem minus");
+              "největší hodnota ≈ 3,402823466E38, nejmenší kladná normalizovaná ≈ 1,175494351E-38, nejmenší kladná "
+              "denormalizovaná ≈ 1,401298464E-45; záporné hodnoty stejně se znaménkem minus");
+    EXPECT_EQ(LineOf(Analyse(12, u"0,1", "7D CD CC CC CC 4C"), u"Rozsah typu"),
+              "největší hodnota ≈ 1,701411835E38, nejmenší kladná ≈ 2,938735877E-39 (denormalizovaná čísla Real48 "
+              "nemá); záporné hodnoty stejně se znaménkem minus");
     EXPECT_EQ(LineOf(a, u"Pole (znaménko | exponent | mantisa)"), "0 | 01111011 | 10011001100110011001101 = $3DCCCCCD");
     EXPECT_EQ(LineOf(a, u"Znaménkový bit"), "0 (kladné číslo)");
     EXPECT_EQ(LineOf(a, u"Exponent"), "uložený 123 (01111011), posun (bias) 127, skutečný exponent 123 - 127 = -4");
@@ -117,7 +121,7 @@ TEST(RealAnalysis, DenormalsZerosAndLimits) {
     EXPECT_EQ(LineOf(negativeZero, u"Exponent"), "uložený 0 (00000000000) a mantisa ze samých nul znamenají nulu");
     EXPECT_EQ(LineOf(Analyse(14, u"0", "00 00 00 00 00 00 00 00"), u"Znaménkový bit"), "0 (kladná nula)");
     // 2^-1074 in all its 751 digits, after its rounded value.
-    EXPECT_EQ(LineOf(negativeZero, u"Nejbližší větší hodnota typu Double"), "≈ 4,940656458E-324");
+    EXPECT_EQ(LineOf(negativeZero, u"Nejbližší větší hodnota typu Double"), "≈ 4,9406564584124654E-324");
     const std::string above = LineOf(negativeZero, u"Nejbližší větší hodnota typu Double přesně");
     EXPECT_EQ(above.rfind("4,9406564584124654417656879286822137236505980261432476442558568", 0), 0u) << above;
     EXPECT_EQ(above.size(), 751 + 1 + 5u);
@@ -161,9 +165,8 @@ TEST(RealAnalysis, DoubleRoundingThroughThe80BitValue) {
               "text se nejdřív přečte do 80 bitů (formát Extended) a teprve tato hodnota se zaokrouhlí na Double");
     EXPECT_EQ(LineOf(a, u"Hodnota po přečtení přesně"), "60,665662611583829999517547548748552799224853515625");
     EXPECT_EQ(LineOf(a, u"Dvojí zaokrouhlení"),
-              "uloženo je 60,665662611583826446803868748247623443603515625, ačkoli zadanému číslu je nejblíž "
-              "60,66566261158383355223122634924948215484619140625; zaokrouhlovala se už zaokrouhlená hodnota po "
-              "přečtení (80 bitů)")
+              "uloženo je ≈ 60,665662611583826, ačkoli zadanému číslu je nejblíž ≈ 60,665662611583834; "
+              "zaokrouhlovala se už zaokrouhlená hodnota po přečtení (80 bitů)")
         << AllLines(a);
 
     // 0,1 rounds the same either way: no such line.
@@ -176,12 +179,11 @@ TEST(RealAnalysis, DoubleRoundingThroughThe80BitValue) {
 TEST(RealAnalysis, ThreeStepScalingMissesTheNearestExtendedValue) {
     const TValueAnalysis a = Analyse(15, u"1E400", "E5 F9 9F CB C8 3F 76 DA 2F 45");
     const std::string line = LineOf(a, u"Vícenásobné zaokrouhlení");
-    EXPECT_EQ(line.rfind("uloženo je 9,9999999999999999996466309162068395003087898394295839271381627536", 0), 0u)
-        << line;
-    EXPECT_NE(line.find(", ačkoli zadanému číslu je nejblíž 1,000000000000000000028188068394758651458645343362905203"),
-              std::string::npos)
-        << line;
-    EXPECT_NE(line.find("; čtení textu zaokrouhluje po každé číslici"), std::string::npos) << line;
+    // The two values, one step apart, in as many digits as tell Extended's values apart.
+    EXPECT_EQ(line,
+              "uloženo je ≈ 9,99999999999999999965E399, ačkoli zadanému číslu je nejblíž ≈ 1,00000000000000000003E400; "
+              "čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti");
+    EXPECT_EQ(LineOf(a, u"Nejbližší větší hodnota typu Extended"), "≈ 1,00000000000000000003E400");
     EXPECT_FALSE(FindLine(Analyse(15, u"0,1", "CD CC CC CC CC CC CC CC FB 3F"), u"Vícenásobné zaokrouhlení"));
 }
 
@@ -196,7 +198,7 @@ TEST(RoundedAnalysis, HalvesGoToTheEvenWholeNumber) {
     EXPECT_EQ(LineOf(a, u"Zaokrouhlení na celé číslo"),
               "-2,5 leží přesně uprostřed mezi -3 a -2; polovina se zaokrouhluje k sudému číslu, tedy na -2");
     EXPECT_EQ(LineOf(a, u"Uložené celé číslo"), "-2 (64 bitů se znaménkem, bajty $FE $FF $FF $FF $FF $FF $FF $FF)");
-    EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "+0,5");
+    EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "+0,5 (uloženo je víc, než bylo zadáno)");
     EXPECT_EQ(LineOf(a, u"Nejbližší menší hodnota typu Comp"), "-3");
     EXPECT_EQ(a.Exact, false);
 }
@@ -210,7 +212,7 @@ TEST(RoundedAnalysis, TheEightyBitReadCanAlreadyRound) {
     EXPECT_EQ(LineOf(a, u"Hodnota po přečtení (80 bitů)"), "0,5 (liší se od zadaného čísla o +1E-20)");
     EXPECT_EQ(LineOf(a, u"Zaokrouhlení na celé číslo"),
               "0,5 leží přesně uprostřed mezi 0 a 1; polovina se zaokrouhluje k sudému číslu, tedy na 0");
-    EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "≈ -0,5");
+    EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "≈ -0,5 (uloženo je méně, než bylo zadáno)");
     EXPECT_EQ(LineOf(a, u"Chyba přesně"), "-0,49999999999999999999");
 }
 
@@ -230,10 +232,10 @@ TEST(RoundedAnalysis, ScaledValueIsRoundedTwice) {
          "1000 / 10000 = 0,1", "0, uložená hodnota je přesně zadané číslo"},
         {u"0,00015", "E1 0B 93 A9 82 51 49 9D F2 3F", "02 00 00 00 00 00 00 00", nullptr,
          "1,5 leží přesně uprostřed mezi 1 a 2; polovina se zaokrouhluje k sudému číslu, tedy na 2",
-         "2 / 10000 = 0,0002", "+0,00005"},
+         "2 / 10000 = 0,0002", "+0,00005 (uloženo je víc, než bylo zadáno)"},
         {u"0,00025", "3B DF 4F 8D 97 6E 12 83 F3 3F", "02 00 00 00 00 00 00 00", nullptr,
          "2,5 leží přesně uprostřed mezi 2 a 3; polovina se zaokrouhluje k sudému číslu, tedy na 2",
-         "2 / 10000 = 0,0002", "-0,00005"},
+         "2 / 10000 = 0,0002", "-0,00005 (uloženo je méně, než bylo zadáno)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.text));
