@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/AnalysisOutput.h"
+#include "cli/CliOptions.h"
 #include "cli/Display.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
@@ -65,6 +66,13 @@ std::vector<std::u16string> ValuesFor(const TTypeFacts& type) {
     return {};
 }
 
+std::vector<std::u16string> LinesOf(const std::string& text) {
+    std::vector<std::u16string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(*Utf8ToUtf16(line));
+    return lines;
+}
+
 class CzechOutputTest : public ::testing::Test {
 protected:
     // Every text the program writes for the samples, one line an entry.
@@ -91,10 +99,8 @@ protected:
         for (const std::u16string_view text : {u"300", u"0,1", u"-1", u"Ωλ", u"abc", u"", u"1E-320"})
             texts.push_back(FormatAllTypes(text, env_));
         std::vector<std::u16string> lines;
-        for (const std::string& text : texts) {
-            std::istringstream stream(text);
-            for (std::string line; std::getline(stream, line);) lines.push_back(*Utf8ToUtf16(line));
-        }
+        for (const std::string& text : texts)
+            for (std::u16string& line : LinesOf(text)) lines.push_back(std::move(line));
         return lines;
     }
 
@@ -130,14 +136,47 @@ std::vector<std::string> WordsOf(std::u16string_view line) {
     return words;
 }
 
-TEST_F(CzechOutputTest, NoEnglishAndNoKindNames) {
-    const std::vector<std::u16string> lines = AllOutput();
-    ASSERT_GT(lines.size(), 2000u);
+void ExpectNoEnglish(const std::vector<std::u16string>& lines) {
     for (const std::u16string& line : lines) {
         for (const std::string& word : WordsOf(Unquoted(line))) {
             for (const char* english : kEnglishWords) EXPECT_NE(word, english) << Utf16ToUtf8(line);
             EXPECT_FALSE(word.size() > 2 && word[0] == 'v' && word[1] == 'k' && word[2] >= 'A' && word[2] <= 'Z')
                 << "the code's name of a kind: " << Utf16ToUtf8(line);
+        }
+    }
+}
+
+TEST_F(CzechOutputTest, NoEnglishAndNoKindNames) {
+    const std::vector<std::u16string> lines = AllOutput();
+    ASSERT_GT(lines.size(), 2000u);
+    ExpectNoEnglish(lines);
+}
+
+// --help and the refusals of a bad command line; the batch's answers stay a machine format.
+TEST_F(CzechOutputTest, HelpAndUsageErrorsAreCzech) {
+    const std::vector<std::u16string> help = LinesOf(HelpText(u',', "z regionálního nastavení (cs_CZ.UTF-8)"));
+    ASSERT_GT(help.size(), 40u);
+    ExpectNoEnglish(help);
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"2"},
+        {"--bogus", "2", "1"},
+        {"--separator", "ab", "2", "1"},
+        {"--separator", "5", "2", "1"},
+        {"--codepage", "x", "2", "1"},
+        {"--batch", "2"},
+        {"x", "1"},
+        {"--all"},
+        {"--all", "--explain", "1", "2"},
+        {"--separator"},
+        {"2", "\xFF"},
+    };
+    for (const std::vector<std::string>& arguments : bad) {
+        try {
+            ParseCliOptions(arguments);
+            ADD_FAILURE() << "accepted " << arguments.size() << " arguments";
+        } catch (const TUsageError& error) {
+            ExpectNoEnglish(LinesOf(error.what()));
         }
     }
 }
