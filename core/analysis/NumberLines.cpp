@@ -47,6 +47,16 @@ void AddErrorLines(std::vector<TAnalysisLine>& lines, const mpq_class& differenc
         u"Chyba přesně");
 }
 
+std::u16string TypedNumberText(const TTypedDecimal& typed, char16_t separator) {
+    // Fixed notation while it stays short; a number typed with an exponent keeps one.
+    constexpr std::size_t kShortFixed = 25;
+    std::u16string text = ExactDecimalText(typed.Magnitude, separator);
+    if (text.size() > kShortFixed && SignificantDigits(typed.Magnitude) < text.size())
+        text =
+            RoundedDecimalText(typed.Magnitude, separator, static_cast<unsigned>(SignificantDigits(typed.Magnitude)));
+    return (typed.Negative ? u"-" : u"") + text;
+}
+
 std::u16string ShortNumber(const mpq_class& value, char16_t separator, bool plusSign, unsigned digits) {
     const std::u16string rounded = Signed(value, RoundedDecimalText(value, separator, digits), plusSign);
     return SignificantDigits(value) <= digits ? rounded : u"≈ " + rounded;

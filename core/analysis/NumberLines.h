@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analysis/ExactDecimal.h"
 #include "core/analysis/ValueAnalysis.h"
 #include "core/real/RealFormats.h"
 
@@ -38,6 +39,10 @@ void AddNumberLines(std::vector<TAnalysisLine>& lines, std::u16string_view label
 
 // "Chyba (uloženo - zadáno)": the stored value minus the typed number, and which is larger.
 void AddErrorLines(std::vector<TAnalysisLine>& lines, const mpq_class& difference, char16_t separator);
+
+// The number typed, exactly and as short as that allows: "0,00025", "9223372036854775807",
+// "1,7E38" rather than 39 digits, "-0" with its sign.
+std::u16string TypedNumberText(const TTypedDecimal& typed, char16_t separator);
 
 // The number, rounded to `digits` with "≈ " where that loses digits: for a short mention.
 std::u16string ShortNumber(const mpq_class& value, char16_t separator, bool plusSign = false,

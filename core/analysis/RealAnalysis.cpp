@@ -67,10 +67,15 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
 // The hidden bit of Single, Double and Real48, or Extended's explicit one.
 TAnalysisLine IntegerBitLine(const TRealFormat& layout, const TRealFields& f) {
     const std::u16string bit = f.IntegerBit ? u"1" : u"0";
-    if (layout.ExplicitIntegerBit())
-        return {u"Explicitní jednička (bit celé části)", bit + u", uložená jako bit " +
-                                                             DecimalUnsigned(layout.IntegerBit.Low % 8) + u" bajtu " +
-                                                             DecimalUnsigned(layout.IntegerBit.Low / 8)};
+    if (layout.ExplicitIntegerBit()) {
+        const std::u16string_view why = f.Class == TRealClass::Zero       ? u"nula ji má 0"
+                                        : f.Class == TRealClass::Denormal ? u"denormalizované číslo ji má 0"
+                                        : f.Class == TRealClass::Unnormal ? u"u normalizovaného čísla by byla 1"
+                                                                          : u"normalizované číslo ji má vždy 1";
+        return {u"Explicitní jednička (bit celé části)",
+                bit + u", uložená jako bit " + DecimalUnsigned(layout.IntegerBit.Low % 8) + u" bajtu " +
+                    DecimalUnsigned(layout.IntegerBit.Low / 8) + u" (" + std::u16string(why) + u")"};
+    }
     const std::u16string_view why = f.Class == TRealClass::Zero       ? u"; nula ji nemá"
                                     : f.Class == TRealClass::Denormal ? u"; denormalizované číslo ji nemá"
                                                                       : u"; normalizované číslo ji má vždy";
@@ -233,8 +238,7 @@ TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view tex
     AddStoredValue(a, layout, f, separator);
     a.StoredValue = ValueText(f, separator);
     if (const auto typed = ReadTypedDecimal(text, separator)) {
-        a.Lines.push_back(
-            {u"Zadané číslo", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
+        a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator)});
         AddErrorLines(a.Lines, f.Value - typed->Value(), separator);
         a.Exact = f.Value == typed->Value();
         if (extended != nullptr && type.Kind != vkFloat80) AddIntermediateLines(a, type, extended, separator);

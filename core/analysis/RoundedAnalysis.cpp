@@ -81,9 +81,7 @@ TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, std::u16string_view
     a.Kind = type.Kind;
     a.Lines.push_back({u"Typ", TypeLine(type)});
     a.Lines.push_back({u"Rozsah typu", RangeText(scaled, separator)});
-    if (typed)
-        a.Lines.push_back(
-            {u"Zadané číslo", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
+    if (typed) a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator)});
     if (readFields.Negative && sgn(read) == 0)
         a.Lines.push_back(
             {u"Hodnota po přečtení (80 bitů)", u"-0 (záporná nula; celé číslo zápornou nulu nemá, uloží se 0)"});

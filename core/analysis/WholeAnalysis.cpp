@@ -35,10 +35,12 @@ std::u16string TypedText(std::u16string_view text, std::int64_t typed) {
 std::u16string ReadText(std::u16string_view text, std::int64_t typed, std::int32_t read) {
     const std::u16string reading = u"; program čte každý text jako 32bitové celé číslo se znaménkem";
     if (typed == read) return Decimal(read) + reading;
-    return Decimal(read) + u"; šestnáctkové číslice dávají 32bitový vzor bitů " +
-           HexNumber(static_cast<std::uint32_t>(read)) +
-           u" a program ho čte jako číslo se znaménkem, ve dvojkovém doplňku" +
-           (ScanWholeNumber(text).Negative ? u" (znaménko minus vzor obrátí modulo 2^32)" : u"");
+    const auto magnitude = static_cast<std::uint32_t>(typed < 0 ? -typed : typed);
+    const std::u16string pattern = u"; šestnáctkové číslice dávají 32bitový vzor bitů " + HexNumber(magnitude);
+    const std::u16string asSigned = u" a program ho čte jako číslo se znaménkem, ve dvojkovém doplňku";
+    if (!ScanWholeNumber(text).Negative) return Decimal(read) + pattern + asSigned;
+    return Decimal(read) + pattern + u", znaménko minus ho změní na " + HexNumber(static_cast<std::uint32_t>(read)) +
+           u" (0 - vzor, modulo 2^32)" + asSigned;
 }
 
 std::u16string InRangeText(const TTypeFacts& type, std::int64_t typed) {

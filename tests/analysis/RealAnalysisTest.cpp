@@ -89,7 +89,13 @@ TEST(RealAnalysis, ExplicitIntegerBitAndExponentOfThe80BitFormat) {
     EXPECT_EQ(LineOf(a, u"Znaménkový bit"), "1 (záporné číslo)");
     EXPECT_EQ(LineOf(a, u"Exponent"),
               "uložený 16384 (100000000000000), posun (bias) 16383, skutečný exponent 16384 - 16383 = 1");
-    EXPECT_EQ(LineOf(a, u"Explicitní jednička (bit celé části)"), "1, uložená jako bit 7 bajtu 7");
+    EXPECT_EQ(LineOf(a, u"Explicitní jednička (bit celé části)"),
+              "1, uložená jako bit 7 bajtu 7 (normalizované číslo ji má vždy 1)");
+    EXPECT_EQ(LineOf(Analyse(15, u"-0", "00 00 00 00 00 00 00 00 00 80"), u"Explicitní jednička (bit celé části)"),
+              "0, uložená jako bit 7 bajtu 7 (nula ji má 0)");
+    // The number typed as short as it is exact: not 39 digits for 1,7E38.
+    EXPECT_EQ(LineOf(Analyse(12, u"1,7E38", "FF 67 3C 9E C9 7F"), u"Zadané číslo"), "1,7E38");
+    EXPECT_EQ(LineOf(Analyse(12, u"-0,00025", "75 8D 97 6E 12 83"), u"Zadané číslo"), "-0,00025");
     EXPECT_EQ(LineOf(a, u"Mantisa (63 bitů)"), "01" + std::string(61, '0'));
     EXPECT_EQ(LineOf(a, u"Pole (znaménko | exponent | jednička | mantisa)"),
               "1 | 100000000000000 | 1 | 01" + std::string(61, '0') + " = $C000A000000000000000");
