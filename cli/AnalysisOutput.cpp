@@ -87,9 +87,10 @@ std::string FormatAllTypes(std::u16string_view text, const TEncodingEnvironment&
     for (const TRow& row : rows)
         for (std::size_t column = 0; column < row.size(); ++column)
             widths[column] = std::max(widths[column], Width(row[column]));
-    std::string out = "Text " + Utf16ToUtf8(analysis::Quoted(text)) + " ve všech typech proměnných (desetinný " +
-                      "oddělovač " + Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) +
-                      ", kódová stránka " + std::to_string(env.Ansi.CodePage()) + "):\n";
+    std::string out = (text.empty() ? std::string("Prázdný text") : "Text " + Utf16ToUtf8(analysis::Quoted(text))) +
+                      " ve všech typech proměnných (desetinný oddělovač " +
+                      Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + ", kódová stránka " +
+                      std::to_string(env.Ansi.CodePage()) + "):\n";
     for (const TRow& row : rows) {
         std::u16string line;
         for (std::size_t column = 0; column < row.size(); ++column)

@@ -119,10 +119,10 @@ std::u16string BinaryForm(const TRealFormat& layout, const TRealFields& f, char1
            u" (dvojkově) × 2^" + Decimal(f.UnbiasedExponent);
 }
 
-std::u16string ValueText(const TRealFields& f, char16_t separator) {
+std::u16string ValueText(const TRealFormat& layout, const TRealFields& f, char16_t separator) {
     if (f.Class == TRealClass::Zero) return f.Negative ? u"-0" : u"0";
     if (SignificantDigits(f.Value) <= kTableDigits) return ExactDecimalText(f.Value, separator);
-    return ShortNumber(f.Value, separator);
+    return ShortNumber(f.Value, separator, false, DistinguishingDigits(layout));
 }
 
 TNumberStyle ValueStyle(const TRealFormat& layout) { return {false, {}, DistinguishingDigits(layout)}; }
@@ -236,7 +236,7 @@ TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view tex
     }
     if (f.Class != TRealClass::Zero) a.Lines.push_back({u"Rozpis hodnoty", BinaryForm(layout, f, separator)});
     AddStoredValue(a, layout, f, separator);
-    a.StoredValue = ValueText(f, separator);
+    a.StoredValue = ValueText(layout, f, separator);
     if (const auto typed = ReadTypedDecimal(text, separator)) {
         a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator)});
         AddErrorLines(a.Lines, f.Value - typed->Value(), separator);

@@ -119,7 +119,8 @@ TEST_F(AnalysisOutput, ATenthInEveryRealType) {
     EXPECT_EQ(Squeezed(RowOf(table, "ShortString")), "ShortString (256 B) $3 $30 $2C $31 „0,1“ ano");
     // A value of hundreds of digits is rounded in the table.
     EXPECT_EQ(Squeezed(RowOf(FormatAllTypes(u"1E-320", env_), "Double")),
-              "Double (8 B) $E8 $7 $0 $0 $0 $0 $0 $0 ≈ 9,999888672E-321 ne");
+              "Double (8 B) $E8 $7 $0 $0 $0 $0 $0 $0 ≈ 9,9998886718268301E-321 ne");
+    EXPECT_EQ(FormatAllTypes(u"", env_).rfind("Prázdný text ve všech typech proměnných", 0), 0u);
 }
 
 TEST_F(AnalysisOutput, ReplacedCharactersAreNotExact) {
