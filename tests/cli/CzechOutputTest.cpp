@@ -1,7 +1,8 @@
 // Everything bajty-cli and the window say in Czech, for every position and varied values: the
 // analysis of --explain, the table of --all, the lines below the rows and the list of types,
 // and the row tooltips. No word the glossary forbids, no English outside the quoted reports,
-// no name of the code's kinds, bytes as the window writes them, no run of one byte.
+// no name of the code's kinds, bytes as the window writes them, no run of one byte, no chain of
+// colons, no nested brackets.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -201,6 +202,21 @@ TEST_F(CzechOutputTest, WritesBytesAsTheWindowDoesAndNoRunOfOneByte) {
             if (until == "až") {
                 EXPECT_NE(first, last) << utf8;
             }
+        }
+    }
+}
+
+// "Převzato: celý text: je to…" and "(… (…))" read badly: one colon a line, brackets never nested.
+TEST_F(CzechOutputTest, NoChainOfColonsAndNoNestedBrackets) {
+    for (const std::u16string& line : AllOutput()) {
+        const std::u16string text = Unquoted(line);
+        const std::size_t colon = text.find(u": ");
+        EXPECT_TRUE(colon == std::u16string::npos || text.find(u": ", colon + 1) == std::u16string::npos)
+            << Utf16ToUtf8(line);
+        int depth = 0;
+        for (const char16_t c : text) {
+            depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+            EXPECT_LE(depth, 1) << Utf16ToUtf8(line);
         }
     }
 }
