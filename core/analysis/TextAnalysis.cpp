@@ -88,7 +88,8 @@ struct TReplacement {
 };
 
 // The typed text against the text the stored bytes stand for, character by character, up to
-// the end of the shorter one; a last stored character that a cut split is left out.
+// the end of the shorter one; after a cut at the last byte (splitAtEnd) the last stored
+// character, which the cut may have split, is left out.
 std::vector<TReplacement> Replacements(std::u16string_view typed, std::u16string_view decoded, bool splitAtEnd) {
     std::vector<TReplacement> found;
     std::size_t i = 0;
