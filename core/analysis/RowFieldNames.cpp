@@ -109,10 +109,11 @@ std::u16string WholeRow(const TTypeFacts& type, std::uint32_t offset) {
 std::u16string IntegerOfRealRow(const TTypeFacts& type, std::uint32_t offset) {
     const std::uint32_t bytes = KindFacts(type.Kind).StorageSize;
     const std::u16string part = WholeByte(u"celého čísla", offset, bytes);
+    const std::u16string name(type.Name);
     const std::u16string meaning =
         type.Kind == vkScaled64
-            ? u"; celé číslo je hodnota × " + DecimalUnsigned(kScaledFactor) + u" (pevná řádová čárka)"
-            : u"; celé číslo je hodnota zaokrouhlená na celé";
+            ? u"; " + name + u" ukládá hodnotu × " + DecimalUnsigned(kScaledFactor) + u" (pevná řádová čárka)"
+            : u"; " + name + u" ukládá hodnotu zaokrouhlenou na celé číslo";
     return part + meaning + (offset + 1 == bytes ? u"; nejvyšší bit je znaménkový" : u"");
 }
 

@@ -107,12 +107,12 @@ TEST(RowFieldNames, Int64SaysWhatItsUpperBytesAreAndWhyTheyCopyTheSign) {
 
 TEST(RowFieldNames, CompAndCurrency) {
     EXPECT_EQ(Utf16ToUtf8(RowFieldNames(16, 0)),
-              "bajt 0: bity 0 až 7 celého čísla (nejnižší bajt); celé číslo je hodnota zaokrouhlená na celé");
+              "bajt 0: bity 0 až 7 celého čísla (nejnižší bajt); Comp ukládá hodnotu zaokrouhlenou na celé číslo");
     EXPECT_EQ(Utf16ToUtf8(RowFieldNames(16, 7)),
-              "bajt 7: bity 56 až 63 celého čísla (nejvyšší bajt); celé číslo je hodnota zaokrouhlená na celé; "
+              "bajt 7: bity 56 až 63 celého čísla (nejvyšší bajt); Comp ukládá hodnotu zaokrouhlenou na celé číslo; "
               "nejvyšší bit je znaménkový");
     EXPECT_EQ(Utf16ToUtf8(RowFieldNames(17, 3)),
-              "bajt 3: bity 24 až 31 celého čísla; celé číslo je hodnota × 10000 (pevná řádová čárka)");
+              "bajt 3: bity 24 až 31 celého čísla; Currency ukládá hodnotu × 10000 (pevná řádová čárka)");
 }
 
 TEST(RowFieldNames, TruthValueCharacterAndTexts) {
