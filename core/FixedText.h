@@ -32,6 +32,8 @@ public:
         return *this;
     }
 
+    friend std::u16string operator+(std::u16string a, const TFixedText& b) { return a.append(b.View()); }
+    friend std::u16string operator+(const TFixedText& a, std::u16string_view b) { return a.Text().append(b); }
     friend constexpr bool operator==(const TFixedText& a, const TFixedText& b) { return a.View() == b.View(); }
     friend constexpr bool operator==(const TFixedText& a, std::u16string_view b) { return a.View() == b; }
 

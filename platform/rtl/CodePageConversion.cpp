@@ -123,7 +123,10 @@ void ReplaceUndecodable(const void* context, UConverterToUnicodeArgs* args, cons
 
 std::shared_ptr<TCodePageTables> BuildTables(std::uint32_t codePage) {
     const auto name = FindConverterName(codePage);
-    if (!name) throw std::invalid_argument("no converter for code page " + std::to_string(codePage));
+    if (!name) {
+        std::string message = "no converter for code page ";
+        throw std::invalid_argument(message.append(std::to_string(codePage)));
+    }
     auto tables = std::make_shared<TCodePageTables>();
     tables->ConverterName = *name;
     tables->Converter = OpenConverter(*name);

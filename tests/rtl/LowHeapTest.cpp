@@ -1,5 +1,6 @@
 // The low-address heap: real memory below 4 GiB, reserved beyond the 1 GiB that the kernel's
-// 32-bit mappings offer, strings with bookkeeping, and what is released given out again as zeros.
+// 32-bit mappings offer, strings with bookkeeping, and what is released given out again as
+// zeros. It needs nothing but the engine, so that the cross builds run these on other processors too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +10,7 @@
 
 #include "core/Errors.h"
 
-#include "core/ShowVariable.h"
 #include "platform/rtl/LowHeap.h"
-#include "platform/rtl/Runtime.h"
 #include "tests/support/TestHeap.h"
 
 namespace bajty::rtl {
@@ -124,17 +123,6 @@ TEST(LowHeap, StringsCarryTheirHeaderAheadAndAZeroBehind) {
         EXPECT_EQ(std::memcmp(units, expected, sizeof expected), 0);
         EXPECT_NE(heap->NewAnsiString("Ahoj"), ansi) << "each string is a new one";
     }
-}
-
-TEST(LowHeap, TwoDisplaysOfOnePositionShowTwoAddressesBelowFourGiB) {
-    testing::TAsciiConversion ansi;
-    const TEncodingEnvironment env{ProcessHeap(), ansi, u','};
-    const auto first = ShowVariable(2, u"1", env);
-    const auto second = ShowVariable(2, u"1", env);
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(first->BlockAddress, second->BlockAddress);
-    EXPECT_EQ(first->Rows[0].Value, 1);
-    EXPECT_EQ(second->Rows[1].Address, second->BlockAddress + 1);
 }
 
 }  // namespace
