@@ -149,11 +149,12 @@ void TShowAnswers::Answer(std::string_view line, std::string& out) {
     std::int32_t position = 0;
     if (!ReadPosition(line.substr(0, tab), position))
         return AppendError(out, "'" + std::string(line.substr(0, tab)) + "' is not a list position");
-    const TCatalogueEntry entry = CatalogueEntryAt(position);
-    if (!entry.Kind) {
+    const TCatalogueEntry* listed = ListedEntryAt(position);
+    if (listed == nullptr || !listed->Kind) {
         out += "none\n";
         return;
     }
+    const TCatalogueEntry& entry = *listed;
     const std::string_view text = line.substr(tab + 1);
     TStorageBlock block;
     TResult<TCharEcho> stored = TFailure::OutOfMemory;

@@ -49,14 +49,14 @@ std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, 
 }
 
 void AppendHexLine(std::string& out, const std::uint8_t* bytes, std::size_t count) {
-    // Written in place, each byte's triple as one word; the blank after the last byte becomes
-    // the line's end.
+    // Written in place, each byte's triple but the last as one word, the next overwriting its
+    // fourth byte; the last byte's blank becomes the line's end.
     const std::size_t start = out.size();
-    out.resize(start + 3 * count + 1);
-    char* text = out.data() + start;
-    for (std::size_t i = 0; i < count; ++i) std::memcpy(text + 3 * i, kHexTriples[bytes[i]].data(), 4);
-    text[3 * count - 1] = '\n';
     out.resize(start + 3 * count);
+    char* text = out.data() + start;
+    for (std::size_t i = 0; i + 1 < count; ++i) std::memcpy(text + 3 * i, kHexTriples[bytes[i]].data(), 4);
+    std::memcpy(text + 3 * (count - 1), kHexTriples[bytes[count - 1]].data(), 2);
+    text[3 * count - 1] = '\n';
 }
 
 std::string FormatCatalogue(std::int32_t position) {

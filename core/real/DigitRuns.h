@@ -61,11 +61,28 @@ constexpr std::uint32_t EightDigitsValue(std::uint64_t word) {
     return static_cast<std::uint32_t>((quads & 0xFFFFFFFF) * 10000 + (quads >> 32));
 }
 
-// The same for four bytes, in the low half of the word.
-constexpr bool AreFourDigitBytes(std::uint64_t word) {
-    return AreEightDigits((word & 0xFFFFFFFFu) | 0x3030303000000000u);
+// Fewer than eight bytes as a little-endian word, the first byte lowest and zeros past the last;
+// nothing outside the count is read (two loads that overlap, or three single bytes).
+inline std::uint64_t LoadFewBytes(const char* bytes, std::size_t count) {
+    const auto load4 = [](const char* at) {
+        std::uint32_t half;
+        std::memcpy(&half, at, sizeof half);
+        if constexpr (std::endian::native == std::endian::big) half = __builtin_bswap32(half);
+        return std::uint64_t{half};
+    };
+    if (count >= 4) return load4(bytes) | load4(bytes + count - 4) << (8 * (count - 4));
+    if (count == 0) return 0;
+    const auto byte = [bytes](std::size_t i) { return std::uint64_t{static_cast<std::uint8_t>(bytes[i])} << (8 * i); };
+    return byte(0) | byte(count / 2) | byte(count - 1);
 }
-constexpr std::uint32_t FourDigitBytesValue(std::uint64_t word) { return EightDigitsValue((word << 32) | 0x30303030u); }
+
+// The value of fewer than eight digit bytes: the digits moved to the end of a word of eight,
+// zeros ahead of them.
+inline std::uint32_t FewDigitsValue(const char* bytes, std::size_t count) {
+    if (count == 0) return 0;
+    const std::uint64_t zeros = 0x3030303030303030u >> (8 * count);
+    return EightDigitsValue(LoadFewBytes(bytes, count) << (8 * (8 - count)) | zeros);
+}
 
 // The widest run of digits the text's characters are taken in at once.
 template <typename TChar>
@@ -85,16 +102,6 @@ struct TDigitWord<char> {
     static std::uint64_t Load(const char* bytes) { return LoadEightBytes(bytes); }
     static constexpr bool AllDigits(std::uint64_t word) { return AreEightDigits(word); }
     static constexpr std::uint32_t Value(std::uint64_t word) { return EightDigitsValue(word); }
-    // Four bytes at once after the words, in the low half of a word.
-    static constexpr std::size_t HalfDigits = 4;
-    static std::uint64_t LoadHalf(const char* bytes) {
-        std::uint32_t half;
-        std::memcpy(&half, bytes, sizeof half);
-        if constexpr (std::endian::native == std::endian::big) half = __builtin_bswap32(half);
-        return half;
-    }
-    static constexpr bool HalfDigitsOnly(std::uint64_t half) { return AreFourDigitBytes(half); }
-    static constexpr std::uint32_t HalfValue(std::uint64_t half) { return FourDigitBytesValue(half); }
 };
 
 // The bytes of the word that are not digits, each as a nonzero byte: the first of them exactly
@@ -112,16 +119,14 @@ std::size_t SkipDigitRun(std::basic_string_view<TChar> text, std::size_t from) {
     using TWord = TDigitWord<TChar>;
     std::size_t i = from;
     if constexpr (std::is_same_v<TChar, char>) {
-        // Bytes a word at a time, the first non-digit found within it at once; the rest of a text
-        // of a word or more is the end of its last word, the bytes past the end read as zeros.
+        // Bytes a word at a time, the first non-digit found within it at once; the rest is a word
+        // of fewer bytes, zeros past the end, which are no digits.
         for (; i + 8 <= text.size(); i += 8)
             if (const std::uint64_t other = NonDigitBytes(LoadEightBytes(text.data() + i)); other != 0)
                 return i + static_cast<std::size_t>(std::countr_zero(other)) / 8;
-        if (i < text.size() && text.size() >= 8) {
-            const std::size_t skipped = i - (text.size() - 8);
-            const std::uint64_t rest = LoadEightBytes(text.data() + text.size() - 8) >> (8 * skipped);
-            return i + static_cast<std::size_t>(std::countr_zero(NonDigitBytes(rest))) / 8;
-        }
+        if (i == text.size()) return i;
+        const std::uint64_t rest = LoadFewBytes(text.data() + i, text.size() - i);
+        return i + static_cast<std::size_t>(std::countr_zero(NonDigitBytes(rest))) / 8;
     } else {
         while (i + TWord::Digits <= text.size() && TWord::AllDigits(TWord::Load(text.data() + i))) i += TWord::Digits;
     }

@@ -2,6 +2,8 @@
 // the scaling by the tables, in the order that fixes every rounding.
 #include "core/real/RealNumber.h"
 
+#include <type_traits>
+
 #include "core/Errors.h"
 #include "core/real/DigitRuns.h"
 #include "core/real/PowersOfTen.h"
@@ -37,6 +39,8 @@ std::size_t SkipBlanks(std::basic_string_view<TChar> text, std::size_t i) {
 
 // Below 10^19, so below 2^64, whatever the digits are.
 constexpr std::size_t kDigitsAlwaysExact = 19;
+// 10^0 to 10^7, as whole numbers.
+constexpr std::uint64_t kPowersOfTenExactly[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
 // Takes digits into the exact accumulator for as long as A × 10 + d stays below 2^64, where
 // every 80-bit step would be exact too; a word of digits at a time where it can. `taken` counts
@@ -48,11 +52,10 @@ std::size_t AccumulateExactly(std::basic_string_view<TChar> digits, std::uint64_
     if (taken + digits.size() <= kDigitsAlwaysExact) {
         for (; i + TWord::Digits <= digits.size(); i += TWord::Digits)
             exact = exact * TWord::Scale + TWord::Value(TWord::Load(digits.data() + i));
-        if constexpr (requires { TWord::HalfDigits; }) {
-            if (i + TWord::HalfDigits <= digits.size()) {
-                exact = exact * 10000 + TWord::HalfValue(TWord::LoadHalf(digits.data() + i));
-                i += TWord::HalfDigits;
-            }
+        if constexpr (std::is_same_v<TChar, char>) {
+            const std::size_t few = digits.size() - i;
+            exact = exact * kPowersOfTenExactly[few] + FewDigitsValue(digits.data() + i, few);
+            i = digits.size();
         }
         for (; i < digits.size(); ++i) exact = exact * 10 + DigitOf(digits[i]);
         taken += i;
@@ -97,11 +100,13 @@ TFloat80 ScaleByPowerOfTen(TFloat80 a, std::int64_t n, TFloatFlags& flags) {
     if (n == 0) return a;
     if (n <= kZeroDecimalExponent) return {};
     const auto m = static_cast<std::uint32_t>(n < 0 ? -n : n);
-    const auto apply = [&](const TFloat80& power) { a = n > 0 ? Multiply(a, power, flags) : Divide(a, power, flags); };
+    const auto apply = [&](const TFloat80& power, std::uint64_t reciprocal) {
+        a = n > 0 ? Multiply(a, power, flags) : DivideByReciprocal(a, power, reciprocal, flags);
+    };
     // 10^0 would change nothing.
-    if (m % 32 != 0) apply(kPowersOfTen[m % 32]);
-    if ((m / 32) % 16 != 0) apply(kPowersOfTen32[(m / 32) % 16 - 1]);
-    if (m / 512 != 0) apply(kPowersOfTen512[m / 512 - 1]);
+    if (m % 32 != 0) apply(kPowersOfTen[m % 32], kPowersOfTenReciprocals[m % 32]);
+    if ((m / 32) % 16 != 0) apply(kPowersOfTen32[(m / 32) % 16 - 1], kPowersOfTen32Reciprocals[(m / 32) % 16 - 1]);
+    if (m / 512 != 0) apply(kPowersOfTen512[m / 512 - 1], kPowersOfTen512Reciprocals[m / 512 - 1]);
     return a;
 }
 
