@@ -20,6 +20,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -33,7 +34,8 @@ GROUPS = {
 
 
 def run_once(command, input_path, cpu):
-    """CPU seconds (user + system) and peak resident KiB of one whole process."""
+    """CPU seconds (user + system) of one whole process, and its peak resident KiB as the system
+    counts it for a child of this script (see peak_kib)."""
     if cpu is not None and shutil.which('taskset'):
         command = ['taskset', '-c', str(cpu)] + command
     with open(input_path, 'rb') as stdin, open(os.devnull, 'wb') as stdout:
@@ -42,6 +44,18 @@ def run_once(command, input_path, cpu):
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f'{command} failed with {status}')
     return usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+
+
+def peak_kib(command, input_path):
+    """Peak resident KiB of one whole process, as GNU time, a small process that starts it, sees
+    it: a child started from this script would count the script's own pages until its exec."""
+    time = shutil.which('time') or '/usr/bin/time'
+    if not os.path.exists(time):
+        return run_once(command, input_path, None)[1]
+    with tempfile.NamedTemporaryFile('r') as figure:
+        with open(input_path, 'rb') as stdin, open(os.devnull, 'wb') as stdout:
+            subprocess.check_call([time, '-f', '%M', '-o', figure.name] + command, stdin=stdin, stdout=stdout)
+        return int(figure.read().split()[-1])
 
 
 def inputs(work, lines, groups):
@@ -55,23 +69,25 @@ def inputs(work, lines, groups):
 
 def compare_timing(args, cli, baseline, files):
     bajty = [cli, '--separator', ',', '--batch']
-    print(f'\n{args.runs} runs of each, in turn, pinned to core {args.cpu}; CPU seconds, medians')
+    print(f'\n{args.runs} rounds of the three, in turn, pinned to core {args.cpu}; CPU seconds, medians;')
+    print('the ratios are the medians of each round\'s own ratio')
     print(f'{"group":<34}{"bajty":>8}{"C":>8}{"floor":>8}{"bajty/C":>9}{"target":>8}'
           f'{"bajty/floor":>12}{"C/floor":>9}{"peak MiB":>10}')
     for group, path in files.items():
         times = {'bajty': [], 'c': [], 'floor': []}
-        peak = 0
         for _ in range(args.runs):
-            seconds, kib = run_once(bajty, path, args.cpu)
-            times['bajty'].append(seconds)
-            peak = max(peak, kib)
+            times['bajty'].append(run_once(bajty, path, args.cpu)[0])
             times['c'].append(run_once([baseline], path, args.cpu)[0])
             times['floor'].append(run_once([baseline, 'floor'], path, args.cpu)[0])
+        peak = peak_kib(bajty, path)
         m = {k: statistics.median(v) for k, v in times.items()}
+        # Each ratio is taken run by run, the three of a round one after the other, so that a
+        # change in the machine's load between rounds moves all three alike.
+        ratio = lambda a, b: statistics.median(x / y for x, y in zip(times[a], times[b]))
         name, target = GROUPS[group]
         print(f'{group + " " + name:<34}{m["bajty"]:>8.3f}{m["c"]:>8.3f}{m["floor"]:>8.3f}'
-              f'{m["bajty"] / m["c"]:>9.2f}{"<= " + str(target):>8}{m["bajty"] / m["floor"]:>12.2f}'
-              f'{m["c"] / m["floor"]:>9.2f}{peak / 1024:>10.1f}')
+              f'{ratio("bajty", "c"):>9.2f}{"<= " + str(target):>8}{ratio("bajty", "floor"):>12.2f}'
+              f'{ratio("c", "floor"):>9.2f}{peak / 1024:>10.1f}')
 
 
 def compare_memory(args, cli, small, large):
@@ -79,8 +95,8 @@ def compare_memory(args, cli, small, large):
     print(f'\npeak resident memory of bajty-cli --batch: {args.lines} lines against {args.rss}')
     print(f'{"group":<34}{"small MiB":>10}{"large MiB":>10}{"large/small":>12}')
     for group in small:
-        a = run_once(bajty, small[group], args.cpu)[1]
-        b = run_once(bajty, large[group], args.cpu)[1]
+        a = peak_kib(bajty, small[group])
+        b = peak_kib(bajty, large[group])
         print(f'{group + " " + GROUPS[group][0]:<34}{a / 1024:>10.1f}{b / 1024:>10.1f}{b / a:>12.2f}')
 
 

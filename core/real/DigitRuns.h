@@ -124,9 +124,11 @@ std::size_t SkipDigitRun(std::basic_string_view<TChar> text, std::size_t from) {
         for (; i + 8 <= text.size(); i += 8)
             if (const std::uint64_t other = NonDigitBytes(LoadEightBytes(text.data() + i)); other != 0)
                 return i + static_cast<std::size_t>(std::countr_zero(other)) / 8;
-        if (i == text.size()) return i;
-        const std::uint64_t rest = LoadFewBytes(text.data() + i, text.size() - i);
-        return i + static_cast<std::size_t>(std::countr_zero(NonDigitBytes(rest))) / 8;
+        // Four to seven bytes in one word; fewer are quicker one by one.
+        if (text.size() - i >= 4) {
+            const std::uint64_t rest = LoadFewBytes(text.data() + i, text.size() - i);
+            return i + static_cast<std::size_t>(std::countr_zero(NonDigitBytes(rest))) / 8;
+        }
     } else {
         while (i + TWord::Digits <= text.size() && TWord::AllDigits(TWord::Load(text.data() + i))) i += TWord::Digits;
     }

@@ -52,10 +52,13 @@ std::size_t AccumulateExactly(std::basic_string_view<TChar> digits, std::uint64_
     if (taken + digits.size() <= kDigitsAlwaysExact) {
         for (; i + TWord::Digits <= digits.size(); i += TWord::Digits)
             exact = exact * TWord::Scale + TWord::Value(TWord::Load(digits.data() + i));
+        // Four to seven bytes in one word; fewer are quicker one by one.
         if constexpr (std::is_same_v<TChar, char>) {
             const std::size_t few = digits.size() - i;
-            exact = exact * kPowersOfTenExactly[few] + FewDigitsValue(digits.data() + i, few);
-            i = digits.size();
+            if (few >= 4) {
+                exact = exact * kPowersOfTenExactly[few] + FewDigitsValue(digits.data() + i, few);
+                i = digits.size();
+            }
         }
         for (; i < digits.size(); ++i) exact = exact * 10 + DigitOf(digits[i]);
         taken += i;
