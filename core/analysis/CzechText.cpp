@@ -42,6 +42,19 @@ std::u16string HexDigits(std::uint64_t value, unsigned digits) {
     return out;
 }
 
+std::u16string WindowBytes(const std::uint8_t* bytes, std::size_t count) {
+    std::u16string out;
+    for (std::size_t i = 0; i < count; ++i) out += (i != 0 ? u" " : u"") + HexNumber(bytes[i]);
+    return out;
+}
+
+std::u16string HexNumber(std::uint64_t value) {
+    std::u16string digits;
+    do digits.insert(digits.begin(), HexDigit(value));
+    while ((value >>= 4) != 0);
+    return u"$" + digits;
+}
+
 std::u16string Binary(std::uint64_t value, unsigned bits) {
     std::u16string out(bits, u'0');
     for (unsigned i = bits; i-- > 0; value >>= 1) out[i] = (value & 1) ? u'1' : u'0';
@@ -59,5 +72,16 @@ std::u16string BinaryGroups(std::uint64_t value, unsigned bits) {
 }
 
 std::u16string CodeUnitName(char16_t unit) { return u"U+" + HexDigits(unit, 4); }
+
+std::u16string VisibleText(std::u16string_view text) {
+    std::u16string out;
+    for (const char16_t c : text) {
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            out += u"‹" + CodeUnitName(c) + u"›";
+        else
+            out += c;
+    }
+    return out;
+}
 
 }  // namespace bajty::analysis

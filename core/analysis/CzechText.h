@@ -27,11 +27,17 @@ std::u16string DecimalUnsigned(std::uint64_t value);
 std::u16string HexBytes(const std::uint8_t* bytes, std::size_t count);
 // A number as upper-case hex digits, zero-filled to `digits`.
 std::u16string HexDigits(std::uint64_t value, unsigned digits);
+// Bytes as the window's hex column writes them, in address order: "$0 $0 $C0 $3F".
+std::u16string WindowBytes(const std::uint8_t* bytes, std::size_t count);
+// A number as the window writes a byte: "$" and upper-case digits without leading zeros ("$3E8", "$0").
+std::u16string HexNumber(std::uint64_t value);
 // The low `bits` bits of value, most significant first, a blank after every 8 counted from the right.
 std::u16string BinaryGroups(std::uint64_t value, unsigned bits);
 // The same without blanks.
 std::u16string Binary(std::uint64_t value, unsigned bits);
 // "U+010D".
 std::u16string CodeUnitName(char16_t unit);
+// The text with each character that has no glyph (C0 and C1 controls, DEL) written as ‹U+0009›.
+std::u16string VisibleText(std::u16string_view text);
 
 }  // namespace bajty::analysis

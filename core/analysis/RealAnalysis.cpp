@@ -11,24 +11,6 @@ namespace {
 // Digits kept in the table of all kinds; the analysis itself shows far more.
 constexpr std::size_t kTableDigits = 70;
 
-std::u16string ClassName(const TRealFields& f) {
-    switch (f.Class) {
-    case TRealClass::Zero:
-        return f.Negative ? u"nula (záporná)" : u"nula";
-    case TRealClass::Denormal:
-        return u"denormalizované číslo";
-    case TRealClass::Normal:
-        return u"normalizované číslo";
-    case TRealClass::Unnormal:
-        return u"nenormalizované číslo (jednotka x87 je jako operand odmítne)";
-    case TRealClass::Infinity:
-        return f.Negative ? u"záporné nekonečno" : u"kladné nekonečno";
-    case TRealClass::NaN:
-        return u"NaN (není číslo)";
-    }
-    return u"";
-}
-
 std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
     std::u16string out = u"uloženo " + DecimalUnsigned(f.StoredExponent) + u" (" +
                          Binary(f.StoredExponent, layout.Exponent.Bits) + u"), posun " + Decimal(layout.Bias);
@@ -119,10 +101,43 @@ void AddIntermediateLine(TValueAnalysis& a, TVariableKind kind, const std::uint8
                                                     TargetName(kind) + u")"});
 }
 
+std::u16string NaNName(const TRealFormat& layout, const TRealFields& f) {
+    const std::uint64_t payload = NaNPayload(layout, f);
+    return std::u16string(IsQuietNaN(layout, f) ? u"tichý NaN (quiet NaN)" : u"signalizační NaN (signalling NaN)") +
+           u", obsah (payload) " + HexNumber(payload);
+}
+
 }  // namespace
 
-TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored,
-                                 char16_t separator, const std::uint8_t* extended) {
+std::u16string RealClassName(const TRealFormat& layout, const TRealFields& f) {
+    switch (f.Class) {
+    case TRealClass::Zero:
+        // The 6-byte real has one zero; its sign bit says nothing then.
+        return f.Negative && &layout != &kReal48 ? u"nula (záporná)" : u"nula";
+    case TRealClass::Denormal:
+        return u"denormalizované číslo";
+    case TRealClass::Normal:
+        return u"normalizované číslo";
+    case TRealClass::Unnormal:
+        return u"nenormalizované číslo (jednotka x87 je jako operand odmítne)";
+    case TRealClass::Infinity:
+        return f.Negative ? u"záporné nekonečno" : u"kladné nekonečno";
+    case TRealClass::NaN:
+        return NaNName(layout, f);
+    case TRealClass::PseudoDenormal:
+        return u"pseudodenormalizované číslo (exponent 0, a přece explicitní jednička 1)";
+    case TRealClass::PseudoInfinity:
+        return u"pseudonekonečno (samé jedničky v exponentu bez explicitní jedničky; jednotka x87 je jako operand "
+               u"odmítne)";
+    case TRealClass::PseudoNaN:
+        return u"pseudo-NaN (samé jedničky v exponentu bez explicitní jedničky; jednotka x87 je jako operand "
+               u"odmítne)";
+    }
+    return u"";
+}
+
+TValueAnalysis AnalyseBinaryReal(TVariableKind kind, TTypedText text, const std::uint8_t* stored, char16_t separator,
+                                 const std::uint8_t* extended) {
     const TRealFormat& layout = RealLayoutOf(kind);
     const TRealFields f = DecodeReal(layout, stored);
     TValueAnalysis a;
@@ -131,17 +146,16 @@ TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, c
     a.Lines.push_back({u"Exponent", ExponentText(layout, f)});
     a.Lines.push_back({u"Celočíselný bit", IntegerBitText(layout, f)});
     a.Lines.push_back({u"Zlomek (" + Bits(layout.Fraction.Bits) + u")", Binary(f.Fraction, layout.Fraction.Bits)});
-    a.Lines.push_back({u"Třída", ClassName(f)});
-    const bool finite = f.Class != TRealClass::Infinity && f.Class != TRealClass::NaN;
-    if (!finite) {
-        a.StoredValue = ClassName(f);
+    a.Lines.push_back({u"Třída", RealClassName(layout, f)});
+    if (!HasNumericValue(f.Class)) {
+        a.StoredValue = RealClassName(layout, f);
         a.Exact = false;
         return a;
     }
     if (f.Class != TRealClass::Zero) a.Lines.push_back({u"Rozpis", BinaryForm(layout, f, separator)});
     a.Lines.push_back({u"Uložená hodnota přesně", ValueText(f, separator, 800)});
     a.StoredValue = ValueText(f, separator, kTableDigits);
-    if (const auto typed = ReadTypedDecimal(text, separator)) {
+    if (const auto typed = text ? ReadTypedDecimal(*text, separator) : std::nullopt) {
         a.Lines.push_back(
             {u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
         a.Lines.push_back({u"Chyba (uloženo - zadáno)", Difference(f.Value, typed->Value(), separator)});
@@ -151,6 +165,8 @@ TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, c
         if (&layout == &kReal48 && typed->Negative && f.Class == TRealClass::Zero)
             a.Lines.push_back({u"Poznámka", u"6bajtový real nemá zápornou nulu, ukládá se šest nulových bajtů"});
     }
+    // The unit's own encodings have neighbours; the pseudo forms and unnormals stand outside them.
+    if (f.Class != TRealClass::Zero && f.Class != TRealClass::Normal && f.Class != TRealClass::Denormal) return a;
     a.Lines.push_back({u"Nejbližší menší hodnota formátu", NeighbourText(NextSmaller(layout, f), separator, false)});
     a.Lines.push_back({u"Nejbližší větší hodnota formátu", NeighbourText(NextLarger(layout, f), separator, true)});
     return a;

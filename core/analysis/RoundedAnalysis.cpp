@@ -56,21 +56,41 @@ std::u16string DiffersText(const mpq_class& value, const mpq_class& reference, c
            u")";
 }
 
+// The stored integer, its meaning and its neighbours: the lines that need no typed text.
+void AddStoredIntegerLines(TValueAnalysis& a, bool scaled, std::int64_t integer, const mpq_class& meaning,
+                           char16_t separator) {
+    const mpq_class unit = scaled ? mpq_class(1, kScale) : mpq_class(1);
+    a.Lines.push_back({u"Uložené celé číslo (64 bitů se znaménkem)", Decimal(integer)});
+    if (scaled)
+        a.Lines.push_back({u"Význam uloženého čísla", Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) +
+                                                          u" = " + ExactDecimalText(meaning, separator)});
+    const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
+    a.Lines.push_back({u"Nejbližší menší hodnota formátu",
+                       integer == INT64_MIN ? none : ExactDecimalText(meaning - unit, separator)});
+    a.Lines.push_back({u"Nejbližší větší hodnota formátu",
+                       integer == INT64_MAX ? none : ExactDecimalText(meaning + unit, separator)});
+}
+
 }  // namespace
 
-TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view text, const std::uint8_t* extended,
+TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, TTypedText text, const std::uint8_t* extended,
                                      const std::uint8_t* stored, char16_t separator) {
     const bool scaled = kind == vkScaled64;
     const mpq_class unit = scaled ? mpq_class(1, kScale) : mpq_class(1);
-    const TRealFields readFields = DecodeReal(kExtended80, extended);
-    const mpq_class read = readFields.Value;
     const std::int64_t integer = StoredInteger(stored);
     const mpq_class meaning = Exact(integer) * unit;
-    const auto typed = ReadTypedDecimal(text, separator);
-    const mpq_class typedValue = typed ? typed->Value() : read;
-
     TValueAnalysis a;
     a.Kind = kind;
+    if (!text) {
+        AddStoredIntegerLines(a, scaled, integer, meaning, separator);
+        a.StoredValue = scaled ? ExactDecimalText(meaning, separator) : Decimal(integer);
+        return a;
+    }
+    const TRealFields readFields = DecodeReal(kExtended80, extended);
+    const mpq_class read = readFields.Value;
+    const auto typed = ReadTypedDecimal(*text, separator);
+    const mpq_class typedValue = typed ? typed->Value() : read;
+
     if (typed)
         a.Lines.push_back(
             {u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
@@ -87,16 +107,9 @@ TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view tex
     }
     a.Lines.push_back({u"Hodnota před zaokrouhlením", ExactDecimalText(before, separator)});
     a.Lines.push_back({u"Zaokrouhlení na celé číslo", RoundingText(before, RoundHalfEven(before))});
-    a.Lines.push_back({u"Uložené celé číslo (64 bitů se znaménkem)", Decimal(integer)});
-    if (scaled)
-        a.Lines.push_back({u"Význam uloženého čísla", Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) +
-                                                          u" = " + ExactDecimalText(meaning, separator)});
-    a.Lines.push_back({u"Chyba (uloženo - zadáno)", ErrorText(meaning - typedValue, separator)});
-    const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
-    a.Lines.push_back({u"Nejbližší menší hodnota formátu",
-                       integer == INT64_MIN ? none : ExactDecimalText(meaning - unit, separator)});
-    a.Lines.push_back({u"Nejbližší větší hodnota formátu",
-                       integer == INT64_MAX ? none : ExactDecimalText(meaning + unit, separator)});
+    AddStoredIntegerLines(a, scaled, integer, meaning, separator);
+    // The error belongs before the neighbours.
+    a.Lines.insert(a.Lines.end() - 2, {u"Chyba (uloženo - zadáno)", ErrorText(meaning - typedValue, separator)});
     a.StoredValue = scaled ? ExactDecimalText(meaning, separator) : Decimal(integer);
     a.Exact = meaning == typedValue;
     return a;

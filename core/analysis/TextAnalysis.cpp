@@ -75,7 +75,7 @@ TValueAnalysis AnalyseBoolean(std::u16string_view text, const std::uint8_t* stor
     return a;
 }
 
-TValueAnalysis AnalyseChar16(std::u16string_view text, const std::uint8_t* stored) {
+TValueAnalysis AnalyseChar16(TTypedText typed, const std::uint8_t* stored) {
     const auto unit = static_cast<char16_t>(LoadLittleEndian16(stored));
     const bool surrogate = IsHigh(unit) || IsLow(unit);
     TValueAnalysis a;
@@ -83,6 +83,16 @@ TValueAnalysis AnalyseChar16(std::u16string_view text, const std::uint8_t* store
     const std::u16string shown =
         surrogate ? CodeUnitName(unit) : CodeUnitName(unit) + u" " + Quoted(std::u16string(1, unit));
     a.Lines.push_back({u"Uložená kódová jednotka", shown + u", bajty " + HexBytes(stored, 2)});
+    a.StoredValue = shown;
+    const auto shownByte = [&] {
+        a.Lines.push_back({u"Okno ukazuje", u"jen bajt 0, dolní bajt " + HexBytes(stored, 1) + u"; horní bajt " +
+                                                HexBytes(stored + 1, 1) + u" leží na další adrese"});
+    };
+    if (!typed) {
+        shownByte();
+        return a;
+    }
+    const std::u16string_view text = *typed;
     const std::size_t rest = text.empty() ? 0 : text.size() - 1;
     a.Lines.push_back({u"Převzato", rest == 0 ? u"celý text: je to jediná kódová jednotka UTF-16"
                                               : u"jen první kódová jednotka UTF-16; zbytek textu (" +
@@ -100,10 +110,8 @@ TValueAnalysis AnalyseChar16(std::u16string_view text, const std::uint8_t* store
         a.Lines.push_back(
             {u"Náhradní jednotka", u"text začíná osamocenou náhradní jednotkou, která sama o sobě znakem není"});
     }
-    a.Lines.push_back({u"Okno ukazuje", u"jen bajt 0, dolní bajt " + HexBytes(stored, 1) + u"; horní bajt " +
-                                            HexBytes(stored + 1, 1) + u" leží na další adrese"});
+    shownByte();
     a.Lines.push_back({u"Editační pole", u"po zobrazení v něm zůstane jen uložená kódová jednotka"});
-    a.StoredValue = shown;
     a.Exact = text.size() == 1 && !surrogate;
     return a;
 }

@@ -38,8 +38,7 @@ std::u16string FitText(std::int32_t value, unsigned bits, std::uint64_t kept) {
 
 }  // namespace
 
-TValueAnalysis AnalyseWholeNumber(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored) {
-    const std::int32_t value = ReadWholeNumber(text);
+TValueAnalysis AnalyseWholeNumber(TVariableKind kind, TTypedText text, const std::uint8_t* stored) {
     const unsigned bits = KindFacts(kind).WidthBits();
     const std::uint64_t unsignedValue = LoadLittleEndian(stored, bits / 8);
     // Two's complement in the kind's width: the top bit weighs minus its place.
@@ -50,11 +49,15 @@ TValueAnalysis AnalyseWholeNumber(TVariableKind kind, std::u16string_view text, 
 
     TValueAnalysis a;
     a.Kind = kind;
-    a.Lines.push_back({u"Přečtená hodnota", ReadNote(text, value)});
-    a.Lines.push_back({u"Dvojkově (32 bitů)", BinaryGroups(static_cast<std::uint32_t>(value), kWholeNumberReadBits)});
+    const std::int32_t value = text ? ReadWholeNumber(*text) : 0;
+    if (text) {
+        a.Lines.push_back({u"Přečtená hodnota", ReadNote(*text, value)});
+        a.Lines.push_back(
+            {u"Dvojkově (32 bitů)", BinaryGroups(static_cast<std::uint32_t>(value), kWholeNumberReadBits)});
+    }
     a.Lines.push_back({u"Šířka typu", Bytes(bits / 8) + u" (" + Bits(bits) + u")"});
-    a.Lines.push_back({u"Vejde se do šířky", FitText(value, bits, unsignedValue)});
-    if (kind == vkInt64)
+    if (text) a.Lines.push_back({u"Vejde se do šířky", FitText(value, bits, unsignedValue)});
+    if (text && kind == vkInt64)
         a.Lines.push_back(
             {u"Rozšíření na 64 bitů", value < 0 ? u"znaménkové: číslo je záporné, proto jsou horní 4 bajty FF"
                                                 : u"znaménkové: číslo není záporné, proto jsou horní 4 bajty 00"});
@@ -62,7 +65,7 @@ TValueAnalysis AnalyseWholeNumber(TVariableKind kind, std::u16string_view text, 
     a.Lines.push_back({u"Uloženo jako číslo bez znaménka", DecimalUnsigned(unsignedValue)});
     a.StoredValue = Decimal(signedValue);
     if (negative) a.StoredValue += u" (bez znaménka " + DecimalUnsigned(unsignedValue) + u")";
-    a.Exact = signedValue == value || static_cast<std::int64_t>(unsignedValue) == value;
+    if (text) a.Exact = signedValue == value || static_cast<std::int64_t>(unsignedValue) == value;
     return a;
 }
 
