@@ -32,7 +32,7 @@ public:
     // Every byte is accepted; nothing is reported. In a single-byte code page an undefined
     // byte of 80 to 9F stands for the control character of the same number; every other
     // undefined byte or invalid sequence becomes U+FFFD.
-    std::u16string ToUnicode(std::string_view bytes) const;
+    std::u16string ToUnicode(std::string_view bytes) const override;
 
 private:
     std::uint32_t codePage_;

@@ -161,6 +161,9 @@ class TMultiByteConversion final : public TAnsiConversion {
 public:
     explicit TMultiByteConversion(std::size_t width) : width_(width) {}
     std::string FromUnicode(std::u16string_view text) const override { return std::string(text.size() * width_, 'x'); }
+    std::u16string ToUnicode(std::string_view bytes) const override {
+        return std::u16string(bytes.size() / width_, u'ž');
+    }
 
 private:
     std::size_t width_;

@@ -223,6 +223,7 @@ TEST(StringKindsOutOfMemory, NoRoomForTheStringRaisesOutOfMemory) {
 class TSilentConversion final : public TAnsiConversion {
 public:
     std::string FromUnicode(std::u16string_view) const override { return {}; }
+    std::u16string ToUnicode(std::string_view) const override { return {}; }
 };
 
 TEST(StringKindsConversion, ConversionThatYieldsNoBytesLeavesTheReferenceNull) {

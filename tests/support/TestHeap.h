@@ -60,6 +60,11 @@ public:
         for (const char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
         return out;
     }
+    std::u16string ToUnicode(std::string_view bytes) const override {
+        std::u16string out;
+        for (const char c : bytes) out += static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'\uFFFD';
+        return out;
+    }
 };
 
 }  // namespace bajty::testing
