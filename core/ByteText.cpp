@@ -1,0 +1,118 @@
+// Reading byte texts: every refusal says what a byte looks like.
+#include "core/ByteText.h"
+
+#include <string>
+
+#include "core/Errors.h"
+
+namespace bajty {
+namespace {
+
+constexpr std::u16string_view kForms = u"write the bytes in address order as 00 00 C0 3F, $0 $0 $C0 $3F or 0000C03F";
+
+std::optional<unsigned> HexValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    return std::nullopt;
+}
+
+std::u16string_view Trimmed(std::u16string_view text) {
+    const std::size_t first = text.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+std::u16string Quoted(std::u16string_view text) { return u"'" + std::u16string(text) + u"'"; }
+
+std::u16string Number(std::size_t value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+// One or two hex digits, with or without "$".
+std::optional<std::uint8_t> ByteOfToken(std::u16string_view token) {
+    if (!token.empty() && token.front() == u'$') token.remove_prefix(1);
+    if (token.empty() || token.size() > 2) return std::nullopt;
+    unsigned value = 0;
+    for (const char16_t c : token) {
+        const auto digit = HexValue(c);
+        if (!digit) return std::nullopt;
+        value = value * 16 + *digit;
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+std::vector<std::uint8_t> BytesOfRun(std::u16string_view run) {
+    for (const char16_t c : run)
+        if (!HexValue(c))
+            throw EConvertError(Quoted(run) + u" is not a run of hex digits (0 to 9, A to F): " +
+                                std::u16string(kForms));
+    if (run.size() % 2 != 0)
+        throw EConvertError(Quoted(run) + u" has an odd number of hex digits: a run of digits takes two for each byte");
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < run.size(); i += 2) bytes.push_back(*ByteOfToken(run.substr(i, 2)));
+    return bytes;
+}
+
+std::vector<std::uint8_t> BytesOfTokens(std::u16string_view text) {
+    std::vector<std::uint8_t> bytes;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(u' '), text.size());
+        const std::u16string_view token = text.substr(0, end);
+        const auto byte = ByteOfToken(token);
+        if (!byte)
+            throw EConvertError(Quoted(token) +
+                                u" is not a byte: a byte is one or two hex digits (0 to 9, A to F), with or "
+                                u"without $ before them");
+        bytes.push_back(*byte);
+        text = Trimmed(text.substr(end));
+    }
+    return bytes;
+}
+
+[[noreturn]] void RefuseCount(TVariableKind kind, std::u16string_view what) {
+    const std::string_view name = KindName(kind);
+    throw EConvertError(std::u16string(name.begin(), name.end()) + u" " + std::u16string(what));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ReadByteText(std::u16string_view text) {
+    const std::u16string_view bytes = Trimmed(text);
+    if (bytes.empty()) throw EConvertError(u"no bytes given: " + std::u16string(kForms));
+    if (bytes.find(u' ') == std::u16string_view::npos && bytes.front() != u'$') return BytesOfRun(bytes);
+    return BytesOfTokens(bytes);
+}
+
+void CheckStoredBytes(TVariableKind kind, std::span<const std::uint8_t> bytes) {
+    const std::size_t size = KindFacts(kind).StorageSize;
+    if (kind != vkShortText) {
+        if (bytes.size() != size)
+            RefuseCount(kind, u"holds exactly " + Number(size) + u" bytes, not " + Number(bytes.size()));
+        return;
+    }
+    if (bytes.empty()) RefuseCount(kind, u"needs at least its length byte");
+    if (bytes.size() > size)
+        RefuseCount(kind, u"holds at most " + Number(size) + u" bytes, not " + Number(bytes.size()));
+    const std::size_t length = bytes[0];
+    if (bytes.size() - 1 < length)
+        RefuseCount(kind, u"starts with its length byte: " + Number(length) +
+                              u" character bytes should follow, but only " + Number(bytes.size() - 1) +
+                              (bytes.size() == 2 ? u" follows" : u" follow"));
+}
+
+std::optional<std::uint8_t> ReadBitsOfByte(std::u16string_view text) {
+    const std::u16string_view bits = Trimmed(text);
+    if (bits.empty() || bits.size() > 8) return std::nullopt;
+    unsigned value = 0;
+    for (const char16_t c : bits) {
+        if (c != u'0' && c != u'1') return std::nullopt;
+        value = value * 2 + (c - u'0');
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+std::optional<std::uint8_t> ReadHexOfByte(std::u16string_view text) { return ByteOfToken(Trimmed(text)); }
+
+}  // namespace bajty
