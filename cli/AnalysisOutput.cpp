@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "cli/TextTable.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
@@ -24,18 +25,6 @@ std::u16string Heading(TVariableKind kind, std::u16string_view text) {
            analysis::Bytes(size) + u"), " + (text.empty() ? u"prázdný text" : u"text " + analysis::Quoted(text));
 }
 
-// Characters as a terminal counts them: code points, not UTF-16 units.
-std::size_t Width(std::u16string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char16_t c) { return c < 0xDC00 || c > 0xDFFF; }));
-}
-
-std::u16string Padded(std::u16string text, std::size_t width) {
-    const std::size_t have = Width(text);
-    if (have < width) text.append(width - have, u' ');
-    return text;
-}
-
 std::u16string ExactText(const std::optional<bool>& exact) {
     if (!exact) return u"—";
     return *exact ? u"ano" : u"ne";
@@ -46,7 +35,7 @@ std::size_t ShownByteCount(TVariableKind kind, const std::uint8_t* stored) {
     return KindFacts(kind).StorageSize;
 }
 
-using TRow = std::array<std::u16string, 5>;
+using TRow = std::vector<std::u16string>;
 
 TRow RowOfKind(TVariableKind kind, std::u16string_view text, const TEncodingEnvironment& env) {
     TRow row{analysis::Widen(KindName(kind)), std::u16string(LayoutName(kind)), u"—", u"", u"—"};
@@ -71,11 +60,19 @@ TRow RowOfKind(TVariableKind kind, std::u16string_view text, const TEncodingEnvi
 std::string FormatExplanation(TVariableKind kind, std::u16string_view text, const TMemoryView& view,
                               const TEncodingEnvironment& env) {
     const TValueAnalysis analysis = AnalyseValue(kind, text, env.Heap.Resolve(view.BlockAddress), env);
-    std::string out = Utf16ToUtf8(Heading(kind, text)) + "\n";
-    for (const TAnalysisLine& line : analysis.Lines)
+    return Utf16ToUtf8(Heading(kind, text)) + "\n" + FormatAnalysisLines(analysis.Lines) + FormatRowFields(kind, view);
+}
+
+std::string FormatAnalysisLines(const std::vector<TAnalysisLine>& lines) {
+    std::string out;
+    for (const TAnalysisLine& line : lines)
         out += "  " + Utf16ToUtf8(line.Label) + ": " + Utf16ToUtf8(line.Value) + "\n";
+    return out;
+}
+
+std::string FormatRowFields(TVariableKind kind, const TMemoryView& view) {
     // The same words the window's rows carry as tooltips.
-    out += "  Bity zobrazených bajtů:\n";
+    std::string out = "  Bity zobrazených bajtů:\n";
     for (const TMemoryRow& row : view.Rows) out += "    " + Utf16ToUtf8(RowFieldNames(kind, row.Offset)) + "\n";
     return out;
 }
@@ -83,20 +80,8 @@ std::string FormatExplanation(TVariableKind kind, std::u16string_view text, cons
 std::string FormatAllKinds(std::u16string_view text, const TEncodingEnvironment& env) {
     std::vector<TRow> rows = {{u"Druh", u"Formát", u"Bajty (v pořadí adres)", u"Uložená hodnota", u"Přesně"}};
     for (int kind = 0; kind < KindCount; ++kind) rows.push_back(RowOfKind(static_cast<TVariableKind>(kind), text, env));
-    std::array<std::size_t, 5> widths{};
-    for (const TRow& row : rows)
-        for (std::size_t column = 0; column < row.size(); ++column)
-            widths[column] = std::max(widths[column], Width(row[column]));
-    std::string out = "Text " + Utf16ToUtf8(analysis::Quoted(text)) +
-                      " ve všech druzích proměnných (desetinný oddělovač " +
-                      Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + "):\n";
-    for (const TRow& row : rows) {
-        std::u16string line;
-        for (std::size_t column = 0; column < row.size(); ++column)
-            line += column + 1 == row.size() ? row[column] : Padded(row[column], widths[column]) + u"  ";
-        out += Utf16ToUtf8(line) + "\n";
-    }
-    return out;
+    return "Text " + Utf16ToUtf8(analysis::Quoted(text)) + " ve všech druzích proměnných (desetinný oddělovač " +
+           Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + "):\n" + FormatTable(rows);
 }
 
 }  // namespace bajty::cli

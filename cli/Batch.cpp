@@ -42,7 +42,7 @@ void AnswerBatchLine(std::string_view line, const TEncodingEnvironment& env, std
     out += '\n';
 }
 
-std::size_t RunBatch(std::FILE* input, std::FILE* output, const TEncodingEnvironment& env) {
+std::size_t RunBatch(std::FILE* input, std::FILE* output, const TEncodingEnvironment& env, TBatchAnswer answer) {
     constexpr std::size_t kChunk = 1 << 16;
     std::vector<char> buffer(kChunk);
     std::string pending;
@@ -56,7 +56,7 @@ std::size_t RunBatch(std::FILE* input, std::FILE* output, const TEncodingEnviron
         pending.append(buffer.data(), got);
         std::size_t start = 0;
         for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
-            AnswerBatchLine(std::string_view(pending).substr(start, end - start), env, out);
+            answer(std::string_view(pending).substr(start, end - start), env, out);
             ++requests;
         }
         pending.erase(0, start);
@@ -64,7 +64,7 @@ std::size_t RunBatch(std::FILE* input, std::FILE* output, const TEncodingEnviron
     }
     // A last line without its line break is a request too.
     if (!pending.empty()) {
-        AnswerBatchLine(pending, env, out);
+        answer(pending, env, out);
         ++requests;
     }
     flush();

@@ -12,6 +12,9 @@ const char* const CliUsage =
     "       bajty-cli [--separator C] [--codepage N] --explain POSITION TEXT\n"
     "       bajty-cli [--separator C] [--codepage N] --all TEXT\n"
     "       bajty-cli [--separator C] [--codepage N] --batch\n"
+    "       bajty-cli [--separator C] [--codepage N] --decode POSITION BYTES\n"
+    "       bajty-cli [--separator C] [--codepage N] --decode --all BYTES\n"
+    "       bajty-cli [--separator C] [--codepage N] --batch --decode\n"
     "       bajty-cli --help\n"
     "\n"
     "Shows how TEXT, stored in the type at list POSITION (0 to 22), lies in memory:\n"
@@ -40,6 +43,20 @@ const char* const CliUsage =
     "                  a tab, then the value text (the rest of the line, UTF-8).\n"
     "                  Each request prints one line: the shown bytes in hex\n"
     "                  (\"00 00 C0 3F\"), \"error: \" and the report's text, or \"none\".\n"
+    "  --decode        the other way: BYTES are a variable's bytes in address order,\n"
+    "                  as the display shows them: \"00 00 C0 3F\", \"$0 $0 $C0 $3F\" or\n"
+    "                  \"0000C03F\". Exactly the kind's bytes (2 for the character,\n"
+    "                  4 for a reference); for the length-prefixed text the length\n"
+    "                  byte and at least that many characters. Prints the rows of a\n"
+    "                  fresh block holding them, the value, its class, the shortest\n"
+    "                  text that the program stores as exactly these bytes (or why\n"
+    "                  no text does) and the Czech analysis of the bytes.\n"
+    "                  Example: bajty-cli --separator , --decode 13 \"00 00 C0 3F\"\n"
+    "                  With --all: the bytes read as every kind they can be.\n"
+    "                  With --batch: requests \"POSITION<tab>BYTES\", each answered\n"
+    "                  by that text, or where no text gives the bytes by their class\n"
+    "                  (\"+infinity\", \"quiet NaN\", \"unnormal\", \"reference\", ...) or\n"
+    "                  \"unreachable\"; \"none\" or \"error: \" as for --batch.\n"
     "  --separator C   the decimal separator of real numbers (one character);\n"
     "                  without it the user's regional settings give it.\n"
     "  --codepage N    the ANSI code page of 8-bit texts (e.g. 1250, 1252, 932);\n"
@@ -90,7 +107,7 @@ void SetMode(TCliOptions& options, TCliMode mode, const std::string& argument) {
 
 std::u16string TextOperand(const std::string& operand) {
     const auto text = Utf8ToUtf16(operand);
-    if (!text) throw TUsageError("TEXT is not valid UTF-8");
+    if (!text) throw TUsageError("the operand is not valid UTF-8");
     return *text;
 }
 
@@ -115,6 +132,8 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             SetMode(options, TCliMode::Explain, argument);
         } else if (argument == "--all") {
             SetMode(options, TCliMode::All, argument);
+        } else if (argument == "--decode") {
+            options.Decode = true;
         } else if (argument == "--separator") {
             options.Separator = ParseSeparator(ValueOf(arguments, i));
         } else if (argument == "--codepage") {
@@ -123,17 +142,22 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             throw TUsageError("unknown option " + argument);
         }
     }
+    if (options.Decode && options.Mode == TCliMode::Explain)
+        throw TUsageError("--decode explains the bytes itself and cannot be combined with --explain");
     if (options.Mode == TCliMode::Batch) {
         if (!operands.empty())
             throw TUsageError("--batch reads its requests from standard input and takes no operands");
         return options;
     }
     if (options.Mode == TCliMode::All) {
-        if (operands.size() != 1) throw TUsageError("--all takes one operand, the TEXT");
+        if (operands.size() != 1)
+            throw TUsageError(options.Decode ? "--decode --all takes one operand, the BYTES"
+                                             : "--all takes one operand, the TEXT");
         options.Text = TextOperand(operands[0]);
         return options;
     }
-    if (operands.size() != 2) throw TUsageError("expected POSITION and TEXT");
+    if (operands.size() != 2)
+        throw TUsageError(options.Decode ? "expected POSITION and BYTES" : "expected POSITION and TEXT");
     const auto position = ParsePosition(operands[0]);
     if (!position) throw TUsageError("POSITION must be a whole number, not '" + operands[0] + "'");
     options.Position = *position;

@@ -7,6 +7,7 @@
 #include "cli/AnalysisOutput.h"
 #include "cli/Batch.h"
 #include "cli/CliOptions.h"
+#include "cli/DecodeOutput.h"
 #include "cli/Display.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
@@ -28,6 +29,19 @@ int ShowOne(const bajty::cli::TCliOptions& options) {
         std::cout << bajty::cli::FormatDisplay(*view) << bajty::cli::FormatReferencedString(kind, *view, env.Heap);
         if (options.Mode == bajty::cli::TCliMode::Explain)
             std::cout << "\n" << bajty::cli::FormatExplanation(kind, options.Text, *view, env);
+        return 0;
+    } catch (const bajty::Exception& error) {
+        std::cerr << bajty::Utf16ToUtf8(bajty::ExceptionReportText(error.Message())) << "\n";
+        return 1;
+    }
+}
+
+int DecodeOne(const bajty::cli::TCliOptions& options) {
+    try {
+        const bajty::TEncodingEnvironment env = bajty::rtl::ProcessEnvironment();
+        std::cout << (options.Mode == bajty::cli::TCliMode::All
+                          ? bajty::cli::FormatDecodedAllKinds(options.Text, env)
+                          : bajty::cli::FormatDecoding(options.Position, options.Text, env));
         return 0;
     } catch (const bajty::Exception& error) {
         std::cerr << bajty::Utf16ToUtf8(bajty::ExceptionReportText(error.Message())) << "\n";
@@ -58,9 +72,11 @@ int main(int argc, char** argv) {
         bajty::rtl::SetAnsiCodePage(*options.CodePage);
     }
     if (options.Mode == bajty::cli::TCliMode::Batch) {
-        bajty::cli::RunBatch(stdin, stdout, bajty::rtl::ProcessEnvironment());
+        bajty::cli::RunBatch(stdin, stdout, bajty::rtl::ProcessEnvironment(),
+                             options.Decode ? bajty::cli::AnswerDecodeLine : bajty::cli::AnswerBatchLine);
         return 0;
     }
+    if (options.Decode) return DecodeOne(options);
     if (options.Mode == bajty::cli::TCliMode::All) {
         std::cout << bajty::cli::FormatAllKinds(options.Text, bajty::rtl::ProcessEnvironment());
         return 0;
