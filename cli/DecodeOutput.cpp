@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/AnalysisOutput.h"
-#include "cli/CliOptions.h"
+#include "cli/Batch.h"
 #include "cli/Display.h"
 #include "cli/TextTable.h"
 #include "core/ByteText.h"
@@ -92,6 +92,18 @@ std::string BatchAnswerOf(const TDecodedValue& d) {
     return std::string(DecodedClassToken(d));
 }
 
+void AnswerDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env,
+                    std::string& out) {
+    const auto kind = CatalogueEntryAt(position).Kind;
+    if (!kind) {
+        out += "none";
+        return;
+    }
+    const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
+    CheckStoredBytes(*kind, bytes);
+    out += BatchAnswerOf(Decode(*kind, bytes, env, ReadingAt(position), TDecodeDetail::ClassAndText));
+}
+
 }  // namespace
 
 std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env) {
@@ -123,36 +135,7 @@ std::string FormatDecodedAllKinds(std::u16string_view bytesText, const TEncoding
 }
 
 void AnswerDecodeLine(std::string_view line, const TEncodingEnvironment& env, std::string& out) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t tab = line.find('\t');
-    const auto text = Utf8ToUtf16(line);
-    if (!text) {
-        out += "error: the line is not valid UTF-8\n";
-        return;
-    }
-    if (tab == std::string_view::npos) {
-        out += "error: the line has no tab between the position and the bytes\n";
-        return;
-    }
-    const auto position = ParsePosition(line.substr(0, tab));
-    if (!position) {
-        out += "error: '" + std::string(line.substr(0, tab)) + "' is not a list position\n";
-        return;
-    }
-    const auto kind = CatalogueEntryAt(*position).Kind;
-    if (!kind) {
-        out += "none\n";
-        return;
-    }
-    try {
-        // The tab is one unit in both encodings, so the bytes start at the first unit after it.
-        const std::vector<std::uint8_t> bytes = ReadByteText(std::u16string_view(*text).substr(text->find(u'\t') + 1));
-        CheckStoredBytes(*kind, bytes);
-        out += BatchAnswerOf(Decode(*kind, bytes, env, ReadingAt(*position), TDecodeDetail::ClassAndText));
-    } catch (const Exception& error) {
-        out += "error: " + Utf16ToUtf8(ExceptionReportText(error.Message()));
-    }
-    out += '\n';
+    AnswerRequestLine(line, env, out, {"bytes", AnswerDecoding});
 }
 
 }  // namespace bajty::cli

@@ -18,8 +18,10 @@ namespace {
 // Digits of the short value of a number that no text gives.
 constexpr unsigned kShortDigits = 21;
 
-const std::u16string kNoDigitsReadBack =
-    u"žádný text do " + DecimalUnsigned(kReadBackMaxDigits) + u" platných číslic se nepřečte přesně na tuto hodnotu";
+std::u16string NoTextOfUpToTheDigits() {
+    return u"žádný text do " + DecimalUnsigned(kReadBackMaxDigits) +
+           u" platných číslic se nepřečte přesně na tuto hodnotu";
+}
 
 TDecodedClass ClassOf(const TRealFormat& layout, const TRealFields& f) {
     switch (f.Class) {
@@ -81,7 +83,7 @@ std::u16string UnreachableReal(TVariableKind kind, const TRealFields& f) {
                u"a tyto bajty proto žádný text neuloží";
     if (f.Class != TRealClass::Normal && f.Class != TRealClass::Denormal)
         return u"tento tvar nevytvoří čtení textu ani jednotka x87";
-    return kNoDigitsReadBack +
+    return NoTextOfUpToTheDigits() +
            (kind == vkFloat80 ? std::u16string(u": čtení zaokrouhluje po každé číslici a po každém násobení či dělení "
                                                u"mocninou deseti, a tak některé 80bitové hodnoty přeskočí; tato je "
                                                u"jednou z nich")
@@ -143,7 +145,7 @@ TDecodedValue DecodeRoundedInteger(TVariableKind kind, const std::uint8_t* bytes
     d.ReadBackText = ShortestReadBackText(kind, bytes, separator);
     d.Value = d.ReadBackText.value_or(d.ExactValue);
     if (!d.ReadBackText)
-        d.Unreachable = kNoDigitsReadBack + u": text se přečte do 80bitového formátu a součin s " +
+        d.Unreachable = NoTextOfUpToTheDigits() + u": text se přečte do 80bitového formátu a součin s " +
                         DecimalUnsigned(kScaledFactor) +
                         u" se zaokrouhlí ještě jednou, a tak některá velká celá čísla přeskočí";
     return d;

@@ -3,35 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "tests/cli/CliProcess.h"
 
 namespace {
 
-struct TRun {
-    std::string Output;
-    int ExitCode;
-};
-
-// Runs bajty-cli with arguments through the shell; standard input from a file when given.
-TRun RunCli(const std::string& arguments, const std::string& input = {}) {
-    std::string command = std::string(BAJTY_CLI_PATH) + " " + arguments;
-    if (!input.empty()) {
-        const std::string inputFile = ::testing::TempDir() + "bajty_cli_decode_input.txt";
-        std::ofstream(inputFile, std::ios::binary) << input;
-        command += " < " + inputFile;
-    }
-    command += " 2>&1";
-    TRun run{{}, -1};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.Output.append(buffer, got);
-    const int status = pclose(pipe);
-    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using bajty::testing::RunCli;
+using bajty::testing::TCliResult;
 
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -47,9 +28,9 @@ bool HasLine(const std::string& text, const std::string& line) {
 }
 
 TEST(CliDecode, BytesOfSingleShowTheirRowsValueAndAnalysis) {
-    const TRun run = RunCli("--separator , --decode 13 \"00 00 C0 3F\"");
-    ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    const std::vector<std::string> lines = LinesOf(run.Output);
+    const TCliResult run = RunCli({"--separator", ",", "--decode", "13", "00 00 C0 3F"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Out;
+    const std::vector<std::string> lines = LinesOf(run.Out);
     ASSERT_GE(lines.size(), 6u);
     // The rows of a fresh block, as a display of 1,5 shows them.
     ASSERT_EQ(lines[0].rfind("Pointer ukazuje na adresu: $", 0), 0u);
@@ -66,89 +47,93 @@ TEST(CliDecode, BytesOfSingleShowTheirRowsValueAndAnalysis) {
           "  Uložená hodnota přesně: 1,5",
           "  Exponent: uloženo 127 (01111111), posun 127, skutečný exponent 127 - 127 = 0",
           "  Nejbližší větší hodnota formátu: 1,50000011920928955078125", "  Bity zobrazených bajtů:"})
-        EXPECT_TRUE(HasLine(run.Output, line)) << line << "\n" << run.Output;
+        EXPECT_TRUE(HasLine(run.Out, line)) << line << "\n" << run.Out;
     // Said once, at the top.
-    EXPECT_EQ(run.Output.find("Třída"), run.Output.rfind("Třída"));
+    EXPECT_EQ(run.Out.find("Třída"), run.Out.rfind("Třída"));
 }
 
 TEST(CliDecode, ValuesWithoutATextSaySoAndGiveTheExactValue) {
-    const TRun run = RunCli("--separator , --decode 17 B525FA9C6B9CA06E");
-    ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_NE(run.Output.find("  Text, který uloží tytéž bajty: žádný: žádný text do 40 platných číslic se nepřečte"),
+    const TCliResult run = RunCli({"--separator", ",", "--decode", "17", "B525FA9C6B9CA06E"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Out;
+    EXPECT_NE(run.Out.find("  Text, který uloží tytéž bajty: žádný: žádný text do 40 platných číslic se nepřečte"),
               std::string::npos)
-        << run.Output;
-    EXPECT_NE(run.Output.find("přesná hodnota je 797154332645485,0997"), std::string::npos) << run.Output;
+        << run.Out;
+    EXPECT_NE(run.Out.find("přesná hodnota je 797154332645485,0997"), std::string::npos) << run.Out;
     // A reference is an address and nothing more; no line shows a string behind it.
-    const TRun reference = RunCli("--decode 20 '$C8 $B4 $A3 $2'");
-    ASSERT_EQ(reference.ExitCode, 0) << reference.Output;
-    EXPECT_TRUE(HasLine(reference.Output, "  Hodnota: odkaz $02A3B4C8")) << reference.Output;
-    EXPECT_NE(reference.Output.find("zvenčí se z ní nic přečíst nedá"), std::string::npos) << reference.Output;
-    EXPECT_EQ(LinesOf(reference.Output).size(), 1 + 10 + 1 + 6 + 1 + 10u) << reference.Output;
+    const TCliResult reference = RunCli({"--decode", "20", "$C8 $B4 $A3 $2"});
+    ASSERT_EQ(reference.ExitCode, 0) << reference.Out;
+    EXPECT_TRUE(HasLine(reference.Out, "  Hodnota: odkaz $02A3B4C8")) << reference.Out;
+    EXPECT_NE(reference.Out.find("zvenčí se z ní nic přečíst nedá"), std::string::npos) << reference.Out;
+    EXPECT_EQ(LinesOf(reference.Out).size(), 1 + 10 + 1 + 6 + 1 + 10u) << reference.Out;
 }
 
 TEST(CliDecode, TheLengthPrefixedTextReadsItsCharactersInTheCodePage) {
-    const TRun run = RunCli("--codepage 1250 --decode 22 \"03 E8 61 75 58\"");
-    ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_TRUE(HasLine(run.Output, "  Hodnota: „čau“")) << run.Output;
-    EXPECT_TRUE(HasLine(run.Output, "  Text, který uloží tytéž bajty: „čau“")) << run.Output;
-    EXPECT_TRUE(HasLine(run.Output,
+    const TCliResult run = RunCli({"--codepage", "1250", "--decode", "22", "03 E8 61 75 58"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Out;
+    EXPECT_TRUE(HasLine(run.Out, "  Hodnota: „čau“")) << run.Out;
+    EXPECT_TRUE(HasLine(run.Out, "  Text, který uloží tytéž bajty: „čau“")) << run.Out;
+    EXPECT_TRUE(HasLine(run.Out,
                         "  Za textem (bajt 4): $58: k textu nepatří, program je nezapisuje a drží to, co v bloku bylo "
                         "předtím"))
-        << run.Output;
+        << run.Out;
     // $81 is the control character U+0081 in code page 1250; $D2 is no character of code page 1253.
-    const TRun control = RunCli("--codepage 1250 --decode 22 \"02 41 81\"");
-    EXPECT_TRUE(HasLine(control.Output, "  Hodnota: „A‹U+0081›“")) << control.Output;
-    const TRun undefined = RunCli("--codepage 1253 --decode 22 \"02 41 D2\"");
-    EXPECT_TRUE(HasLine(undefined.Output, "  Hodnota: „A\xEF\xBF\xBD“")) << undefined.Output;
-    EXPECT_NE(undefined.Output.find("  Text, který uloží tytéž bajty: žádný: převod textu zpět"), std::string::npos)
-        << undefined.Output;
+    const TCliResult control = RunCli({"--codepage", "1250", "--decode", "22", "02 41 81"});
+    EXPECT_TRUE(HasLine(control.Out, "  Hodnota: „A‹U+0081›“")) << control.Out;
+    const TCliResult undefined = RunCli({"--codepage", "1253", "--decode", "22", "02 41 D2"});
+    EXPECT_TRUE(HasLine(undefined.Out, "  Hodnota: „A\xEF\xBF\xBD“")) << undefined.Out;
+    EXPECT_NE(undefined.Out.find("  Text, který uloží tytéž bajty: žádný: převod textu zpět"), std::string::npos)
+        << undefined.Out;
 }
 
 TEST(CliDecode, BadBytesAreRefusedWithExitOne) {
     struct Case {
-        const char* arguments;
+        std::vector<std::string> arguments;
         const char* message;
     };
     const Case cases[] = {
-        {"--decode 13 \"00 00 C0\"", "vkFloat32 holds exactly 4 bytes, not 3.\n"},
-        {"--decode 19 41", "vkChar16 holds exactly 2 bytes, not 1.\n"},
-        {"--decode 13 \"00 00 C0 3G\"",
+        {{"--decode", "13", "00 00 C0"}, "vkFloat32 holds exactly 4 bytes, not 3.\n"},
+        {{"--decode", "19", "41"}, "vkChar16 holds exactly 2 bytes, not 1.\n"},
+        {{"--decode", "13", "00 00 C0 3G"},
          "'3G' is not a byte: a byte is one or two hex digits (0 to 9, A to F), with or without $ before them.\n"},
-        {"--decode 13 0000C03",
+        {{"--decode", "13", "0000C03"},
          "'0000C03' has an odd number of hex digits: a run of digits takes two for each byte.\n"},
-        {"--decode 22 \"05 41\"",
+        {{"--decode", "22", "05 41"},
          "vkShortText starts with its length byte: 5 character bytes should follow, but only 1 follows.\n"},
-        {"--decode --all \"\"",
+        {{"--decode", "--all", ""},
          "no bytes given: write the bytes in address order as 00 00 C0 3F, $0 $0 $C0 $3F or 0000C03F.\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments);
-        const TRun run = RunCli(c.arguments);
+        SCOPED_TRACE(c.arguments.back());
+        const TCliResult run = RunCli(c.arguments);
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_EQ(run.Output, c.message);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, c.message);
     }
-    for (const char* arguments :
-         {"--decode 13", "--decode --explain 13 00", "--decode --all 00 00", "--batch --decode 1"})
-        EXPECT_EQ(RunCli(arguments).ExitCode, 2) << arguments;
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--decode", "13"},
+                                               {"--decode", "--explain", "13", "00"},
+                                               {"--decode", "--all", "00", "00"},
+                                               {"--batch", "--decode", "1"}})
+        EXPECT_EQ(RunCli(arguments).ExitCode, 2) << arguments.back();
 }
 
 TEST(CliDecode, AllReadsTheBytesAsEveryKindTheyFill) {
-    const TRun run = RunCli("--separator , --decode --all \"CD CC CC 3D\"");
-    ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    const std::vector<std::string> lines = LinesOf(run.Output);
+    const TCliResult run = RunCli({"--separator", ",", "--decode", "--all", "CD CC CC 3D"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Out;
+    const std::vector<std::string> lines = LinesOf(run.Out);
     // A heading, the column names and the kinds of 4 bytes: the whole number, binary32, two references.
-    ASSERT_EQ(lines.size(), 6u) << run.Output;
+    ASSERT_EQ(lines.size(), 6u) << run.Out;
     EXPECT_EQ(lines[2].substr(0, 10), "vkInt32   ");
     EXPECT_NE(lines[2].find("1036831949"), std::string::npos);
     EXPECT_NE(lines[3].find("0,1 "), std::string::npos) << lines[3];
     EXPECT_NE(lines[4].find("odkaz $3DCCCCCD"), std::string::npos) << lines[4];
     // One byte: the truth value, the 8-bit whole number in both readings, and the empty text.
-    const std::string one = RunCli("--decode --all FF").Output;
+    const std::string one = RunCli({"--decode", "--all", "FF"}).Out;
     EXPECT_NE(one.find("vkInt8 "), std::string::npos) << one;
     EXPECT_NE(one.find("-1 (bez znaménka 255)"), std::string::npos) << one;
     EXPECT_NE(one.find("ani False, ani True"), std::string::npos) << one;
     EXPECT_EQ(one.find("vkShortText"), std::string::npos) << one;
-    EXPECT_NE(RunCli("--decode --all 00").Output.find("vkShortText"), std::string::npos);
+    EXPECT_NE(RunCli({"--decode", "--all", "00"}).Out.find("vkShortText"), std::string::npos);
 }
 
 TEST(CliDecode, BatchAnswersOneLineEachAndTheAnswersStoreTheSameBytes) {
@@ -163,27 +148,27 @@ TEST(CliDecode, BatchAnswersOneLineEachAndTheAnswersStoreTheSameBytes) {
         "9\tFF FF FF FF\n"
         "19\t0D 01\r\n"
         "13\t00 00 00 80\n";
-    const TRun decoded = RunCli("--separator , --batch --decode", requests);
-    ASSERT_EQ(decoded.ExitCode, 0) << decoded.Output;
-    EXPECT_EQ(decoded.Output, "1,5\n0,1\n0,1\n0,1\n-2,5\n-2\n255\n$FFFFFFFF\nč\n-0\n");
+    const TCliResult decoded = RunCli({"--separator", ",", "--batch", "--decode"}, requests);
+    ASSERT_EQ(decoded.ExitCode, 0) << decoded.Out;
+    EXPECT_EQ(decoded.Out, "1,5\n0,1\n0,1\n0,1\n-2,5\n-2\n255\n$FFFFFFFF\nč\n-0\n");
     // The answers typed back at the same positions store the same bytes.
     std::string again;
-    const std::vector<std::string> answers = LinesOf(decoded.Output);
+    const std::vector<std::string> answers = LinesOf(decoded.Out);
     const std::vector<std::string> asked = LinesOf(requests);
     for (std::size_t i = 0; i < asked.size(); ++i)
         again += asked[i].substr(0, asked[i].find('\t')) + "\t" + answers[i] + "\n";
-    const TRun stored = RunCli("--separator , --batch", again);
-    EXPECT_EQ(stored.Output,
+    const TCliResult stored = RunCli({"--separator", ",", "--batch"}, again);
+    EXPECT_EQ(stored.Out,
               "00 00 C0 3F\n9A 99 99 99 99 99 B9 3F\nCD CC CC CC CC CC CC CC FB 3F\n7D CD CC CC CC 4C\n"
               "58 9E FF FF FF FF FF FF\nFE FF FF FF FF FF FF FF\nFF\nFF FF FF FF\n0D\n00 00 00 80\n");
 
-    const TRun classes = RunCli("--batch --decode",
-                                "13\t00 00 80 7F\n13\t00 00 80 FF\n13\t01 00 C0 7F\n14\t01 00 00 00 00 00 F0 7F\n"
-                                "15\t00 00 00 00 00 00 00 40 FF 3F\n15\t01 00 00 00 00 00 00 80 00 00\n"
-                                "15\t00 00 00 00 00 00 00 00 FF 7F\n15\t01 00 00 00 00 00 00 00 FF 7F\n"
-                                "12\t00 01 00 00 00 00\n6\t00 00 00 80 00 00 00 00\n0\t02\n19\t00 DC\n19\t09 00\n"
-                                "20\t00 00 00 00\n21\t01 02 03 04\n18\t00\n13\t00 00 C0\nx\t00\n13 00\n");
-    EXPECT_EQ(classes.Output,
+    const TCliResult classes = RunCli({"--batch", "--decode"},
+                                      "13\t00 00 80 7F\n13\t00 00 80 FF\n13\t01 00 C0 7F\n14\t01 00 00 00 00 00 F0 7F\n"
+                                      "15\t00 00 00 00 00 00 00 40 FF 3F\n15\t01 00 00 00 00 00 00 80 00 00\n"
+                                      "15\t00 00 00 00 00 00 00 00 FF 7F\n15\t01 00 00 00 00 00 00 00 FF 7F\n"
+                                      "12\t00 01 00 00 00 00\n6\t00 00 00 80 00 00 00 00\n0\t02\n19\t00 DC\n19\t09 00\n"
+                                      "20\t00 00 00 00\n21\t01 02 03 04\n18\t00\n13\t00 00 C0\nx\t00\n13 00\n");
+    EXPECT_EQ(classes.Out,
               "+infinity\n-infinity\nquiet NaN\nsignalling NaN\nunnormal\npseudo-denormal\npseudo-infinity\n"
               "pseudo-NaN\nunreachable\nunreachable\nunreachable\nsurrogate half\ncontrol character\n\nreference\n"
               "none\nerror: vkFloat32 holds exactly 4 bytes, not 3.\nerror: 'x' is not a list position\n"
