@@ -1,8 +1,10 @@
 // The search for a text that reads back: for each count of digits, the decimals of that many
 // digits near the stored value are read through the reader's own steps and stored as the kind
-// stores them. For one count of digits and one power of ten every step of the reader and every
-// store is monotonic in the digits, so the decimals that give the stored bytes are one run of
-// neighbours, found by bisection; exact GMP arithmetic only bounds the part of the grid to search.
+// stores them. For one count of digits and one power of ten the scaling and every store are
+// monotonic, and so is the accumulation of the digits while it is exact; the decimals that give
+// the stored bytes are then one run of neighbours, found by bisection, and where the accumulation
+// rounds, a few neighbours more are looked at. Exact GMP arithmetic only bounds the part of the
+// grid to search.
 #include "core/analysis/ReadBack.h"
 
 #include <gmpxx.h>
@@ -34,6 +36,16 @@ constexpr long kFixedHighest = 20;
 constexpr long kReaderSlackBits = 7;
 // The powers of ten of the grid: the value is held to kReadBackMaxDigits digits.
 constexpr long kGridDigits = kReadBackMaxDigits;
+// Up to this many digits the reader's accumulation is exact, and the reading of a text monotonic
+// in its digits for one count of digits and one power of ten.
+constexpr long kExactDigits = 19;
+// From 2^68 on, which 22 digits always reach, a further digit no longer changes the accumulation,
+// only the multiplication by ten does: the digits beyond these read as zeros whatever they are.
+constexpr long kCountingDigits = 22;
+// Between 2^64 and 2^68 the accumulation rounds: a carry that the rounding absorbs while the next
+// digit still counts can make a decimal read a place or two above the next one. The search looks
+// through this many neighbours on each side of the place where the bisection ends.
+constexpr long kWiggle = 64;
 
 using TBytes = std::array<std::uint8_t, 10>;
 
@@ -195,30 +207,51 @@ std::u16string Notation(bool negative, std::string digits, long exponent, char16
     return out;
 }
 
-// Among the decimals of the grid 10^exponent between first and last, the run whose reading
-// gives the target, if there is one: its first and last member.
-std::optional<std::pair<mpz_class, mpz_class>> RunOfTarget(const TTarget& target, const mpz_class& first,
-                                                           const mpz_class& last, long exponent) {
-    // The first decimal that reads at or above the target.
+// A run of decimal digits P × 10^Zeros, read with the power of ten Exponent.
+struct TGrid {
+    const TTarget& Target;
+    mpz_class Zeros;  // 10^zeros
+    long Exponent = 0;
+
+    TKey KeyAt(const mpz_class& prefix) const { return ReadKey(Target, prefix * Zeros, Exponent); }
+};
+
+// Of the prefixes from first to last, one whose reading gives the target, the one nearest to
+// `nearest` where the bisection finds a run of them.
+std::optional<mpz_class> FindInGrid(const TGrid& grid, const mpz_class& first, const mpz_class& last,
+                                    const mpz_class& nearest, bool exact) {
+    const TKey& key = grid.Target.Key;
+    // The first prefix that reads at or above the target.
     mpz_class low = first, high = last + 1;
     while (low < high) {
         const mpz_class middle = (low + high) / 2;
-        if (ReadKey(target, middle, exponent) >= target.Key)
+        if (grid.KeyAt(middle) >= key)
             high = middle;
         else
             low = middle + 1;
     }
-    if (low > last || ReadKey(target, low, exponent) != target.Key) return std::nullopt;
-    // The last decimal that reads at or below it.
-    mpz_class runEnd = low, top = last;
-    while (runEnd < top) {
-        const mpz_class middle = (runEnd + top + 1) / 2;
-        if (ReadKey(target, middle, exponent) <= target.Key)
-            runEnd = middle;
-        else
-            top = middle - 1;
+    if (low <= last && grid.KeyAt(low) == key) {
+        // The last prefix that reads at or below it, and the member of the run nearest to the value.
+        mpz_class runEnd = low, top = last;
+        while (runEnd < top) {
+            const mpz_class middle = (runEnd + top + 1) / 2;
+            if (grid.KeyAt(middle) <= key)
+                runEnd = middle;
+            else
+                top = middle - 1;
+        }
+        const mpz_class chosen = nearest < low ? low : nearest > runEnd ? runEnd : nearest;
+        return grid.KeyAt(chosen) == key ? chosen : low;
     }
-    return std::pair{low, runEnd};
+    if (exact) return std::nullopt;
+    // Where the accumulation rounds, the readings step back now and then by a few places: the
+    // prefixes around the one found.
+    std::optional<mpz_class> found;
+    const mpz_class from = low - kWiggle < first ? first : mpz_class(low - kWiggle);
+    const mpz_class to = low + kWiggle > last ? last : mpz_class(low + kWiggle);
+    for (mpz_class prefix = from; prefix <= to; ++prefix)
+        if (grid.KeyAt(prefix) == key && (!found || abs(prefix - nearest) < abs(*found - nearest))) found = prefix;
+    return found;
 }
 
 std::optional<std::u16string> Search(const TTarget& target, char16_t separator) {
@@ -235,23 +268,21 @@ std::optional<std::u16string> Search(const TTarget& target, char16_t separator) 
     const mpz_class below = ScaledFloor(target.Magnitude > reach ? mpq_class(target.Magnitude - reach) : 0, scale);
     const mpz_class above = ScaledFloor(target.Magnitude + reach, scale);
     for (long digits = 1; digits <= kGridDigits; ++digits) {
-        const mpz_class& step = kPowers[static_cast<std::size_t>(kGridDigits - digits)];
-        mpz_class first, last;
+        // The digits beyond the counting ones are read as zeros whatever they are.
+        const long counting = std::min(digits, kCountingDigits);
+        const mpz_class& step = kPowers[static_cast<std::size_t>(kGridDigits - counting)];
+        mpz_class first, last, nearest;
         mpz_cdiv_q(first.get_mpz_t(), below.get_mpz_t(), step.get_mpz_t());
         mpz_fdiv_q(last.get_mpz_t(), above.get_mpz_t(), step.get_mpz_t());
         if (first < 1) first = 1;
         if (first > last) continue;
-        const long exponent = lead.Exponent + 1 - digits;
-        const auto run = RunOfTarget(target, first, last, exponent);
-        if (!run) continue;
-        // The member nearest to the value.
-        mpz_class nearest;
         mpz_fdiv_q(nearest.get_mpz_t(), mpz_class(lead.Digits * 2 + step).get_mpz_t(), mpz_class(step * 2).get_mpz_t());
-        if (nearest < run->first) nearest = run->first;
-        if (nearest > run->second) nearest = run->second;
-        const std::string text = nearest.get_str();
+        const TGrid grid{target, kPowers[static_cast<std::size_t>(digits - counting)], lead.Exponent + 1 - digits};
+        const auto prefix = FindInGrid(grid, first, last, nearest, counting <= kExactDigits);
+        if (!prefix) continue;
+        const std::string text = mpz_class(*prefix * grid.Zeros).get_str();
         for (const bool natural : {true, false}) {
-            const std::u16string written = Notation(target.Negative, text, exponent, separator, natural);
+            const std::u16string written = Notation(target.Negative, text, grid.Exponent, separator, natural);
             if (ReadsBack(target.Kind, written, separator, target.Bytes)) return written;
         }
     }
