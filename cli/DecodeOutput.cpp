@@ -46,12 +46,6 @@ std::u16string ShownText(const TDecodedValue& d) {
     return text;
 }
 
-std::u16string ReadBackLine(const TDecodedValue& d) {
-    if (d.ReadBackText) return ShownText(d);
-    std::u16string line = u"žádný: " + d.Unreachable;
-    if (!d.ExactValue.empty()) line += u"; přesná hodnota je " + d.ExactValue;
-    return line;
-}
 
 std::u16string Heading(std::int32_t position, TVariableKind kind, const std::vector<std::uint8_t>& bytes) {
     return u"Bajty " + analysis::WindowBytes(bytes.data(), bytes.size()) + u" jako " + analysis::Widen(KindName(kind)) +
@@ -59,10 +53,13 @@ std::u16string Heading(std::int32_t position, TVariableKind kind, const std::vec
            u"), pozice " + analysis::Decimal(position);
 }
 
-// The lines of the decoding; the analysis's own class line is said once, at the top.
+// The lines of the decoding; the analysis's own class line is said once, at the top. The exact
+// value of a number that no text gives is among the analysis's lines.
 std::vector<TAnalysisLine> LinesOf(const TDecodedValue& d) {
-    std::vector<TAnalysisLine> lines = {
-        {u"Hodnota", d.Value}, {u"Třída", d.ClassName}, {u"Text, který uloží tytéž bajty", ReadBackLine(d)}};
+    std::vector<TAnalysisLine> lines = {{u"Hodnota", d.Value},
+                                        {u"Třída", d.ClassName},
+                                        {u"Text, který uloží tytéž bajty", d.ReadBackText ? ShownText(d) : u"žádný"}};
+    if (!d.ReadBackText) lines.push_back({u"Proč žádný", d.Unreachable});
     for (const TAnalysisLine& line : d.Lines)
         if (line.Label != u"Třída") lines.push_back(line);
     return lines;

@@ -55,16 +55,16 @@ TEST(CliDecode, BytesOfSingleShowTheirRowsValueAndAnalysis) {
 TEST(CliDecode, ValuesWithoutATextSaySoAndGiveTheExactValue) {
     const TCliResult run = RunCli({"--separator", ",", "--decode", "17", "B525FA9C6B9CA06E"});
     ASSERT_EQ(run.ExitCode, 0) << run.Out;
-    EXPECT_NE(run.Out.find("  Text, který uloží tytéž bajty: žádný: žádný text do 40 platných číslic se nepřečte"),
-              std::string::npos)
+    EXPECT_TRUE(HasLine(run.Out, "  Text, který uloží tytéž bajty: žádný")) << run.Out;
+    EXPECT_NE(run.Out.find("  Proč žádný: žádný text do 40 platných číslic se nepřečte"), std::string::npos) << run.Out;
+    EXPECT_TRUE(HasLine(run.Out, "  Význam uloženého čísla: 7971543326454850997 / 10000 = 797154332645485,0997"))
         << run.Out;
-    EXPECT_NE(run.Out.find("přesná hodnota je 797154332645485,0997"), std::string::npos) << run.Out;
     // A reference is an address and nothing more; no line shows a string behind it.
     const TCliResult reference = RunCli({"--decode", "20", "$C8 $B4 $A3 $2"});
     ASSERT_EQ(reference.ExitCode, 0) << reference.Out;
     EXPECT_TRUE(HasLine(reference.Out, "  Hodnota: odkaz $02A3B4C8")) << reference.Out;
     EXPECT_NE(reference.Out.find("zvenčí se z ní nic přečíst nedá"), std::string::npos) << reference.Out;
-    EXPECT_EQ(LinesOf(reference.Out).size(), 1 + 10 + 1 + 6 + 1 + 10u) << reference.Out;
+    EXPECT_EQ(LinesOf(reference.Out).size(), 1 + 10 + 1 + 7 + 1 + 10u) << reference.Out;
 }
 
 TEST(CliDecode, TheLengthPrefixedTextReadsItsCharactersInTheCodePage) {
@@ -81,8 +81,8 @@ TEST(CliDecode, TheLengthPrefixedTextReadsItsCharactersInTheCodePage) {
     EXPECT_TRUE(HasLine(control.Out, "  Hodnota: „A‹U+0081›“")) << control.Out;
     const TCliResult undefined = RunCli({"--codepage", "1253", "--decode", "22", "02 41 D2"});
     EXPECT_TRUE(HasLine(undefined.Out, "  Hodnota: „A\xEF\xBF\xBD“")) << undefined.Out;
-    EXPECT_NE(undefined.Out.find("  Text, který uloží tytéž bajty: žádný: převod textu zpět"), std::string::npos)
-        << undefined.Out;
+    EXPECT_TRUE(HasLine(undefined.Out, "  Text, který uloží tytéž bajty: žádný")) << undefined.Out;
+    EXPECT_NE(undefined.Out.find("  Proč žádný: převod textu zpět"), std::string::npos) << undefined.Out;
 }
 
 TEST(CliDecode, BadBytesAreRefusedWithExitOne) {
