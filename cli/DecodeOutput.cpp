@@ -46,7 +46,6 @@ std::u16string ShownText(const TDecodedValue& d) {
     return text;
 }
 
-
 std::u16string Heading(std::int32_t position, TVariableKind kind, const std::vector<std::uint8_t>& bytes) {
     return u"Bajty " + analysis::WindowBytes(bytes.data(), bytes.size()) + u" jako " + analysis::Widen(KindName(kind)) +
            u" (" + std::u16string(KindFacts(kind).LayoutName) + u", " + analysis::Bytes(KindFacts(kind).StorageSize) +
