@@ -78,6 +78,19 @@ std::vector<TVariableKind> KindsFilledBy(const std::vector<std::uint8_t>& bytes)
     return kinds;
 }
 
+// "1, 2, 4, 6, 8 or 10": the sizes of the kinds of one size.
+std::u16string FixedSizes() {
+    std::vector<std::uint32_t> sizes;
+    for (const TKindFacts& facts : kKindTable)
+        if (facts.Kind != vkShortText) sizes.push_back(facts.StorageSize);
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    std::u16string out;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        out += (i == 0 ? u"" : i + 1 == sizes.size() ? u" or " : u", ") + analysis::DecimalUnsigned(sizes[i]);
+    return out;
+}
+
 // The batch's word for the bytes: the text, else the class; a text that could not stand on
 // one line is named by its class too.
 std::string BatchAnswerOf(const TDecodedValue& d) {
@@ -114,9 +127,14 @@ std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText,
 
 std::string FormatDecodedAllKinds(std::u16string_view bytesText, const TEncodingEnvironment& env) {
     const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
+    const std::vector<TVariableKind> kinds = KindsFilledBy(bytes);
+    if (kinds.empty())
+        throw EConvertError(analysis::Widen(std::to_string(bytes.size())) +
+                            u" bytes are no kind's bytes: the kinds take " + FixedSizes() +
+                            u" bytes, the length-prefixed text its length byte and at least that many characters");
     std::vector<std::vector<std::u16string>> rows = {
         {u"Druh", u"Formát", u"Hodnota", u"Třída", u"Text, který uloží tytéž bajty"}};
-    for (const TVariableKind kind : KindsFilledBy(bytes)) {
+    for (const TVariableKind kind : kinds) {
         const TDecodedValue d = Decode(kind, bytes, env, TWholeReading::Signed);
         std::u16string value = d.Value;
         // Both readings of a whole number whose top bit is set.

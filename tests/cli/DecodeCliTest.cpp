@@ -101,6 +101,9 @@ TEST(CliDecode, BadBytesAreRefusedWithExitOne) {
          "vkShortText starts with its length byte: 5 character bytes should follow, but only 1 follows.\n"},
         {{"--decode", "--all", ""},
          "no bytes given: write the bytes in address order as 00 00 C0 3F, $0 $0 $C0 $3F or 0000C03F.\n"},
+        {{"--decode", "--all", "10 02 03"},
+         "3 bytes are no kind's bytes: the kinds take 1, 2, 4, 6, 8 or 10 bytes, the length-prefixed text its "
+         "length byte and at least that many characters.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());
