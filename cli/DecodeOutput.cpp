@@ -13,20 +13,16 @@
 #include "core/ShowBytes.h"
 #include "core/Text.h"
 #include "core/TypeCatalogue.h"
+#include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/Decoding.h"
 
 namespace bajty::cli {
 namespace {
 
-// Byte, Word and Cardinal: the unsigned types of the whole-number widths.
-TWholeReading ReadingAt(std::int32_t position) {
-    return position == 7 || position == 8 || position == 9 ? TWholeReading::Unsigned : TWholeReading::Signed;
-}
-
-TDecodedValue Decode(TVariableKind kind, const std::vector<std::uint8_t>& bytes, const TEncodingEnvironment& env,
-                     TWholeReading reading, TDecodeDetail detail = TDecodeDetail::Full) {
-    return DecodeStoredBytes(kind, bytes, env.DecimalSeparator, env.Ansi, reading, detail);
+TDecodedValue Decode(const TTypeFacts& type, const std::vector<std::uint8_t>& bytes, const TEncodingEnvironment& env,
+                     TDecodeDetail detail = TDecodeDetail::Full) {
+    return DecodeStoredBytes(type, bytes, env.DecimalSeparator, env.Ansi, detail);
 }
 
 bool HasControlCharacter(std::u16string_view text) {
@@ -46,39 +42,40 @@ std::u16string ShownText(const TDecodedValue& d) {
     return text;
 }
 
-std::u16string Heading(std::int32_t position, TVariableKind kind, const std::vector<std::uint8_t>& bytes) {
-    return u"Bajty " + analysis::WindowBytes(bytes.data(), bytes.size()) + u" jako " + analysis::Widen(KindName(kind)) +
-           u" (" + std::u16string(KindFacts(kind).LayoutName) + u", " + analysis::Bytes(KindFacts(kind).StorageSize) +
-           u"), pozice " + analysis::Decimal(position);
+std::u16string Heading(const TTypeFacts& type, const std::vector<std::uint8_t>& bytes) {
+    return u"Rozbor: " + std::u16string(type.Name) + u", zadané bajty " +
+           analysis::HexBytes(bytes.data(), bytes.size());
 }
 
-// The lines of the decoding; the analysis's own class line is said once, at the top. The exact
-// value of a number that no text gives is among the analysis's lines.
+// The analysis's own line of the kind of number, where it has one.
+constexpr std::u16string_view kNumberKindLabel = u"Druh čísla";
+
+// The value and the text that stores it first, then the analysis. The exact value of a number
+// that no text gives is among the analysis's lines.
 std::vector<TAnalysisLine> LinesOf(const TDecodedValue& d) {
-    std::vector<TAnalysisLine> lines = {{u"Hodnota", d.Value},
-                                        {u"Třída", d.ClassName},
-                                        {u"Text, který uloží tytéž bajty", d.ReadBackText ? ShownText(d) : u"žádný"}};
+    std::vector<TAnalysisLine> lines = {{u"Hodnota", d.Value}};
+    if (!FindLine({d.Type, d.Kind, d.Lines, {}, {}}, kNumberKindLabel)) lines.push_back({u"Druh hodnoty", d.ClassName});
+    lines.push_back({u"Text, který uloží tytéž bajty", d.ReadBackText ? ShownText(d) : u"žádný"});
     if (!d.ReadBackText) lines.push_back({u"Proč žádný", d.Unreachable});
-    for (const TAnalysisLine& line : d.Lines)
-        if (line.Label != u"Třída") lines.push_back(line);
+    lines.insert(lines.end(), d.Lines.begin(), d.Lines.end());
     return lines;
 }
 
-// The kinds whose bytes these can be: those of exactly this size, and the length-prefixed text
-// when the length byte agrees with them.
-std::vector<TVariableKind> KindsFilledBy(const std::vector<std::uint8_t>& bytes) {
-    std::vector<TVariableKind> kinds;
-    for (int i = 0; i < KindCount; ++i) {
-        const auto kind = static_cast<TVariableKind>(i);
+// The types whose bytes these can be: those of exactly this size, and ShortString when its length
+// byte agrees with them.
+std::vector<TTypeFacts> TypesFilledBy(const std::vector<std::uint8_t>& bytes) {
+    std::vector<TTypeFacts> types;
+    for (const auto& type : TypeNames) {
+        if (!type) continue;
         try {
-            CheckStoredBytes(kind, bytes);
-            kinds.push_back(kind);
+            CheckStoredBytes(*type, bytes);
+            types.push_back(*type);
         } catch (const EConvertError&) {}
     }
-    return kinds;
+    return types;
 }
 
-// "1, 2, 4, 6, 8 or 10": the sizes of the kinds of one size.
+// "1, 2, 4, 6, 8 nebo 10": the sizes of the kinds of one size.
 std::u16string FixedSizes() {
     std::vector<std::uint32_t> sizes;
     for (const TKindFacts& facts : kKindTable)
@@ -87,7 +84,7 @@ std::u16string FixedSizes() {
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     std::u16string out;
     for (std::size_t i = 0; i < sizes.size(); ++i)
-        out += (i == 0 ? u"" : i + 1 == sizes.size() ? u" or " : u", ") + analysis::DecimalUnsigned(sizes[i]);
+        out += (i == 0 ? u"" : i + 1 == sizes.size() ? u" nebo " : u", ") + analysis::DecimalUnsigned(sizes[i]);
     return out;
 }
 
@@ -103,49 +100,46 @@ std::string BatchAnswerOf(const TDecodedValue& d) {
 
 void AnswerDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env,
                     std::string& out) {
-    const auto kind = CatalogueEntryAt(position).Kind;
-    if (!kind) {
+    const auto type = TypeAt(position);
+    if (!type) {
         out += "none";
         return;
     }
     const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
-    CheckStoredBytes(*kind, bytes);
-    out += BatchAnswerOf(Decode(*kind, bytes, env, ReadingAt(position), TDecodeDetail::ClassAndText));
+    CheckStoredBytes(*type, bytes);
+    out += BatchAnswerOf(Decode(*type, bytes, env, TDecodeDetail::ClassAndText));
 }
 
 }  // namespace
 
 std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env) {
-    const auto kind = CatalogueEntryAt(position).Kind;
-    if (!kind) return FormatCatalogue();
+    const auto type = TypeAt(position);
+    if (!type) return FormatCatalogue(position);
     const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
     const auto view = ShowStoredBytes(position, bytes, env.Heap);
-    const TDecodedValue d = Decode(*kind, bytes, env, ReadingAt(position));
-    return FormatDisplay(*view) + "\n" + Utf16ToUtf8(Heading(position, *kind, bytes)) + "\n" +
-           FormatAnalysisLines(LinesOf(d)) + FormatRowFields(*kind, *view);
+    const TDecodedValue d = Decode(*type, bytes, env);
+    return FormatDisplay(*view) + "\n" + Utf16ToUtf8(Heading(*type, bytes)) + "\n" + FormatAnalysisLines(LinesOf(d)) +
+           FormatRowFields(position, *view);
 }
 
-std::string FormatDecodedAllKinds(std::u16string_view bytesText, const TEncodingEnvironment& env) {
+std::string FormatDecodedAllTypes(std::u16string_view bytesText, const TEncodingEnvironment& env) {
     const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
-    const std::vector<TVariableKind> kinds = KindsFilledBy(bytes);
-    if (kinds.empty())
-        throw EConvertError(analysis::Widen(std::to_string(bytes.size())) +
-                            u" bytes are no kind's bytes: the kinds take " + FixedSizes() +
-                            u" bytes, the length-prefixed text its length byte and at least that many characters");
+    const std::vector<TTypeFacts> types = TypesFilledBy(bytes);
+    if (types.empty())
+        throw EConvertError(analysis::Bytes(bytes.size()) + u" nejsou bajty žádného typu: typy mají " + FixedSizes() +
+                            u" bajtů, ShortString bajt délky a aspoň tolik bajtů znaků");
     std::vector<std::vector<std::u16string>> rows = {
-        {u"Druh", u"Formát", u"Hodnota", u"Třída", u"Text, který uloží tytéž bajty"}};
-    for (const TVariableKind kind : kinds) {
-        const TDecodedValue d = Decode(kind, bytes, env, TWholeReading::Signed);
-        std::u16string value = d.Value;
-        // Both readings of a whole number whose top bit is set.
-        if (KindFacts(kind).Family == TKindFamily::WholeNumber && d.Negative)
-            value += u" (bez znaménka " + Decode(kind, bytes, env, TWholeReading::Unsigned).Value + u")";
-        rows.push_back({analysis::Widen(KindName(kind)), std::u16string(KindFacts(kind).LayoutName), value, d.ClassName,
-                        d.ReadBackText ? ShownText(d) : u"žádný"});
+        {u"Typ", u"Hodnota", u"Druh hodnoty", u"Text, který uloží tytéž bajty"}};
+    for (const TTypeFacts& type : types) {
+        const TDecodedValue d = Decode(type, bytes, env);
+        rows.push_back(
+            {std::u16string(type.Name) + u" (" + analysis::DecimalUnsigned(KindFacts(type.Kind).StorageSize) + u" B)",
+             d.Value, d.ClassName, d.ReadBackText ? ShownText(d) : u"žádný"});
     }
-    return "Bajty " + Utf16ToUtf8(analysis::WindowBytes(bytes.data(), bytes.size())) +
-           " ve všech druzích proměnných, jejichž bajty to mohou být (desetinný oddělovač " +
-           Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + "):\n" + FormatTable(rows);
+    return "Bajty " + Utf16ToUtf8(analysis::HexBytes(bytes.data(), bytes.size())) +
+           " ve všech typech, jejichž bajty to mohou být (desetinný oddělovač " +
+           Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + ", kódová stránka " +
+           std::to_string(env.Ansi.CodePage()) + "):\n" + FormatTable(rows);
 }
 
 void AnswerDecodeLine(std::string_view line, const TEncodingEnvironment& env, std::string& out) {

@@ -16,10 +16,10 @@ namespace bajty::cli {
 // kind prints the list of positions.
 std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env);
 
-// The bytes read as every kind whose bytes they can be, as one table: kind, layout, value,
-// class and the text that stores them. Raises EConvertError for a byte text that is no bytes, or
-// bytes that are no kind's.
-std::string FormatDecodedAllKinds(std::u16string_view bytesText, const TEncodingEnvironment& env);
+// The bytes read as every type whose bytes they can be, as one table: type, value, its kind and
+// the text that stores them. Raises EConvertError for a byte text that is no bytes, or bytes
+// that are no type's.
+std::string FormatDecodedAllTypes(std::u16string_view bytesText, const TEncodingEnvironment& env);
 
 // Appends the answer to one --batch --decode request, "POSITION<TAB>BYTES" (without its line
 // break), and a LF: the text that stores exactly these bytes at that position; where none does,

@@ -8,7 +8,7 @@
 namespace bajty {
 namespace {
 
-constexpr std::u16string_view kForms = u"write the bytes in address order as 00 00 C0 3F, $0 $0 $C0 $3F or 0000C03F";
+constexpr std::u16string_view kForms = u"bajty se píší v pořadí adres jako 00 00 C0 3F, $0 $0 $C0 $3F nebo 0000C03F";
 
 std::optional<unsigned> HexValue(char16_t c) {
     if (c >= u'0' && c <= u'9') return c - u'0';
@@ -23,7 +23,7 @@ std::u16string_view Trimmed(std::u16string_view text) {
     return text.substr(first, text.find_last_not_of(u' ') - first + 1);
 }
 
-std::u16string Quoted(std::u16string_view text) { return u"'" + std::u16string(text) + u"'"; }
+std::u16string Quoted(std::u16string_view text) { return u"„" + std::u16string(text) + u"“"; }
 
 std::u16string Number(std::size_t value) {
     const std::string digits = std::to_string(value);
@@ -46,10 +46,11 @@ std::optional<std::uint8_t> ByteOfToken(std::u16string_view token) {
 std::vector<std::uint8_t> BytesOfRun(std::u16string_view run) {
     for (const char16_t c : run)
         if (!HexValue(c))
-            throw EConvertError(Quoted(run) + u" is not a run of hex digits (0 to 9, A to F): " +
+            throw EConvertError(Quoted(run) + u" není řada šestnáctkových číslic (0 až 9, A až F); " +
                                 std::u16string(kForms));
     if (run.size() % 2 != 0)
-        throw EConvertError(Quoted(run) + u" has an odd number of hex digits: a run of digits takes two for each byte");
+        throw EConvertError(Quoted(run) +
+                            u" má lichý počet šestnáctkových číslic: v souvislé řadě číslic má každý bajt dvě");
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < run.size(); i += 2) bytes.push_back(*ByteOfToken(run.substr(i, 2)));
     return bytes;
@@ -63,43 +64,40 @@ std::vector<std::uint8_t> BytesOfTokens(std::u16string_view text) {
         const auto byte = ByteOfToken(token);
         if (!byte)
             throw EConvertError(Quoted(token) +
-                                u" is not a byte: a byte is one or two hex digits (0 to 9, A to F), with or "
-                                u"without $ before them");
+                                u" není bajt: bajt je jedna nebo dvě šestnáctkové číslice (0 až 9, A až F), se "
+                                u"znakem $ před nimi nebo bez něj");
         bytes.push_back(*byte);
         text = Trimmed(text.substr(end));
     }
     return bytes;
 }
 
-[[noreturn]] void RefuseCount(TVariableKind kind, std::u16string_view what) {
-    const std::string_view name = KindName(kind);
-    throw EConvertError(std::u16string(name.begin(), name.end()) + u" " + std::u16string(what));
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> ReadByteText(std::u16string_view text) {
     const std::u16string_view bytes = Trimmed(text);
-    if (bytes.empty()) throw EConvertError(u"no bytes given: " + std::u16string(kForms));
+    if (bytes.empty()) throw EConvertError(u"nejsou zadány žádné bajty; " + std::u16string(kForms));
     if (bytes.find(u' ') == std::u16string_view::npos && bytes.front() != u'$') return BytesOfRun(bytes);
     return BytesOfTokens(bytes);
 }
 
-void CheckStoredBytes(TVariableKind kind, std::span<const std::uint8_t> bytes) {
-    const std::size_t size = KindFacts(kind).StorageSize;
-    if (kind != vkShortText) {
+void CheckStoredBytes(const TTypeFacts& type, std::span<const std::uint8_t> bytes) {
+    const std::u16string name(type.Name);
+    const std::size_t size = KindFacts(type.Kind).StorageSize;
+    if (type.Kind != vkShortText) {
         if (bytes.size() != size)
-            RefuseCount(kind, u"holds exactly " + Number(size) + u" bytes, not " + Number(bytes.size()));
+            throw EConvertError(u"počet bajtů typu " + name + u" je " + Number(size) + u", zadaných je " +
+                                Number(bytes.size()));
         return;
     }
-    if (bytes.empty()) RefuseCount(kind, u"needs at least its length byte");
+    if (bytes.empty()) throw EConvertError(name + u" potřebuje aspoň bajt délky");
     if (bytes.size() > size)
-        RefuseCount(kind, u"holds at most " + Number(size) + u" bytes, not " + Number(bytes.size()));
+        throw EConvertError(u"počet bajtů typu " + name + u" je nejvýš " + Number(size) + u", zadaných je " +
+                            Number(bytes.size()));
     const std::size_t length = bytes[0];
     if (bytes.size() - 1 < length)
-        RefuseCount(kind, u"starts with its length byte: " + Number(length) +
-                              u" character bytes should follow, but only " + Number(bytes.size() - 1) +
-                              (bytes.size() == 2 ? u" follows" : u" follow"));
+        throw EConvertError(u"počet bajtů znaků je podle bajtu délky " + Number(length) + u", zadaných je jen " +
+                            Number(bytes.size() - 1));
 }
 
 std::optional<std::uint8_t> ReadBitsOfByte(std::u16string_view text) {

@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(std::equal(stored.begin(), stored.begin() + layout.Size, bytes.begin()));
     }
     // The whole analysis must hold for any pattern too, whatever text came with it.
-    (void)bajty::analysis::AnalyseBinaryReal(kind, u"0,1", bytes.data(), u',', bytes.data());
+    const auto type = bajty::TypeAt(bajty::FirstPositionOf(kind));
+    (void)bajty::analysis::AnalyseBinaryReal(*type, u"0,1", bytes.data(), u',', bytes.data());
     return 0;
 }

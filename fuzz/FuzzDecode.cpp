@@ -11,6 +11,7 @@
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/TypeCatalogue.h"
+#include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/Decoding.h"
 #include "fuzz/FuzzCheck.h"
@@ -22,8 +23,8 @@ namespace {
 using namespace bajty;
 using fuzz::Require;
 
-// The kind's bytes from the input: its size, or for the length-prefixed text a length that the
-// bytes after it fill.
+// The kind's bytes from the input: its size, or for ShortString a length that the bytes after it
+// fill.
 std::vector<std::uint8_t> BytesOfKind(TVariableKind kind, std::string_view rest) {
     const std::size_t size = KindFacts(kind).StorageSize;
     std::vector<std::uint8_t> bytes(rest.begin(), rest.begin() + static_cast<long>(std::min(rest.size(), size)));
@@ -46,22 +47,24 @@ std::size_t StoredPart(TVariableKind kind, const std::vector<std::uint8_t>& byte
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::TFuzzInput input(data, size);
-    const auto kind = static_cast<TVariableKind>(input.Byte() % KindCount);
-    const std::uint8_t choice = input.Byte();
-    const auto& ansi = fuzz::ConversionFor(choice);
-    const TWholeReading reading = choice & 0x80 ? TWholeReading::Unsigned : TWholeReading::Signed;
+    const std::uint8_t pick = input.Byte();
+    const TTypeFacts type = *TypeAt(FirstPositionOf(static_cast<TVariableKind>(pick % KindCount)));
+    // Now and then the other type of the same width: Byte for ShortInt.
+    const TTypeFacts chosen = (pick & 0x80) && CounterpartOf(type) ? *CounterpartOf(type) : type;
+    const TVariableKind kind = chosen.Kind;
+    const auto& ansi = fuzz::ConversionFor(input.Byte());
     const std::string_view rest = input.RestAsBytes();
     const std::vector<std::uint8_t> bytes = BytesOfKind(kind, rest);
-    CheckStoredBytes(kind, bytes);
-    Require(ReadByteText(analysis::WindowBytes(bytes.data(), bytes.size())) == bytes,
+    CheckStoredBytes(chosen, bytes);
+    Require(ReadByteText(analysis::HexBytes(bytes.data(), bytes.size())) == bytes,
             "the bytes in the window's notation read back as the same bytes");
 
-    const TDecodedValue decoded = DecodeStoredBytes(kind, bytes, u',', ansi, reading);
+    const TDecodedValue decoded = DecodeStoredBytes(chosen, bytes, u',', ansi);
     Require(decoded.ReadBackText.has_value() == decoded.Unreachable.empty(), "either a text or why there is none");
     if (decoded.ReadBackText) {
         testing::TTestHeap heap(0x00400000, fuzz::HeapCapacityFor(decoded.ReadBackText->size()));
         const TEncodingEnvironment env{heap, ansi, u','};
-        const auto view = ShowVariable(FirstPositionOf(kind), *decoded.ReadBackText, env);
+        const auto view = ShowVariable(chosen.Position, *decoded.ReadBackText, env);
         const std::uint8_t* stored = heap.Resolve(view->BlockAddress);
         Require(std::equal(bytes.begin(), bytes.begin() + static_cast<long>(StoredPart(kind, bytes)), stored),
                 "the text found stores the same bytes", *decoded.ReadBackText);

@@ -50,7 +50,7 @@ bool IsIndefinite(const TRealFormat& layout, const TRealFields& f) {
 // What the x87 unit does with the encodings that a text never gives.
 std::optional<std::u16string> UnitText(const TRealFormat& layout, const TRealFields& f) {
     const std::u16string refused =
-        u"jednotka x87 (od procesoru 80387) takové číslo jako operand odmítne: každá operace s ním je neplatná "
+        u"jednotka x87 (od procesoru 80387) takové číslo jako operand odmítne, každá operace s ním je neplatná "
         u"(v tomto programu by skončila hlášením „Invalid floating point operation“) a s maskovanou výjimkou dá "
         u"neurčitou hodnotu, tichý NaN $0 $0 $0 $0 $0 $0 $0 $C0 $FF $FF";
     switch (f.Class) {
@@ -64,7 +64,7 @@ std::optional<std::u16string> UnitText(const TRealFormat& layout, const TRealFie
                u"normalizovaným číslem stejné hodnoty, s uloženým exponentem 1";
     case TRealClass::NaN:
         if (IsIndefinite(layout, f))
-            return u"neurčitá hodnota: tento tichý NaN dává jednotka x87 jako výsledek neplatné operace, když je "
+            return u"neurčitá hodnota, tento tichý NaN dává jednotka x87 jako výsledek neplatné operace, když je "
                    u"výjimka maskovaná";
         if (IsQuietNaN(layout, f)) return u"tichý NaN projde výpočtem bez výjimky a výsledek je opět NaN";
         return u"signalizační NaN jako operand vyvolá neplatnou operaci (v tomto programu hlášení „Invalid floating "
@@ -77,17 +77,17 @@ std::optional<std::u16string> UnitText(const TRealFormat& layout, const TRealFie
 
 std::u16string UnreachableReal(TVariableKind kind, const TRealFields& f) {
     if (f.Class == TRealClass::Infinity || f.Class == TRealClass::NaN)
-        return u"čtení textu dává jen konečná čísla: text, který by se přečetl jako nekonečno nebo NaN, neexistuje";
+        return u"čtení textu dává jen konečná čísla a text, který by se přečetl jako nekonečno nebo NaN, neexistuje";
     if (f.Class == TRealClass::Zero)
         return u"exponent 0 znamená nulu, ať ostatní bity obsahují cokoli; nulu program ukládá jako šest bajtů $0, "
                u"a tyto bajty proto žádný text neuloží";
     if (f.Class != TRealClass::Normal && f.Class != TRealClass::Denormal)
         return u"tento tvar nevytvoří čtení textu ani jednotka x87";
     return NoTextOfUpToTheDigits() +
-           (kind == vkFloat80 ? std::u16string(u": čtení zaokrouhluje po každé číslici a po každém násobení či dělení "
+           (kind == vkFloat80 ? std::u16string(u"; čtení zaokrouhluje po každé číslici a po každém násobení či dělení "
                                                u"mocninou deseti, a tak některé 80bitové hodnoty přeskočí; tato je "
                                                u"jednou z nich")
-                              : std::u16string(u": 80bitová hodnota, na kterou se text přečte, se do tohoto formátu "
+                              : std::u16string(u"; 80bitová hodnota, na kterou se text přečte, se do tohoto formátu "
                                                u"zaokrouhlí vždy na jinou hodnotu"));
 }
 
@@ -98,12 +98,12 @@ std::u16string ExactText(const TRealFormat& layout, const TRealFields& f, char16
 
 }  // namespace
 
-TDecodedValue DecodeBinaryReal(TVariableKind kind, const std::uint8_t* bytes, char16_t separator,
+TDecodedValue DecodeBinaryReal(const TTypeFacts& type, const std::uint8_t* bytes, char16_t separator,
                                TDecodeDetail detail) {
+    const TVariableKind kind = type.Kind;
     const TRealFormat& layout = RealLayoutOf(kind);
     const TRealFields f = DecodeReal(layout, bytes);
     TDecodedValue d;
-    d.Kind = kind;
     d.Class = ClassOf(layout, f);
     d.Negative = f.Negative && !(&layout == &kReal48 && f.Class == TRealClass::Zero);
     d.ClassName = RealClassName(layout, f);
@@ -113,7 +113,7 @@ TDecodedValue DecodeBinaryReal(TVariableKind kind, const std::uint8_t* bytes, ch
         d.Value = d.ReadBackText.value_or(d.ClassName);
         return d;
     }
-    d.Lines = AnalyseBinaryReal(kind, std::nullopt, bytes, separator).Lines;
+    d.Lines = AnalyseBinaryReal(type, std::nullopt, bytes, separator).Lines;
     if (const auto unit = UnitText(layout, f)) d.Lines.push_back({u"Jednotka x87", *unit});
     if (&layout == &kReal48 && f.Class == TRealClass::Zero && (f.Negative || FieldOf(bytes, layout.Fraction) != 0))
         d.Lines.push_back({u"Poznámka", u"exponent 0 znamená nulu, ať ostatní bity obsahují cokoli"});
@@ -132,20 +132,20 @@ TDecodedValue DecodeBinaryReal(TVariableKind kind, const std::uint8_t* bytes, ch
     return d;
 }
 
-TDecodedValue DecodeRoundedInteger(TVariableKind kind, const std::uint8_t* bytes, char16_t separator) {
-    const TValueAnalysis a = AnalyseRoundedInteger(kind, std::nullopt, nullptr, bytes, separator);
+TDecodedValue DecodeRoundedInteger(const TTypeFacts& type, const std::uint8_t* bytes, char16_t separator) {
+    const TVariableKind kind = type.Kind;
+    const TValueAnalysis a = AnalyseRoundedInteger(type, std::nullopt, nullptr, bytes, separator);
     TDecodedValue d;
-    d.Kind = kind;
     d.Negative = (bytes[7] & 0x80) != 0;
     d.ClassName = kind == vkScaled64 ? u"číslo s pevnou řádovou čárkou (64bitové celé číslo děleno " +
                                            DecimalUnsigned(kScaledFactor) + u")"
-                                     : u"64bitové celé číslo";
+                                     : u"celé číslo se znaménkem, 64 bitů";
     d.Lines = a.Lines;
     d.ExactValue = a.StoredValue;
     d.ReadBackText = ShortestReadBackText(kind, bytes, separator);
     d.Value = d.ReadBackText.value_or(d.ExactValue);
     if (!d.ReadBackText)
-        d.Unreachable = NoTextOfUpToTheDigits() + u": text se přečte do 80bitového formátu a součin s " +
+        d.Unreachable = NoTextOfUpToTheDigits() + u"; text se přečte do 80bitového formátu a součin s " +
                         DecimalUnsigned(kScaledFactor) +
                         u" se zaokrouhlí ještě jednou, a tak některá velká celá čísla přeskočí";
     return d;
@@ -171,31 +171,29 @@ bool SignExtended(std::uint64_t bits) {
 
 }  // namespace
 
-TDecodedValue DecodeWholeNumber(TVariableKind kind, const std::uint8_t* bytes, TWholeReading reading) {
-    const unsigned width = KindFacts(kind).StorageSize;
-    const std::uint64_t unsignedValue = LoadLittleEndian(bytes, width);
-    const unsigned bits = 8 * width;
-    const bool negative = (unsignedValue >> (bits - 1)) != 0;
-    const std::int64_t signedValue =
-        bits == 64 ? static_cast<std::int64_t>(unsignedValue)
-                   : static_cast<std::int64_t>(unsignedValue) - (negative ? std::int64_t{1} << bits : 0);
-    const bool asUnsigned = reading == TWholeReading::Unsigned;
+TDecodedValue DecodeWholeNumber(const TTypeFacts& type, const std::uint8_t* bytes) {
+    const TVariableKind kind = type.Kind;
+    const unsigned bits = KindFacts(kind).WidthBits();
+    const std::uint64_t pattern = LoadLittleEndian(bytes, bits / 8);
+    const bool topBit = (pattern >> (bits - 1)) != 0;
+    const std::int64_t signedValue = bits == 64
+                                         ? static_cast<std::int64_t>(pattern)
+                                         : static_cast<std::int64_t>(pattern) - (topBit ? std::int64_t{1} << bits : 0);
     TDecodedValue d;
-    d.Kind = kind;
-    d.Negative = !asUnsigned && negative;
-    d.ClassName = asUnsigned ? u"celé číslo bez znaménka" : u"celé číslo se znaménkem";
-    d.Lines = AnalyseWholeNumber(kind, std::nullopt, bytes).Lines;
-    d.Value = d.ExactValue = asUnsigned ? DecimalUnsigned(unsignedValue) : Decimal(signedValue);
+    d.Negative = !type.Unsigned() && topBit;
+    d.ClassName = type.Unsigned() ? u"celé číslo bez znaménka" : u"celé číslo se znaménkem";
+    d.Lines = AnalyseWholeNumber(type, std::nullopt, bytes).Lines;
+    d.Value = d.ExactValue = type.Unsigned() ? DecimalUnsigned(pattern) : Decimal(signedValue);
     if (kind == vkInt64)
-        d.Lines.push_back({u"Horní 4 bajty", SignExtended(unsignedValue)
-                                                 ? u"kopie znaménkového bitu dolních 4 bajtů: číslo leží v rozsahu "
-                                                   u"32bitového čísla se znaménkem"
-                                                 : u"nejsou kopií znaménkového bitu dolních 4 bajtů (samé $0 u "
-                                                   u"nezáporného, samé $FF u záporného čísla)"});
+        d.Lines.push_back({u"Bajty 4 až 7", SignExtended(pattern)
+                                                ? u"kopie znaménkového bitu bajtů 0 až 3, číslo tedy leží v rozsahu "
+                                                  u"32bitového čísla se znaménkem"
+                                                : u"nejsou kopiemi znaménkového bitu bajtů 0 až 3 (samé $0 "
+                                                  u"u nezáporného, samé $FF u záporného 32bitového čísla)"});
     // The program reads every whole number as a signed 32-bit number.
     std::u16string text = d.ExactValue;
-    if (asUnsigned && unsignedValue > static_cast<std::uint64_t>(INT32_MAX)) {
-        text = HexNumber(unsignedValue);
+    if (type.Unsigned() && pattern > static_cast<std::uint64_t>(INT32_MAX)) {
+        text = HexNumber(pattern);
         d.Lines.push_back({u"Zpět na text", d.ExactValue +
                                                 u" program nepřečte, čte celá čísla jako 32bitová se znaménkem "
                                                 u"(nejvýš 2147483647); stejné bajty uloží " +
@@ -205,8 +203,8 @@ TDecodedValue DecodeWholeNumber(TVariableKind kind, const std::uint8_t* bytes, T
         d.ReadBackText = text;
     else
         d.Unreachable =
-            u"program čte celé číslo jen jako 32bitové se znaménkem (-2147483648 až 2147483647) a do "
-            u"horních 4 bajtů uloží kopii jeho znaménkového bitu; tyto bajty proto žádný text neuloží";
+            u"program čte celé číslo jen jako 32bitové se znaménkem (-2147483648 až 2147483647) a do bajtů 4 až 7 "
+            u"uloží kopie jeho znaménkového bitu; tyto bajty proto žádný text neuloží";
     return d;
 }
 

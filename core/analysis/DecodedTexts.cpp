@@ -17,12 +17,6 @@ bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 bool IsControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }
 
-// "bajt 1", "bajty 1 až 3": one byte is never a run.
-std::u16string ByteRange(std::size_t first, std::size_t last) {
-    if (first == last) return u"bajt " + DecimalUnsigned(first);
-    return u"bajty " + DecimalUnsigned(first) + u" až " + DecimalUnsigned(last);
-}
-
 bool StoresTheCharacter(const std::u16string& text, const std::uint8_t* bytes) {
     std::uint8_t stored[2] = {};
     try {
@@ -35,9 +29,9 @@ bool StoresTheCharacter(const std::u16string& text, const std::uint8_t* bytes) {
 
 }  // namespace
 
-TDecodedValue DecodeBoolean(const std::uint8_t* bytes) {
+TDecodedValue DecodeBoolean(const TTypeFacts& type, const std::uint8_t* bytes) {
     TDecodedValue d;
-    d.Kind = vkBoolean;
+    d.Lines.push_back({u"Typ", TypeLine(type)});
     const std::uint8_t byte = bytes[0];
     if (byte > 1) {
         d.ClassName = u"bajt, který logická hodnota nemá";
@@ -45,7 +39,7 @@ TDecodedValue DecodeBoolean(const std::uint8_t* bytes) {
         d.Unreachable =
             u"logická hodnota má jen bajty $0 (False) a $1 (True); jiný bajt program neuloží, žádný text proto tento "
             u"bajt nedá";
-        d.Lines.push_back({u"Uložený bajt", HexNumber(byte) + u": logická hodnota je jen $0 (False) nebo $1 (True)"});
+        d.Lines.push_back({u"Uložený bajt", HexNumber(byte) + u", logická hodnota je jen $0 (False) nebo $1 (True)"});
         return d;
     }
     const std::u16string name = byte == 1 ? u"True" : u"False";
@@ -58,11 +52,10 @@ TDecodedValue DecodeBoolean(const std::uint8_t* bytes) {
     return d;
 }
 
-TDecodedValue DecodeChar16(const std::uint8_t* bytes) {
+TDecodedValue DecodeChar16(const TTypeFacts& type, const std::uint8_t* bytes) {
     const auto unit = static_cast<char16_t>(LoadLittleEndian16(bytes));
     TDecodedValue d;
-    d.Kind = vkChar16;
-    d.Lines = AnalyseChar16(std::nullopt, bytes).Lines;
+    d.Lines = AnalyseChar16(type, std::nullopt, bytes).Lines;
     std::u16string text(1, unit);
     if (IsControl(unit)) {
         d.Class = TDecodedClass::ControlCharacter;
@@ -95,49 +88,51 @@ TDecodedValue DecodeChar16(const std::uint8_t* bytes) {
     return d;
 }
 
-TDecodedValue DecodeReference(TVariableKind kind, const std::uint8_t* bytes) {
+TDecodedValue DecodeReference(const TTypeFacts& type, const std::uint8_t* bytes) {
+    const TVariableKind kind = type.Kind;
     const std::uint32_t address = LoadLittleEndian32(bytes);
-    const std::u16string label = u"Odkaz (" + ByteRange(0, kReferenceSize - 1) + u")";
+    const std::u16string label = u"Odkaz (" + ByteRun(0, kReferenceSize - 1) + u")";
     TDecodedValue d;
-    d.Kind = kind;
+    d.Lines.push_back({u"Typ", TypeLine(type)});
     d.Class = TDecodedClass::Reference;
     if (address == 0) {
         d.ClassName = u"nulový odkaz (nil)";
         d.Value = u"nil";
         // The empty text stores no string and leaves the reference null.
         d.ReadBackText = std::u16string();
-        d.Lines.push_back({label, u"0, nulový odkaz (nil): tak program ukládá prázdný text"});
+        d.Lines.push_back({label, u"0, nulový odkaz (nil); tak program ukládá prázdný text"});
         return d;
     }
-    const std::u16string where = u"$" + HexDigits(address, 8);
+    const std::u16string where = AddressText(address);
     d.ClassName = kind == vkWideRef ? u"odkaz na řetězec UTF-16" : u"odkaz na řetězec v kódové stránce ANSI";
     d.Value = u"odkaz " + where;
     d.Lines.push_back({label, where + u", adresa, na které by ležel první znak řetězce na haldě"});
     d.Lines.push_back({u"Co leží na adrese",
-                       u"z bajtů se to nepozná: odkaz je jen číslo, řetězec leží v paměti "
+                       u"z bajtů se to nepozná; odkaz je jen číslo, řetězec leží v paměti "
                        u"programu, který ho vytvořil, a zvenčí se z ní nic přečíst nedá"});
     d.Unreachable = u"každý zadaný text dostane nový řetězec na nové adrese, a tak tuto adresu žádný text neuloží";
     return d;
 }
 
-TDecodedValue DecodeShortText(std::span<const std::uint8_t> bytes, const TAnsiConversion& ansi) {
+TDecodedValue DecodeShortText(const TTypeFacts& type, std::span<const std::uint8_t> bytes,
+                              const TAnsiConversion& ansi) {
     const std::size_t length = bytes[0];
     const std::string characters(reinterpret_cast<const char*>(bytes.data()) + 1, length);
     const std::u16string text = ansi.ToUnicode(characters);
     TDecodedValue d;
-    d.Kind = vkShortText;
+    d.Lines.push_back({u"Typ", TypeLine(type)});
     d.ClassName = u"text s bajtem délky";
     d.Value = Quoted(VisibleText(text));
     d.Lines.push_back({u"Bajt délky", DecimalUnsigned(length) + u" (" + HexNumber(length) +
-                                          u"): tolik bajtů znaků následuje; délka se počítá v bajtech, ne ve znacích"});
+                                          u"), tolik bajtů znaků následuje; délka se počítá v bajtech, ne ve znacích"});
     if (length != 0)
-        d.Lines.push_back({u"Znaky (" + ByteRange(1, length) + u")", WindowBytes(bytes.data() + 1, length) + u" = " +
-                                                                         Quoted(VisibleText(text)) +
-                                                                         u" v kódové stránce systému"});
+        d.Lines.push_back({u"Znaky (" + ByteRun(1, length) + u")",
+                           HexBytes(bytes.data() + 1, length) + u" = " + Quoted(VisibleText(text)) +
+                               u" v kódové stránce " + DecimalUnsigned(ansi.CodePage())});
     if (bytes.size() > length + 1)
-        d.Lines.push_back({u"Za textem (" + ByteRange(length + 1, bytes.size() - 1) + u")",
-                           WindowBytes(bytes.data() + length + 1, bytes.size() - length - 1) +
-                               u": k textu nepatří, program je nezapisuje a drží to, co v bloku bylo předtím"});
+        d.Lines.push_back({u"Za textem (" + ByteRun(length + 1, bytes.size() - 1) + u")",
+                           HexBytes(bytes.data() + length + 1, bytes.size() - length - 1) +
+                               u", k textu nepatří, program je nezapisuje a drží to, co v bloku bylo předtím"});
     if (ConvertShortText(text, ansi).Kept == characters)
         d.ReadBackText = text;
     else

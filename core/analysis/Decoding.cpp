@@ -5,33 +5,46 @@
 
 namespace bajty {
 
-TDecodedValue DecodeStoredBytes(TVariableKind kind, std::span<const std::uint8_t> bytes, char16_t separator,
-                                const TAnsiConversion& ansi, TWholeReading reading, TDecodeDetail detail) {
+namespace {
+
+TDecodedValue DecodeOfKind(const TTypeFacts& type, std::span<const std::uint8_t> bytes, char16_t separator,
+                           const TAnsiConversion& ansi, TDecodeDetail detail) {
+    const TVariableKind kind = type.Kind;
     switch (kind) {
     case vkBoolean:
-        return analysis::DecodeBoolean(bytes.data());
+        return analysis::DecodeBoolean(type, bytes.data());
     case vkInt8:
     case vkInt16:
     case vkInt32:
     case vkInt64:
-        return analysis::DecodeWholeNumber(kind, bytes.data(), reading);
+        return analysis::DecodeWholeNumber(type, bytes.data());
     case vkFloat32:
     case vkFloat48:
     case vkFloat64:
     case vkFloat80:
-        return analysis::DecodeBinaryReal(kind, bytes.data(), separator, detail);
+        return analysis::DecodeBinaryReal(type, bytes.data(), separator, detail);
     case vkRounded64:
     case vkScaled64:
-        return analysis::DecodeRoundedInteger(kind, bytes.data(), separator);
+        return analysis::DecodeRoundedInteger(type, bytes.data(), separator);
     case vkChar16:
-        return analysis::DecodeChar16(bytes.data());
+        return analysis::DecodeChar16(type, bytes.data());
     case vkAnsiRef:
     case vkWideRef:
-        return analysis::DecodeReference(kind, bytes.data());
+        return analysis::DecodeReference(type, bytes.data());
     case vkShortText:
-        return analysis::DecodeShortText(bytes, ansi);
+        return analysis::DecodeShortText(type, bytes, ansi);
     }
     return {};
+}
+
+}  // namespace
+
+TDecodedValue DecodeStoredBytes(const TTypeFacts& type, std::span<const std::uint8_t> bytes, char16_t separator,
+                                const TAnsiConversion& ansi, TDecodeDetail detail) {
+    TDecodedValue decoded = DecodeOfKind(type, bytes, separator, ansi, detail);
+    decoded.Type = type;
+    decoded.Kind = type.Kind;
+    return decoded;
 }
 
 std::string_view DecodedClassToken(const TDecodedValue& value) {

@@ -12,14 +12,10 @@
 #include <vector>
 
 #include "core/Storage.h"
-#include "core/VariableKinds.h"
+#include "core/TypeNames.h"
 #include "core/analysis/ValueAnalysis.h"
 
 namespace bajty {
-
-// How the whole-number kinds' bytes are read: as the signed or the unsigned type of the width
-// (ShortInt or Byte, SmallInt or Word, LongInt or Cardinal).
-enum class TWholeReading { Signed, Unsigned };
 
 // The class of value that a kind's bytes hold.
 enum class TDecodedClass {
@@ -41,6 +37,9 @@ enum class TDecodedClass {
 };
 
 struct TDecodedValue {
+    // The type whose bytes these are: the whole numbers are read as it reads them (SmallInt
+    // signed, Word unsigned).
+    TTypeFacts Type;
     TVariableKind Kind{};
     TDecodedClass Class = TDecodedClass::Value;
     bool Negative = false;  // the sign of a number (for a zero too)
@@ -54,8 +53,8 @@ struct TDecodedValue {
     // scaled integers), with the decimal separator: "0,100000001490116119384765625"; else empty.
     std::u16string ExactValue;
     // The shortest text that the program stores as exactly these bytes (for the real kinds the
-    // fewest significant digits; for the whole numbers the reading asked for when the program reads
-    // it; for vkShortText the length and the characters, not the bytes after them). Nothing when
+    // fewest significant digits; for the whole numbers the type's reading where the program reads
+    // it; for ShortString the length and the characters, not the bytes after them). Nothing when
     // no text does; Unreachable then says why.
     std::optional<std::u16string> ReadBackText;
     std::u16string Unreachable;
@@ -67,11 +66,11 @@ struct TDecodedValue {
 // bytes alone (what a batch answers), without Lines and, for the real kinds, ExactValue and Value.
 enum class TDecodeDetail { Full, ClassAndText };
 
-// bytes holds what CheckStoredBytes accepts for the kind. Texts use the separator; vkShortText's
-// characters are read in the code page of ansi. Never raises for bytes of the right size.
-TDecodedValue DecodeStoredBytes(TVariableKind kind, std::span<const std::uint8_t> bytes, char16_t separator,
-                                const TAnsiConversion& ansi, TWholeReading reading = TWholeReading::Signed,
-                                TDecodeDetail detail = TDecodeDetail::Full);
+// bytes holds what CheckStoredBytes accepts for the type's kind. Texts use the separator; the
+// characters of ShortString are read in the code page of ansi. Never raises for bytes of the
+// right size.
+TDecodedValue DecodeStoredBytes(const TTypeFacts& type, std::span<const std::uint8_t> bytes, char16_t separator,
+                                const TAnsiConversion& ansi, TDecodeDetail detail = TDecodeDetail::Full);
 
 // The class as a script reads it, for the machine-readable answers: "+infinity", "quiet NaN",
 // "pseudo-denormal", "unnormal", "control character", "reference", … ("value" for the rest).

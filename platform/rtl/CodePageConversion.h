@@ -22,7 +22,7 @@ class TCodePageConversion final : public TAnsiConversion {
 public:
     // The code page must be available (CodePageAvailable); raises std::invalid_argument if not.
     explicit TCodePageConversion(std::uint32_t codePage);
-    std::uint32_t CodePage() const { return codePage_; }
+    std::uint32_t CodePage() const override { return codePage_; }
 
     // Never refuses a text. A character the code page has becomes its bytes; one it lacks
     // becomes the first character of its (full) canonical decomposition when the code page

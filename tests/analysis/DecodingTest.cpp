@@ -14,10 +14,14 @@ namespace {
 
 using testing::BytesOf;
 
-TDecodedValue Decode(TVariableKind kind, std::string_view hex, TWholeReading reading = TWholeReading::Signed) {
+// The bytes as the type at a list position reads them.
+TDecodedValue DecodeAt(std::int32_t position, std::string_view hex) {
     static const testing::TAsciiConversion ansi;
-    return DecodeStoredBytes(kind, BytesOf(hex), u',', ansi, reading);
+    return DecodeStoredBytes(*TypeAt(position), BytesOf(hex), u',', ansi);
 }
+
+// The bytes as the first type of the kind reads them (Real for binary64, ShortInt for 8 bits).
+TDecodedValue Decode(TVariableKind kind, std::string_view hex) { return DecodeAt(FirstPositionOf(kind), hex); }
 
 std::string TextOf(const TDecodedValue& d) { return d.ReadBackText ? Utf16ToUtf8(*d.ReadBackText) : "<none>"; }
 
@@ -42,7 +46,7 @@ struct TRealCase {
 const TRealCase kRealCases[] = {
     {vkFloat32, "00 00 C0 3F", TDecodedClass::Value, "normalizované číslo", "1,5", "1,5"},
     {vkFloat32, "00 00 00 00", TDecodedClass::Value, "nula", "0", "0"},
-    {vkFloat32, "00 00 00 80", TDecodedClass::Value, "nula (záporná)", "-0", "-0"},
+    {vkFloat32, "00 00 00 80", TDecodedClass::Value, "záporná nula", "-0", "-0"},
     {vkFloat32, "01 00 00 00", TDecodedClass::Value, "denormalizované číslo", "1E-45",
      "1,40129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125E-45"},
     {vkFloat32, "FF FF 7F 00", TDecodedClass::Value, "denormalizované číslo", "1,1754942E-38", "1,17549421069244107"},
@@ -87,16 +91,17 @@ const TRealCase kRealCases[] = {
     {vkFloat80, "65 1E 99 40 A8 A1 26 CA 63 5A", TDecodedClass::Value, "normalizované číslo", "<none>",
      "9,0597543965382429365722720"},
     {vkFloat80, "00 00 00 00 00 00 00 40 FF 3F", TDecodedClass::Unnormal,
-     "nenormalizované číslo (jednotka x87 je jako operand odmítne)", "<none>", "0,5"},
+     "nenormalizované číslo, jednotka x87 ho jako operand odmítne", "<none>", "0,5"},
     {vkFloat80, "00 00 00 00 00 00 00 00 01 00", TDecodedClass::Unnormal,
-     "nenormalizované číslo (jednotka x87 je jako operand odmítne)", "<none>", "0"},
+     "nenormalizované číslo, jednotka x87 ho jako operand odmítne", "<none>", "0"},
     {vkFloat80, "01 00 00 00 00 00 00 80 00 00", TDecodedClass::PseudoDenormal,
-     "pseudodenormalizované číslo (exponent 0, a přece explicitní jednička 1)", "<none>", "3,3621031431120935066"},
+     "pseudodenormalizované číslo, exponent 0 a přece explicitní jednička 1", "<none>", "3,3621031431120935066"},
     {vkFloat80, "00 00 00 00 00 00 00 00 FF 7F", TDecodedClass::PseudoInfinity,
-     "pseudonekonečno (samé jedničky v exponentu bez explicitní jedničky; jednotka x87 je jako operand odmítne)",
+     "pseudonekonečno, exponent ze samých jedniček bez explicitní jedničky; jednotka x87 ho jako operand "
+     "odmítne",
      "<none>", ""},
     {vkFloat80, "01 00 00 00 00 00 00 00 FF FF", TDecodedClass::PseudoNaN,
-     "pseudo-NaN (samé jedničky v exponentu bez explicitní jedničky; jednotka x87 je jako operand odmítne)", "<none>",
+     "pseudo-NaN, exponent ze samých jedniček bez explicitní jedničky; jednotka x87 ho jako operand odmítne", "<none>",
      ""},
     {vkFloat80, "00 00 00 00 00 00 00 80 FF 7F", TDecodedClass::Infinity, "kladné nekonečno", "<none>", ""},
     {vkFloat80, "00 00 00 00 00 00 00 C0 FF FF", TDecodedClass::QuietNaN, "tichý NaN (quiet NaN), obsah (payload) $0",
@@ -113,10 +118,10 @@ const TRealCase kRealCases[] = {
     {vkFloat48, "00 00 00 00 00 00", TDecodedClass::Value, "nula", "0", "0"},
     // Exponent 0 is zero whatever the rest holds; only six zero bytes are the zero the store writes.
     {vkFloat48, "00 12 34 56 78 9A", TDecodedClass::Value, "nula", "<none>", "0"},
-    {vkRounded64, "FF FF FF FF FF FF FF 7F", TDecodedClass::Value, "64bitové celé číslo", "9223372036854775807",
-     "9223372036854775807"},
-    {vkRounded64, "00 00 00 00 00 00 00 80", TDecodedClass::Value, "64bitové celé číslo", "-9223372036854775808",
-     "-9223372036854775808"},
+    {vkRounded64, "FF FF FF FF FF FF FF 7F", TDecodedClass::Value, "celé číslo se znaménkem, 64 bitů",
+     "9223372036854775807", "9223372036854775807"},
+    {vkRounded64, "00 00 00 00 00 00 00 80", TDecodedClass::Value, "celé číslo se znaménkem, 64 bitů",
+     "-9223372036854775808", "-9223372036854775808"},
     {vkScaled64, "10 27 00 00 00 00 00 00", TDecodedClass::Value,
      "číslo s pevnou řádovou čárkou (64bitové celé číslo děleno 10000)", "1", "1"},
     {vkScaled64, "58 9E FF FF FF FF FF FF", TDecodedClass::Value,
@@ -149,52 +154,55 @@ TEST(DecodeStoredBytes, EveryClassOfEveryRealLayout) {
 
 TEST(DecodeStoredBytes, TheAnalysisOfStoredBytesHasNoLineAboutATypedText) {
     const TDecodedValue d = Decode(vkFloat32, "CD CC CC 3D");
-    const std::string lines = testing::AllLines({vkFloat32, d.Lines, {}, {}});
+    const std::string lines = testing::AllLines({d.Type, d.Kind, d.Lines, {}, {}});
     EXPECT_NE(lines.find("Uložená hodnota přesně: 0,100000001490116119384765625"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("Nejbližší větší hodnota formátu: 0,10000000894069671630859375"), std::string::npos);
+    EXPECT_NE(lines.find("Nejbližší větší hodnota typu Single přesně: 0,10000000894069671630859375"),
+              std::string::npos);
     EXPECT_EQ(lines.find("Zadaný text"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("Chyba"), std::string::npos) << lines;
     // The unit's invalid encodings have no neighbours in the layout, but say what the unit does.
     const TDecodedValue unnormal = Decode(vkFloat80, "00 00 00 00 00 00 00 40 FF 3F");
-    const std::string unnormalLines = testing::AllLines({vkFloat80, unnormal.Lines, {}, {}});
+    const std::string unnormalLines = testing::AllLines({unnormal.Type, unnormal.Kind, unnormal.Lines, {}, {}});
     EXPECT_EQ(unnormalLines.find("Nejbližší"), std::string::npos) << unnormalLines;
     EXPECT_NE(unnormalLines.find("Invalid floating point operation"), std::string::npos) << unnormalLines;
     const TDecodedValue currency = Decode(vkScaled64, "58 9E FF FF FF FF FF FF");
-    const std::string currencyLines = testing::AllLines({vkScaled64, currency.Lines, {}, {}});
-    EXPECT_NE(currencyLines.find("Význam uloženého čísla: -25000 / 10000 = -2,5"), std::string::npos) << currencyLines;
+    const std::string currencyLines = testing::AllLines({currency.Type, currency.Kind, currency.Lines, {}, {}});
+    EXPECT_NE(currencyLines.find("Hodnota typu Currency: -25000 / 10000 = -2,5"), std::string::npos) << currencyLines;
 }
 
-TEST(DecodeStoredBytes, WholeNumbersInTheSignedAndTheUnsignedReading) {
+TEST(DecodeStoredBytes, WholeNumbersAsTheSignedAndTheUnsignedTypeReadThem) {
     struct Case {
-        TVariableKind kind;
+        std::int32_t position;
         const char* bytes;
-        TWholeReading reading;
         const char* value;
         const char* text;
     };
     const Case cases[] = {
-        {vkInt8, "FF", TWholeReading::Signed, "-1", "-1"},
-        {vkInt8, "FF", TWholeReading::Unsigned, "255", "255"},
-        {vkInt16, "40 9C", TWholeReading::Signed, "-25536", "-25536"},
-        {vkInt16, "40 9C", TWholeReading::Unsigned, "40000", "40000"},
-        {vkInt32, "FF FF FF 7F", TWholeReading::Unsigned, "2147483647", "2147483647"},
+        {3, "FF", "-1", "-1"},             // ShortInt
+        {7, "FF", "255", "255"},           // Byte
+        {4, "40 9C", "-25536", "-25536"},  // SmallInt
+        {8, "40 9C", "40000", "40000"},    // Word
+        {9, "FF FF FF 7F", "2147483647", "2147483647"},
         // The program reads whole numbers as signed 32-bit numbers: 4294967295 is not one.
-        {vkInt32, "FF FF FF FF", TWholeReading::Unsigned, "4294967295", "$FFFFFFFF"},
-        {vkInt64, "00 00 00 80 FF FF FF FF", TWholeReading::Signed, "-2147483648", "-2147483648"},
+        {9, "FF FF FF FF", "4294967295", "$FFFFFFFF"},
+        {5, "FF FF FF FF", "-1", "-1"},
+        {6, "00 00 00 80 FF FF FF FF", "-2147483648", "-2147483648"},
         // Upper bytes that are no sign extension of the lower four: no 32-bit reading stores them.
-        {vkInt64, "00 00 00 80 00 00 00 00", TWholeReading::Signed, "2147483648", "<none>"},
-        {vkInt64, "00 00 00 00 01 00 00 00", TWholeReading::Signed, "4294967296", "<none>"},
+        {6, "00 00 00 80 00 00 00 00", "2147483648", "<none>"},
+        {6, "00 00 00 00 01 00 00 00", "4294967296", "<none>"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(KindName(c.kind)) + " " + c.bytes);
-        const TDecodedValue d = Decode(c.kind, c.bytes, c.reading);
+        SCOPED_TRACE(std::to_string(c.position) + " " + c.bytes);
+        const TDecodedValue d = DecodeAt(c.position, c.bytes);
         EXPECT_EQ(Utf16ToUtf8(d.Value), c.value);
         EXPECT_EQ(TextOf(d), c.text);
         EXPECT_EQ(d.Unreachable.empty(), d.ReadBackText.has_value());
     }
-    const std::string lines = testing::AllLines({vkInt16, Decode(vkInt16, "40 9C").Lines, {}, {}});
-    EXPECT_NE(lines.find("Uloženo jako číslo se znaménkem: -25536"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("Uloženo jako číslo bez znaménka: 40000"), std::string::npos) << lines;
+    const TDecodedValue smallInt = DecodeAt(4, "40 9C");
+    const std::string lines = testing::AllLines({smallInt.Type, smallInt.Kind, smallInt.Lines, {}, {}});
+    EXPECT_NE(lines.find("Uložená hodnota: -25536"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Tytéž bajty jako Word: 40000"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Zadané"), std::string::npos) << lines;
 }
 
 TEST(DecodeStoredBytes, TruthValueCharacterAndTexts) {
@@ -230,12 +238,14 @@ TEST(DecodeStoredBytes, TruthValueCharacterAndTexts) {
         EXPECT_EQ(d.ReadBackText, c.text);
         EXPECT_EQ(d.Unreachable.empty(), d.ReadBackText.has_value());
     }
-    const std::string reference = testing::AllLines({vkWideRef, Decode(vkWideRef, "C8 B4 A3 02").Lines, {}, {}});
+    const TDecodedValue wide = Decode(vkWideRef, "C8 B4 A3 02");
+    const std::string reference = testing::AllLines({wide.Type, wide.Kind, wide.Lines, {}, {}});
     EXPECT_NE(reference.find("Odkaz (bajty 0 až 3): $02A3B4C8"), std::string::npos) << reference;
     EXPECT_NE(reference.find("nic přečíst nedá"), std::string::npos) << reference;
-    const std::string text = testing::AllLines({vkShortText, Decode(vkShortText, "01 41 42 43").Lines, {}, {}});
+    const TDecodedValue shortText = Decode(vkShortText, "01 41 42 43");
+    const std::string text = testing::AllLines({shortText.Type, shortText.Kind, shortText.Lines, {}, {}});
     EXPECT_NE(text.find("Znaky (bajt 1): $41 = „A“"), std::string::npos) << text;
-    EXPECT_NE(text.find("Za textem (bajty 2 až 3): $42 $43: k textu nepatří"), std::string::npos) << text;
+    EXPECT_NE(text.find("Za textem (bajty 2 až 3): $42 $43, k textu nepatří"), std::string::npos) << text;
 }
 
 }  // namespace

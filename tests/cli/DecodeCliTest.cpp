@@ -41,15 +41,16 @@ TEST(CliDecode, BytesOfSingleShowTheirRowsValueAndAnalysis) {
         std::snprintf(address, sizeof address, "%08lX ", base + i);
         EXPECT_EQ(lines[1 + i], std::string(address) + rows[i]);
     }
-    EXPECT_EQ(lines[6], "Bajty $0 $0 $C0 $3F jako vkFloat32 (IEEE 754 binary32, 4 bajty), pozice 13");
+    EXPECT_EQ(lines[6], "Rozbor: Single, zadané bajty $0 $0 $C0 $3F");
     for (const char* line :
-         {"  Hodnota: 1,5", "  Třída: normalizované číslo", "  Text, který uloží tytéž bajty: 1,5",
-          "  Uložená hodnota přesně: 1,5",
-          "  Exponent: uloženo 127 (01111111), posun 127, skutečný exponent 127 - 127 = 0",
-          "  Nejbližší větší hodnota formátu: 1,50000011920928955078125", "  Bity zobrazených bajtů:"})
+         {"  Hodnota: 1,5", "  Druh čísla: normalizované číslo", "  Text, který uloží tytéž bajty: 1,5",
+          "  Uložená hodnota: 1,5",
+          "  Exponent: uložený 127 (01111111), posun (bias) 127, skutečný exponent 127 - 127 = 0",
+          "  Nejbližší větší hodnota typu Single přesně: 1,50000011920928955078125", "  Co nesou zobrazené bajty:"})
         EXPECT_TRUE(HasLine(run.Out, line)) << line << "\n" << run.Out;
-    // Said once, at the top.
-    EXPECT_EQ(run.Out.find("Třída"), run.Out.rfind("Třída"));
+    // The kind is said once; nothing speaks of a typed text.
+    EXPECT_EQ(run.Out.find("Druh"), run.Out.rfind("Druh"));
+    EXPECT_EQ(run.Out.find("Zadané"), std::string::npos) << run.Out;
 }
 
 TEST(CliDecode, ValuesWithoutATextSaySoAndGiveTheExactValue) {
@@ -57,14 +58,16 @@ TEST(CliDecode, ValuesWithoutATextSaySoAndGiveTheExactValue) {
     ASSERT_EQ(run.ExitCode, 0) << run.Out;
     EXPECT_TRUE(HasLine(run.Out, "  Text, který uloží tytéž bajty: žádný")) << run.Out;
     EXPECT_NE(run.Out.find("  Proč žádný: žádný text do 40 platných číslic se nepřečte"), std::string::npos) << run.Out;
-    EXPECT_TRUE(HasLine(run.Out, "  Význam uloženého čísla: 7971543326454850997 / 10000 = 797154332645485,0997"))
+    EXPECT_TRUE(HasLine(run.Out, "  Hodnota typu Currency: 7971543326454850997 / 10000 = 797154332645485,0997"))
         << run.Out;
     // A reference is an address and nothing more; no line shows a string behind it.
     const TCliResult reference = RunCli({"--decode", "20", "$C8 $B4 $A3 $2"});
     ASSERT_EQ(reference.ExitCode, 0) << reference.Out;
     EXPECT_TRUE(HasLine(reference.Out, "  Hodnota: odkaz $02A3B4C8")) << reference.Out;
     EXPECT_NE(reference.Out.find("zvenčí se z ní nic přečíst nedá"), std::string::npos) << reference.Out;
-    EXPECT_EQ(LinesOf(reference.Out).size(), 1 + 10 + 1 + 7 + 1 + 10u) << reference.Out;
+    // The rows, the heading, the value, its kind, the text and why none, the type, the reference, what
+    // lies there, and what the rows hold: no line shows a string.
+    EXPECT_EQ(LinesOf(reference.Out).size(), 1 + 10 + 1 + 1 + 4 + 3 + 1 + 10u) << reference.Out;
 }
 
 TEST(CliDecode, TheLengthPrefixedTextReadsItsCharactersInTheCodePage) {
@@ -72,8 +75,9 @@ TEST(CliDecode, TheLengthPrefixedTextReadsItsCharactersInTheCodePage) {
     ASSERT_EQ(run.ExitCode, 0) << run.Out;
     EXPECT_TRUE(HasLine(run.Out, "  Hodnota: „čau“")) << run.Out;
     EXPECT_TRUE(HasLine(run.Out, "  Text, který uloží tytéž bajty: „čau“")) << run.Out;
+    EXPECT_TRUE(HasLine(run.Out, "  Znaky (bajty 1 až 3): $E8 $61 $75 = „čau“ v kódové stránce 1250")) << run.Out;
     EXPECT_TRUE(HasLine(run.Out,
-                        "  Za textem (bajt 4): $58: k textu nepatří, program je nezapisuje a drží to, co v bloku bylo "
+                        "  Za textem (bajt 4): $58, k textu nepatří, program je nezapisuje a drží to, co v bloku bylo "
                         "předtím"))
         << run.Out;
     // $81 is the control character U+0081 in code page 1250; $D2 is no character of code page 1253.
@@ -91,19 +95,19 @@ TEST(CliDecode, BadBytesAreRefusedWithExitOne) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--decode", "13", "00 00 C0"}, "vkFloat32 holds exactly 4 bytes, not 3.\n"},
-        {{"--decode", "19", "41"}, "vkChar16 holds exactly 2 bytes, not 1.\n"},
+        {{"--decode", "13", "00 00 C0"}, "počet bajtů typu Single je 4, zadaných je 3.\n"},
+        {{"--decode", "19", "41"}, "počet bajtů typu Char je 2, zadaných je 1.\n"},
         {{"--decode", "13", "00 00 C0 3G"},
-         "'3G' is not a byte: a byte is one or two hex digits (0 to 9, A to F), with or without $ before them.\n"},
+         "„3G“ není bajt: bajt je jedna nebo dvě šestnáctkové číslice (0 až 9, A až F), se znakem $ před nimi nebo "
+         "bez něj.\n"},
         {{"--decode", "13", "0000C03"},
-         "'0000C03' has an odd number of hex digits: a run of digits takes two for each byte.\n"},
-        {{"--decode", "22", "05 41"},
-         "vkShortText starts with its length byte: 5 character bytes should follow, but only 1 follows.\n"},
+         "„0000C03“ má lichý počet šestnáctkových číslic: v souvislé řadě číslic má každý bajt dvě.\n"},
+        {{"--decode", "22", "05 41"}, "počet bajtů znaků je podle bajtu délky 5, zadaných je jen 1.\n"},
         {{"--decode", "--all", ""},
-         "no bytes given: write the bytes in address order as 00 00 C0 3F, $0 $0 $C0 $3F or 0000C03F.\n"},
+         "nejsou zadány žádné bajty; bajty se píší v pořadí adres jako 00 00 C0 3F, $0 $0 $C0 $3F nebo 0000C03F.\n"},
         {{"--decode", "--all", "10 02 03"},
-         "3 bytes are no kind's bytes: the kinds take 1, 2, 4, 6, 8 or 10 bytes, the length-prefixed text its "
-         "length byte and at least that many characters.\n"},
+         "3 bajty nejsou bajty žádného typu: typy mají 1, 2, 4, 6, 8 nebo 10 bajtů, ShortString bajt délky a aspoň "
+         "tolik bajtů znaků.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());
@@ -120,23 +124,26 @@ TEST(CliDecode, BadBytesAreRefusedWithExitOne) {
         EXPECT_EQ(RunCli(arguments).ExitCode, 2) << arguments.back();
 }
 
-TEST(CliDecode, AllReadsTheBytesAsEveryKindTheyFill) {
+TEST(CliDecode, AllReadsTheBytesAsEveryTypeTheyFill) {
     const TCliResult run = RunCli({"--separator", ",", "--decode", "--all", "CD CC CC 3D"});
     ASSERT_EQ(run.ExitCode, 0) << run.Out;
     const std::vector<std::string> lines = LinesOf(run.Out);
-    // A heading, the column names and the kinds of 4 bytes: the whole number, binary32, two references.
-    ASSERT_EQ(lines.size(), 6u) << run.Out;
-    EXPECT_EQ(lines[2].substr(0, 10), "vkInt32   ");
-    EXPECT_NE(lines[2].find("1036831949"), std::string::npos);
-    EXPECT_NE(lines[3].find("0,1 "), std::string::npos) << lines[3];
-    EXPECT_NE(lines[4].find("odkaz $3DCCCCCD"), std::string::npos) << lines[4];
-    // One byte: the truth value, the 8-bit whole number in both readings, and the empty text.
+    // A heading, the column names and the types of 4 bytes: Integer, LongInt, Cardinal, Single and
+    // the two references.
+    ASSERT_EQ(lines.size(), 8u) << run.Out;
+    EXPECT_EQ(lines[2].rfind("Integer (4 B) ", 0), 0u) << lines[2];
+    EXPECT_NE(lines[4].find("1036831949"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find("bez znaménka"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[5].find("0,1 "), std::string::npos) << lines[5];
+    EXPECT_NE(lines[6].find("odkaz $3DCCCCCD"), std::string::npos) << lines[6];
+    // One byte: the truth value and both 8-bit whole numbers; no ShortString, whose length would
+    // be 255.
     const std::string one = RunCli({"--decode", "--all", "FF"}).Out;
-    EXPECT_NE(one.find("vkInt8 "), std::string::npos) << one;
-    EXPECT_NE(one.find("-1 (bez znaménka 255)"), std::string::npos) << one;
+    EXPECT_NE(one.find("ShortInt (1 B)  -1 "), std::string::npos) << one;
+    EXPECT_NE(one.find("Byte (1 B)      255 "), std::string::npos) << one;
     EXPECT_NE(one.find("ani False, ani True"), std::string::npos) << one;
-    EXPECT_EQ(one.find("vkShortText"), std::string::npos) << one;
-    EXPECT_NE(RunCli({"--decode", "--all", "00"}).Out.find("vkShortText"), std::string::npos);
+    EXPECT_EQ(one.find("ShortString"), std::string::npos) << one;
+    EXPECT_NE(RunCli({"--decode", "--all", "00"}).Out.find("ShortString"), std::string::npos);
 }
 
 TEST(CliDecode, BatchAnswersOneLineEachAndTheAnswersStoreTheSameBytes) {
@@ -174,7 +181,7 @@ TEST(CliDecode, BatchAnswersOneLineEachAndTheAnswersStoreTheSameBytes) {
     EXPECT_EQ(classes.Out,
               "+infinity\n-infinity\nquiet NaN\nsignalling NaN\nunnormal\npseudo-denormal\npseudo-infinity\n"
               "pseudo-NaN\nunreachable\nunreachable\nunreachable\nsurrogate half\ncontrol character\n\nreference\n"
-              "none\nerror: vkFloat32 holds exactly 4 bytes, not 3.\nerror: 'x' is not a list position\n"
+              "none\nerror: počet bajtů typu Single je 4, zadaných je 3.\nerror: 'x' is not a list position\n"
               "error: the line has no tab between the position and the bytes\n");
 }
 

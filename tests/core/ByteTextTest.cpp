@@ -36,50 +36,48 @@ TEST(ReadByteText, TheThreeFormsGiveTheSameBytes) {
 }
 
 TEST(ReadByteText, RefusalsSayWhatIsWrong) {
-    const std::string forms = "write the bytes in address order as 00 00 C0 3F, $0 $0 $C0 $3F or 0000C03F";
+    const std::string forms = "bajty se píší v pořadí adres jako 00 00 C0 3F, $0 $0 $C0 $3F nebo 0000C03F";
     const std::string aByte =
-        " is not a byte: a byte is one or two hex digits (0 to 9, A to F), with or without $ before them";
-    EXPECT_EQ(RefusalOf(u""), "no bytes given: " + forms);
-    EXPECT_EQ(RefusalOf(u"   "), "no bytes given: " + forms);
-    EXPECT_EQ(RefusalOf(u"0000C03"),
-              "'0000C03' has an odd number of hex digits: a run of digits takes two for each byte");
-    EXPECT_EQ(RefusalOf(u"F"), "'F' has an odd number of hex digits: a run of digits takes two for each byte");
-    EXPECT_EQ(RefusalOf(u"0x3F"), "'0x3F' is not a run of hex digits (0 to 9, A to F): " + forms);
-    EXPECT_EQ(RefusalOf(u"00 G0"), "'G0'" + aByte);
-    EXPECT_EQ(RefusalOf(u"00 C03F"), "'C03F'" + aByte);
-    EXPECT_EQ(RefusalOf(u"$ 3F"), "'$'" + aByte);
-    EXPECT_EQ(RefusalOf(u"$3F3F"), "'$3F3F'" + aByte);
-    EXPECT_EQ(RefusalOf(u"00,00"), "'00,00' is not a run of hex digits (0 to 9, A to F): " + forms);
-    EXPECT_EQ(RefusalOf(u"00\t00"), "'00\t00' is not a run of hex digits (0 to 9, A to F): " + forms);
+        " není bajt: bajt je jedna nebo dvě šestnáctkové číslice (0 až 9, A až F), se znakem $ před nimi nebo bez něj";
+    const std::string odd = " má lichý počet šestnáctkových číslic: v souvislé řadě číslic má každý bajt dvě";
+    const std::string noRun = " není řada šestnáctkových číslic (0 až 9, A až F); " + forms;
+    EXPECT_EQ(RefusalOf(u""), "nejsou zadány žádné bajty; " + forms);
+    EXPECT_EQ(RefusalOf(u"   "), "nejsou zadány žádné bajty; " + forms);
+    EXPECT_EQ(RefusalOf(u"0000C03"), "„0000C03“" + odd);
+    EXPECT_EQ(RefusalOf(u"F"), "„F“" + odd);
+    EXPECT_EQ(RefusalOf(u"0x3F"), "„0x3F“" + noRun);
+    EXPECT_EQ(RefusalOf(u"00 G0"), "„G0“" + aByte);
+    EXPECT_EQ(RefusalOf(u"00 C03F"), "„C03F“" + aByte);
+    EXPECT_EQ(RefusalOf(u"$ 3F"), "„$“" + aByte);
+    EXPECT_EQ(RefusalOf(u"$3F3F"), "„$3F3F“" + aByte);
+    EXPECT_EQ(RefusalOf(u"00,00"), "„00,00“" + noRun);
+    EXPECT_EQ(RefusalOf(u"00\t00"), "„00\t00“" + noRun);
 }
 
-TEST(CheckStoredBytes, EachKindTakesItsOwnSize) {
-    const auto refusal = [](TVariableKind kind, std::size_t size, std::uint8_t first = 0) {
+TEST(CheckStoredBytes, EachTypeTakesItsOwnSize) {
+    const auto refusal = [](std::int32_t position, std::size_t size, std::uint8_t first = 0) {
         std::vector<std::uint8_t> bytes(size, 0x41);
         if (size != 0) bytes[0] = first;
         try {
-            CheckStoredBytes(kind, bytes);
+            CheckStoredBytes(*TypeAt(position), bytes);
         } catch (const EConvertError& error) {
             return Utf16ToUtf8(error.Message());
         }
         return std::string("<accepted>");
     };
-    EXPECT_EQ(refusal(vkFloat32, 4), "<accepted>");
-    EXPECT_EQ(refusal(vkFloat32, 3), "vkFloat32 holds exactly 4 bytes, not 3");
-    EXPECT_EQ(refusal(vkFloat80, 8), "vkFloat80 holds exactly 10 bytes, not 8");
-    EXPECT_EQ(refusal(vkChar16, 2), "<accepted>");
-    EXPECT_EQ(refusal(vkChar16, 1), "vkChar16 holds exactly 2 bytes, not 1");
-    EXPECT_EQ(refusal(vkAnsiRef, 10), "vkAnsiRef holds exactly 4 bytes, not 10");
-    EXPECT_EQ(refusal(vkShortText, 1, 0), "<accepted>");
-    EXPECT_EQ(refusal(vkShortText, 4, 3), "<accepted>");
-    EXPECT_EQ(refusal(vkShortText, 9, 3), "<accepted>");
-    EXPECT_EQ(refusal(vkShortText, 256, 255), "<accepted>");
-    EXPECT_EQ(refusal(vkShortText, 0), "vkShortText needs at least its length byte");
-    EXPECT_EQ(refusal(vkShortText, 3, 5),
-              "vkShortText starts with its length byte: 5 character bytes should follow, but only 2 follow");
-    EXPECT_EQ(refusal(vkShortText, 2, 5),
-              "vkShortText starts with its length byte: 5 character bytes should follow, but only 1 follows");
-    EXPECT_EQ(refusal(vkShortText, 257, 3), "vkShortText holds at most 256 bytes, not 257");
+    EXPECT_EQ(refusal(13, 4), "<accepted>");
+    EXPECT_EQ(refusal(13, 3), "počet bajtů typu Single je 4, zadaných je 3");
+    EXPECT_EQ(refusal(15, 8), "počet bajtů typu Extended je 10, zadaných je 8");
+    EXPECT_EQ(refusal(19, 2), "<accepted>");
+    EXPECT_EQ(refusal(19, 1), "počet bajtů typu Char je 2, zadaných je 1");
+    EXPECT_EQ(refusal(20, 10), "počet bajtů typu AnsiString je 4, zadaných je 10");
+    EXPECT_EQ(refusal(22, 1, 0), "<accepted>");
+    EXPECT_EQ(refusal(22, 4, 3), "<accepted>");
+    EXPECT_EQ(refusal(22, 9, 3), "<accepted>");
+    EXPECT_EQ(refusal(22, 256, 255), "<accepted>");
+    EXPECT_EQ(refusal(22, 0), "ShortString potřebuje aspoň bajt délky");
+    EXPECT_EQ(refusal(22, 3, 5), "počet bajtů znaků je podle bajtu délky 5, zadaných je jen 2");
+    EXPECT_EQ(refusal(22, 257, 3), "počet bajtů typu ShortString je nejvýš 256, zadaných je 257");
 }
 
 TEST(ReadOneByte, AsTheBitsAndHexColumnsShowIt) {
