@@ -60,11 +60,11 @@ TDecodedValue DecodeChar16(const TTypeFacts& type, const std::uint8_t* bytes) {
     if (IsControl(unit)) {
         d.Class = TDecodedClass::ControlCharacter;
         d.ClassName = u"řídicí znak (nemá obraz)";
-        d.Value = CodeUnitName(unit) + u" (řídicí znak)";
+        d.Value = u"řídicí znak " + HexNumber(unit);
     } else if (IsHigh(unit)) {
         d.Class = TDecodedClass::SurrogateHalf;
         d.ClassName = u"horní náhradní jednotka (první polovina náhradního páru)";
-        d.Value = CodeUnitName(unit);
+        d.Value = u"horní náhradní jednotka " + HexNumber(unit);
         // Any character whose pair starts with this unit stores it; the one with the lowest second unit.
         text += u'\xDC00';
         const char32_t point = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10);
@@ -75,14 +75,14 @@ TDecodedValue DecodeChar16(const TTypeFacts& type, const std::uint8_t* bytes) {
     } else if (IsLow(unit)) {
         d.Class = TDecodedClass::SurrogateHalf;
         d.ClassName = u"dolní náhradní jednotka (druhá polovina náhradního páru)";
-        d.Value = CodeUnitName(unit);
+        d.Value = u"dolní náhradní jednotka " + HexNumber(unit);
         d.Unreachable =
             u"dolní náhradní jednotka stojí v UTF-16 vždy za horní; text jí nezačíná, a proto ji do "
             u"proměnné Char žádný text neuloží";
         return d;
     } else {
         d.ClassName = u"znak (kódová jednotka UTF-16)";
-        d.Value = CodeUnitName(unit) + u" " + Quoted(text);
+        d.Value = ShownCharacter(unit) + u" = " + HexNumber(unit);
     }
     if (StoresTheCharacter(text, bytes)) d.ReadBackText = text;
     return d;
