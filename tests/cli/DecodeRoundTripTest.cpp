@@ -38,6 +38,7 @@ public:
     std::uint32_t NewAnsiString(std::string_view) override { throw EOutOfMemory(); }
     std::uint32_t NewWideString(std::u16string_view) override { throw EOutOfMemory(); }
     const std::uint8_t* Resolve(std::uint32_t address) const override { return block_.data() + (address - kAddress); }
+    std::uint8_t* Writable(std::uint32_t address) override { return block_.data() + (address - kAddress); }
 
 private:
     static constexpr std::uint32_t kAddress = 0x00400000;
