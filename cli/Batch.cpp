@@ -1,9 +1,10 @@
 // The batch loop: large reads, answers gathered into large writes, each request answered on its
-// own from its block's bytes, and its memory given back once answered.
+// own, the show command's from its block's bytes, and its memory given back once answered.
 #include "cli/Batch.h"
 
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "cli/BatchInput.h"
 #include "cli/CliOptions.h"
@@ -96,6 +97,90 @@ void AppendFailure(std::string& out, TFailure failure, std::string_view text) {
     out += '\n';
 }
 
+void AppendAnswer(std::string_view line, const TEncodingEnvironment& env, std::string& out, const TRequestKind& kind) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t tab = FindTab(line);
+    const auto text = Utf8ToUtf16(line);
+    if (!text) return AppendError(out, "the line is not valid UTF-8");
+    if (tab == std::string_view::npos)
+        return AppendError(out, "the line has no tab between the position and the " + std::string(kind.Operand));
+    const auto position = ParsePosition(line.substr(0, tab));
+    if (!position) return AppendError(out, "'" + std::string(line.substr(0, tab)) + "' is not a list position");
+    const std::size_t start = out.size();
+    try {
+        // The tab is one unit in both encodings, so the value starts at the first unit after it.
+        kind.Answer(*position, std::u16string_view(*text).substr(text->find(u'\t') + 1), env, out);
+        out += '\n';
+    } catch (const Exception& error) {
+        out.resize(start);
+        AppendError(out, Utf16ToUtf8(ExceptionReportText(error.Message())));
+    }
+}
+
+// The UTF-16 units of a line that needs them, kept from line to line so that a line needs no
+// memory of its own; a long line's are let go once it is answered.
+std::vector<char16_t>& Units() {
+    thread_local std::vector<char16_t> units;
+    return units;
+}
+
+void LetGoOfLongUnits() {
+    if (Units().size() > kKeptUnits) std::vector<char16_t>().swap(Units());
+}
+
+// A request's blocks and strings, given back to the heap when its answer is made.
+class THeapScope {
+public:
+    explicit THeapScope(THeap& heap) : heap_(heap), mark_(heap.Mark()) {}
+    THeapScope(const THeapScope&) = delete;
+    THeapScope& operator=(const THeapScope&) = delete;
+    ~THeapScope() { heap_.ReleaseTo(mark_); }
+
+private:
+    THeap& heap_;
+    THeapMark mark_;
+};
+
+// The show command's answer. An ASCII line is read from its bytes where the kind allows; any
+// other is turned into UTF-16, which checks it too.
+void AppendShowAnswer(std::string_view line, const TEncodingEnvironment& env, std::string& out) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const bool ascii = IsAscii(line);
+    std::vector<char16_t>& units = Units();
+    std::optional<std::size_t> unitCount;
+    const auto toUtf16 = [&] {
+        if (units.size() < line.size()) units.resize(line.size());
+        unitCount = Utf8ToUtf16Into(line, units.data());
+    };
+    if (!ascii) {
+        toUtf16();
+        if (!unitCount) return AppendError(out, "the line is not valid UTF-8");
+    }
+    const std::size_t tab = FindTab(line);
+    if (tab == std::string_view::npos) return AppendError(out, "the line has no tab between the position and the text");
+    std::int32_t position = 0;
+    if (!ReadPosition(line.substr(0, tab), position))
+        return AppendError(out, "'" + std::string(line.substr(0, tab)) + "' is not a list position");
+    const TCatalogueEntry* listed = ListedEntryAt(position);
+    if (listed == nullptr || !listed->Kind) {
+        out += "none\n";
+        return;
+    }
+    const TCatalogueEntry& entry = *listed;
+    const std::string_view text = line.substr(tab + 1);
+    TStorageBlock block;
+    TResult<TCharEcho> stored = TFailure::OutOfMemory;
+    if (ascii && TakesAsciiBytes(*entry.Kind)) {
+        stored = StoreVariable(entry, text, env, block);
+    } else {
+        if (ascii) toUtf16();
+        // A position is ASCII, so the text starts at the same index in both encodings.
+        stored = StoreVariable(entry, std::u16string_view(units.data(), *unitCount).substr(tab + 1), env, block);
+    }
+    if (!stored) return AppendFailure(out, stored.Failure(), text);
+    AppendHexLine(out, block.Bytes, entry.RowCount);
+}
+
 // Answers not yet written; room for the out-of-memory answer is always kept.
 class TAnswers {
 public:
@@ -130,67 +215,36 @@ private:
 
 }  // namespace
 
-void TShowAnswers::Answer(std::string_view line, std::string& out) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    // An ASCII line is read from its bytes where the kind allows; any other is turned into UTF-16,
-    // which checks it too.
-    const bool ascii = IsAscii(line);
-    std::optional<std::size_t> units;
-    const auto toUtf16 = [&] {
-        if (units_.size() < line.size()) units_.resize(line.size());
-        units = Utf8ToUtf16Into(line, units_.data());
-    };
-    if (!ascii) {
-        toUtf16();
-        if (!units) return AppendError(out, "the line is not valid UTF-8");
-    }
-    const std::size_t tab = FindTab(line);
-    if (tab == std::string_view::npos) return AppendError(out, "the line has no tab between the position and the text");
-    std::int32_t position = 0;
-    if (!ReadPosition(line.substr(0, tab), position))
-        return AppendError(out, "'" + std::string(line.substr(0, tab)) + "' is not a list position");
-    const TCatalogueEntry* listed = ListedEntryAt(position);
-    if (listed == nullptr || !listed->Kind) {
-        out += "none\n";
-        return;
-    }
-    const TCatalogueEntry& entry = *listed;
-    const std::string_view text = line.substr(tab + 1);
-    TStorageBlock block;
-    TResult<TCharEcho> stored = TFailure::OutOfMemory;
-    if (ascii && TakesAsciiBytes(*entry.Kind)) {
-        stored = StoreVariable(entry, text, env_, block);
-    } else {
-        if (ascii) toUtf16();
-        // A position is ASCII, so the text starts at the same index in both encodings.
-        stored = StoreVariable(entry, std::u16string_view(units_.data(), *units).substr(tab + 1), env_, block);
-    }
-    if (!stored) return AppendFailure(out, stored.Failure(), text);
-    AppendHexLine(out, block.Bytes, entry.RowCount);
-}
-
-void TShowAnswers::operator()(std::string_view line, std::string& out) {
+void AnswerRequestLine(std::string_view line, const TEncodingEnvironment& env, std::string& out,
+                       const TRequestKind& kind) {
     const std::size_t start = out.size();
-    const THeapMark mark = env_.Heap.Mark();
+    const THeapScope scope(env.Heap);
     try {
-        Answer(line, out);
+        AppendAnswer(line, env, out, kind);
     } catch (const std::bad_alloc&) {
         out.resize(start);
         out += OutOfMemoryAnswer;
-    } catch (const Exception& error) {
-        out.resize(start);
-        AppendError(out, Utf16ToUtf8(ExceptionReportText(error.Message())));
     }
-    env_.Heap.ReleaseTo(mark);
-    if (units_.size() > kKeptUnits) std::vector<char16_t>().swap(units_);
 }
 
 void AnswerBatchLine(std::string_view line, const TEncodingEnvironment& env, std::string& out) {
-    TShowAnswers answers(env);
-    answers(line, out);
+    const std::size_t start = out.size();
+    {
+        const THeapScope scope(env.Heap);
+        try {
+            AppendShowAnswer(line, env, out);
+        } catch (const std::bad_alloc&) {
+            out.resize(start);
+            out += OutOfMemoryAnswer;
+        } catch (const Exception& error) {
+            out.resize(start);
+            AppendError(out, Utf16ToUtf8(ExceptionReportText(error.Message())));
+        }
+    }
+    LetGoOfLongUnits();
 }
 
-std::size_t RunBatch(int input, int output, const TLineAnswer& answer) {
+std::size_t RunBatch(int input, int output, const TEncodingEnvironment& env, TBatchAnswer answer) {
     TAnswers answers(output);
     TBatchInput requests(input, [&answers] { answers.Write(); });
     std::size_t count = 0;
@@ -198,16 +252,12 @@ std::size_t RunBatch(int input, int output, const TLineAnswer& answer) {
         if (line->OutOfMemory)
             answers.Text() += OutOfMemoryAnswer;
         else
-            answer(line->Text, answers.Text());
+            answer(line->Text, env, answers.Text());
         ++count;
         answers.WriteIfFull();
     }
     answers.Write();
     return count;
-}
-
-std::size_t RunBatch(int input, int output, const TEncodingEnvironment& env) {
-    return RunBatch(input, output, TShowAnswers(env));
 }
 
 }  // namespace bajty::cli

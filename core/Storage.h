@@ -80,6 +80,9 @@ public:
     virtual THeapString TryNewString(std::size_t count, std::uint32_t elementSize) = 0;
     // The bytes at an address this heap handed out (a block or a string), for reading back.
     virtual const std::uint8_t* Resolve(std::uint32_t address) const = 0;
+    // The same bytes for writing, at an address of a block this heap handed out: what the
+    // window's rows show is real memory that the student may change.
+    virtual std::uint8_t* Writable(std::uint32_t address) = 0;
 
     // Everything obtained after the mark was taken is given back by ReleaseTo, and later blocks
     // may lie where it lay, their bytes what a block never used would hold. The window releases

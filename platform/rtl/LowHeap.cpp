@@ -182,6 +182,10 @@ const std::uint8_t* TLowHeap::Resolve(std::uint32_t address) const {
     return reinterpret_cast<const std::uint8_t*>(static_cast<std::uintptr_t>(address));
 }
 
+std::uint8_t* TLowHeap::Writable(std::uint32_t address) {
+    return reinterpret_cast<std::uint8_t*>(static_cast<std::uintptr_t>(address));
+}
+
 THeapMark TLowHeap::Mark() const {
     if (regions_.empty()) return {};
     return {current_, regions_[current_].Used};

@@ -25,6 +25,7 @@ public:
     const std::uint8_t* Resolve(std::uint32_t address) const override;
     THeapMark Mark() const override;
     void ReleaseTo(const THeapMark& mark) override;
+    std::uint8_t* Writable(std::uint32_t address) override;
 
     // Raw carving: size bytes aligned to 8, below 4 GiB, zero until written; nullptr when no
     // memory can be had.

@@ -112,7 +112,6 @@ TEST(BatchAnswers, EachRequestGivesItsMemoryBack) {
     testing::TTestHeap heap(kBase);
     const rtl::TCodePageConversion ansi(1250);
     const TEncodingEnvironment env{heap, ansi, u','};
-    TShowAnswers answers(env);
     const std::uint32_t start = heap.NextAddress();
     std::vector<std::string> out;
     for (const char* line : {"20\tAhoj",
@@ -120,7 +119,7 @@ TEST(BatchAnswers, EachRequestGivesItsMemoryBack) {
                              "au",
                              "22\tAhoj", "2\t1", "13\tabc", "20\tAhoj"}) {
         out.emplace_back();
-        answers(line, out.back());
+        AnswerBatchLine(line, env, out.back());
         EXPECT_EQ(heap.NextAddress(), start) << line;
     }
     EXPECT_EQ(out.front(), out.back());
@@ -133,11 +132,10 @@ TEST(BatchAnswers, AStringTheHeapCannotHoldIsAnsweredOutOfMemory) {
     testing::TTestHeap heap(kBase, 64);
     const rtl::TCodePageConversion ansi(1250);
     const TEncodingEnvironment env{heap, ansi, u','};
-    TShowAnswers answers(env);
     std::string out;
-    answers("21\t" + std::string(100, 'a'), out);
-    answers("20\t" + std::string(100, 'a'), out);
-    answers("2\t7", out);
+    AnswerBatchLine("21\t" + std::string(100, 'a'), env, out);
+    AnswerBatchLine("20\t" + std::string(100, 'a'), env, out);
+    AnswerBatchLine("2\t7", env, out);
     EXPECT_EQ(out, std::string(OutOfMemoryAnswer) + std::string(OutOfMemoryAnswer) + "07 00 00 00\n");
 }
 

@@ -38,6 +38,7 @@ public:
         std::memset(memory_.data() + mark.Used, fill_, used_ - mark.Used);
         used_ = mark.Used;
     }
+    std::uint8_t* Writable(std::uint32_t address) override { return memory_.data() + (address - base_); }
     std::uint32_t NextAddress() const { return base_ + static_cast<std::uint32_t>(used_); }
 
 private:
