@@ -75,8 +75,17 @@ void AppendError(std::string& out, std::string_view message) {
     out += '\n';
 }
 
-// The last unit of a message, as the report's full stop looks at it; a byte of a UTF-8 sequence
-// stands for a character beyond ASCII, which it is not.
+// The refusals of a line before its value is looked at, alike for every kind of request.
+void AppendNotUtf8(std::string& out) { AppendError(out, "the line is not valid UTF-8"); }
+void AppendNoTab(std::string& out, std::string_view operand) {
+    AppendError(out, "the line has no tab between the position and the " + std::string(operand));
+}
+void AppendNotAPosition(std::string& out, std::string_view position) {
+    AppendError(out, "'" + std::string(position) + "' is not a list position");
+}
+
+// The last unit of a message, which the report's full stop goes by. A quoted text's last byte
+// stands for its last character: a byte of a UTF-8 sequence is above "." as that character is.
 std::optional<char16_t> LastOfMessage(const TFailureMessage& message, std::string_view text) {
     if (!message.After.empty()) return message.After.back();
     if (message.QuotesText && !text.empty()) return static_cast<std::uint8_t>(text.back());
@@ -101,11 +110,10 @@ void AppendAnswer(std::string_view line, const TEncodingEnvironment& env, std::s
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::size_t tab = FindTab(line);
     const auto text = Utf8ToUtf16(line);
-    if (!text) return AppendError(out, "the line is not valid UTF-8");
-    if (tab == std::string_view::npos)
-        return AppendError(out, "the line has no tab between the position and the " + std::string(kind.Operand));
+    if (!text) return AppendNotUtf8(out);
+    if (tab == std::string_view::npos) return AppendNoTab(out, kind.Operand);
     const auto position = ParsePosition(line.substr(0, tab));
-    if (!position) return AppendError(out, "'" + std::string(line.substr(0, tab)) + "' is not a list position");
+    if (!position) return AppendNotAPosition(out, line.substr(0, tab));
     const std::size_t start = out.size();
     try {
         // The tab is one unit in both encodings, so the value starts at the first unit after it.
@@ -141,6 +149,9 @@ private:
     THeapMark mark_;
 };
 
+// What follows the tab of a request of the show command.
+constexpr std::string_view kShowOperand = "text";
+
 // The show command's answer. An ASCII line is read from its bytes where the kind allows; any
 // other is turned into UTF-16, which checks it too.
 void AppendShowAnswer(std::string_view line, const TEncodingEnvironment& env, std::string& out) {
@@ -154,13 +165,12 @@ void AppendShowAnswer(std::string_view line, const TEncodingEnvironment& env, st
     };
     if (!ascii) {
         toUtf16();
-        if (!unitCount) return AppendError(out, "the line is not valid UTF-8");
+        if (!unitCount) return AppendNotUtf8(out);
     }
     const std::size_t tab = FindTab(line);
-    if (tab == std::string_view::npos) return AppendError(out, "the line has no tab between the position and the text");
+    if (tab == std::string_view::npos) return AppendNoTab(out, kShowOperand);
     std::int32_t position = 0;
-    if (!ReadPosition(line.substr(0, tab), position))
-        return AppendError(out, "'" + std::string(line.substr(0, tab)) + "' is not a list position");
+    if (!ReadPosition(line.substr(0, tab), position)) return AppendNotAPosition(out, line.substr(0, tab));
     const TCatalogueEntry* listed = ListedEntryAt(position);
     if (listed == nullptr || !listed->Kind) {
         out += "none\n";
