@@ -2,6 +2,7 @@
 #include "core/analysis/ExactDecimal.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstdint>
 
 #include "core/analysis/CzechText.h"
@@ -219,9 +220,24 @@ std::u16string RoundedDecimalText(const mpq_class& value, char16_t separator, un
     return Notation(RoundedDigits(value, digits).Digits, separator, kShortFixedLowest, kShortFixedHighest);
 }
 
+// The count from the digits' logarithm, log10 |numerator| + a log10 2 + b log10 5, where the
+// whole number of the digits is |numerator| × 2^a × 5^b; written out where the logarithm lies
+// too near a whole number to tell its floor (as it does for a power of ten).
 std::size_t SignificantDigits(const mpq_class& value) {
-    if (sgn(value) == 0 || !IsTerminatingDecimal(value)) return sgn(value) == 0 ? 1 : SIZE_MAX;
-    return TerminatingDigits(value, 1).SignificantCount;
+    if (sgn(value) == 0) return 1;
+    const TTwosAndFives split = SplitDenominator(value.get_den());
+    if (split.Rest != 1) return SIZE_MAX;
+    const mp_bitcnt_t shift = std::max(split.Twos, split.Fives);
+    const mpz_class numerator = abs(value.get_num());
+    const std::size_t zeros = std::min(mpz_scan1(numerator.get_mpz_t(), 0) + shift - split.Twos,
+                                       FivesIn(numerator) + shift - split.Fives);
+    signed long twos = 0;
+    const double mantissa = mpz_get_d_2exp(&twos, numerator.get_mpz_t());
+    const double logarithm = std::log10(mantissa) + static_cast<double>(twos + static_cast<long>(shift - split.Twos)) *
+                                                         std::log10(2.0) +
+                             static_cast<double>(shift - split.Fives) * std::log10(5.0);
+    if (std::abs(logarithm - std::round(logarithm)) < 1e-6) return TerminatingDigits(value, 1).SignificantCount;
+    return static_cast<std::size_t>(std::floor(logarithm)) + 1 - zeros;
 }
 
 }  // namespace bajty::analysis
