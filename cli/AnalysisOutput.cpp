@@ -9,6 +9,7 @@
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/analysis/CzechText.h"
+#include "core/analysis/RefusalMeaning.h"
 #include "core/analysis/RowFieldNames.h"
 #include "core/analysis/ValueAnalysis.h"
 
@@ -74,10 +75,23 @@ std::string FormatExplanation(std::int32_t position, std::u16string_view text, c
     for (const TAnalysisLine& line : analysis.Lines)
         out += "  " + Utf16ToUtf8(line.Label) + ": " + Utf16ToUtf8(line.Value) + "\n";
     // The same words the window's rows carry as tooltips.
-    out += "  Co nesou zobrazené bajty:\n";
+    out += "  Co obsahují zobrazené bajty:\n";
     for (const TMemoryRow& row : view.Rows) out += "    " + Utf16ToUtf8(RowFieldNames(position, row.Offset)) + "\n";
     return out;
 }
+
+std::string FormatRefusal(std::int32_t position, const Exception& error, char16_t separator) {
+    return Utf16ToUtf8(u"Rozbor: hlášení " + analysis::Quoted(error.Message()) + u" znamená, že " +
+                       RefusalMeaning(*TypeAt(position), error, separator)) +
+           "\n";
+}
+
+// What the table's columns say beyond their names.
+constexpr std::string_view kTableLegend =
+    "Přesně: ano = uložená hodnota je přesně zadané číslo, vzor bitů nebo text; ne = program hodnotu zaokrouhlil, "
+    "zkrátil nebo změnil, nebo vzal jen část textu; — = u logické hodnoty to nelze říct, nebo program text odmítl.\n"
+    "Bajty: bajty proměnné v pořadí adres (u ShortString bajt délky a nejvýše 15 bajtů textu); okno u typu Char "
+    "ukazuje jen bajt 0.\n";
 
 std::string FormatAllTypes(std::u16string_view text, const TEncodingEnvironment& env) {
     std::vector<TRow> rows = {{u"Typ", u"Bajty (v pořadí adres)", u"Uložená hodnota", u"Přesně"}};
@@ -97,7 +111,7 @@ std::string FormatAllTypes(std::u16string_view text, const TEncodingEnvironment&
             line += column + 1 == row.size() ? row[column] : Padded(row[column], widths[column]) + u"  ";
         out += Utf16ToUtf8(line) + "\n";
     }
-    return out;
+    return out + std::string(kTableLegend);
 }
 
 }  // namespace bajty::cli

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Errors.h"
 #include "core/MemoryView.h"
 #include "core/Storage.h"
 #include "core/TypeCatalogue.h"
@@ -18,6 +19,10 @@ std::string FormatExplanation(std::int32_t position, std::u16string_view text, c
                               const TEncodingEnvironment& env);
 std::string FormatExplanation(TVariableKind, std::u16string_view, const TMemoryView&,
                               const TEncodingEnvironment&) = delete;
+
+// The line under a refused text's report, for --explain: "Rozbor: hlášení „…“ znamená, že …",
+// what the report means for the type at the position (which must have one).
+std::string FormatRefusal(std::int32_t position, const Exception& error, char16_t separator);
 
 // One text stored in every type of the list, as a table: the type, the bytes in address
 // order, the value stored and whether it is exact. A type that refuses the text shows the

@@ -188,8 +188,8 @@ const TClaim Claims[] = {
     // The introduction.
     {"UvodPromenne.txt", u"Okno píše bajt bez úvodních nul: $3 je bajt 00000011", 7, u"3"},
     {"UvodPromenne.txt", u"například 41E31002  11000000  $C0", 7, u"192"},
-    {"UvodPromenne.txt", u"Integer (4 B, tedy 4 bajty) s hodnotou 1000 = $3E8 má proto shora dolů bajty $E8 $3 $0 $0", 2,
-     u"1000"},
+    {"UvodPromenne.txt", u"Integer (4 B, tedy 4 bajty) s hodnotou 1000 = $3E8 má proto shora dolů bajty $E8 $3 $0 $0",
+     2, u"1000"},
     // Truth values.
     {"PrBoolean.txt", u"Hodnota False se ukládá jako bajt $0 (00000000)", 0, u"False"},
     {"PrBoolean.txt", u"hodnota True jako bajt $1 (00000001)", 0, u"True"},
@@ -214,10 +214,14 @@ const TClaim Claims[] = {
     TClaim{"PrInteger.txt", u"desítkově (-25, +7, 007)", 3, u"-25"}.Showing(u"$E7"),
     TClaim{"PrInteger.txt", u"desítkově (-25, +7, 007)", 3, u"+7"}.Showing(u"$7"),
     TClaim{"PrInteger.txt", u"desítkově (-25, +7, 007)", 3, u"007"}.Showing(u"$7"),
-    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 7, u"$FF"}.Showing(u"$FF"),
-    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 7, u"x1F"}.Showing(u"$1F"),
-    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 7, u"0X1F"}.Showing(u"$1F"),
-    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 3, u"-$10"}.Showing(u"$F0"),
+    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 7, u"$FF"}.Showing(
+        u"$FF"),
+    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 7, u"x1F"}.Showing(
+        u"$1F"),
+    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 7, u"0X1F"}.Showing(
+        u"$1F"),
+    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 3, u"-$10"}.Showing(
+        u"$F0"),
     TClaim{"PrInteger.txt", u"Mezery smějí být jen před číslem", 3, u"  5"}.Showing(u"$5"),
     TClaim{"PrInteger.txt", u"Mezery smějí být jen před číslem", 3, u"5 "}.Refused(
         u"''5 '' is not a valid integer value"),
@@ -238,10 +242,12 @@ const TClaim Claims[] = {
         u"$FF $FF $FF $FF"),
     TClaim{"PrInteger.txt", u"u záporného čísla jsou $FF, jinak $0", 6, u"2147483647"}.From(4).Showing(u"$0 $0 $0 $0"),
     TClaim{"PrInteger.txt", u"má -1 v Int64 osm bajtů $FF", 6, u"-1"}.Showing(u"$FF $FF $FF $FF $FF $FF $FF $FF"),
-    TClaim{"PrInteger.txt", u"Hodnotu typu Cardinal větší než 2147483647 program v desítkovém zápisu odmítne", 9, u"4294967295"}.Refused(
-        u"''4294967295'' is not a valid integer value"),
-    TClaim{"PrInteger.txt", u"Hodnotu typu Cardinal větší než 2147483647 program v desítkovém zápisu odmítne", 9, u"2147483648"}.Refused(
-        u"''2147483648'' is not a valid integer value"),
+    TClaim{"PrInteger.txt", u"Hodnotu typu Cardinal větší než 2147483647 program v desítkovém zápisu odmítne", 9,
+           u"4294967295"}
+        .Refused(u"''4294967295'' is not a valid integer value"),
+    TClaim{"PrInteger.txt", u"Hodnotu typu Cardinal větší než 2147483647 program v desítkovém zápisu odmítne", 9,
+           u"2147483648"}
+        .Refused(u"''2147483648'' is not a valid integer value"),
     TClaim{"PrInteger.txt", u"největší (4294967295) jako $FFFFFFFF", 9, u"$FFFFFFFF"}.Showing(u"$FF $FF $FF $FF"),
     {"PrInteger.txt", u"-5 v ShortInt ($FB)", 3, u"-5"},
     {"PrInteger.txt", u"-1 v Integer ($FF $FF $FF $FF)", 2, u"-1"},
@@ -289,17 +295,19 @@ const TClaim Claims[] = {
     TClaim{"PrReal.txt", u"Zápis: -0,25; 1E10; 1,5E-3 = 1,5 × 10^-3", 13, u"1,5E-3"}.Showing(u"$A6 $9B $C4 $3A"),
     TClaim{"PrReal.txt", u"Zápis: -0,25; 1E10; 1,5E-3 = 1,5 × 10^-3", 13, u"1E10"}.Showing(u"$F9 $2 $15 $50"),
     // Real numbers: what the reports mean.
-    TClaim{"PrReal.txt", u"mezera či písmeno v čísle", 13, u"1 5"}.Refused(u"'1 5' is not a valid floating point value"),
+    TClaim{"PrReal.txt", u"mezera či písmeno v čísle", 13, u"1 5"}.Refused(
+        u"'1 5' is not a valid floating point value"),
     TClaim{"PrReal.txt", u"mezera či písmeno v čísle", 13, u" 1,5 "}.Showing(u"$0 $0 $C0 $3F"),
     TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent 5000 a víc", 13, u"1,2E4932"}.Refused(
         u"'1,2E4932' is not a valid floating point value"),
     TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent 5000 a víc", 13, u"1E-5000"}.Refused(
         u"'1E-5000' is not a valid floating point value"),
-    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent 5000 a víc", 13, u"1E-4999"}.Showing(u"$0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent 5000 a víc", 13, u"1E-4999"}.Showing(
+        u"$0 $0 $0 $0"),
     TClaim{"PrReal.txt", u"příliš blízké nule se bez hlášení uloží jako nula či -0 (podtečení)", 14, u"-1E-330"}
         .Showing(u"$0 $0 $0 $0 $0 $0 $0 $80"),
-    TClaim{"PrReal.txt", u"příliš blízké nule se bez hlášení uloží jako nula či -0 (podtečení)", 12, u"-1E-40"}
-        .Showing(u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"příliš blízké nule se bez hlášení uloží jako nula či -0 (podtečení)", 12, u"-1E-40"}.Showing(
+        u"$0 $0 $0 $0 $0 $0"),
     {"PrReal.txt", u"1E-45 ($1 $0 $0 $0)", 13, u"1E-45"},
     TClaim{"PrReal.txt", u"v Double -2,5 (bajt 7 $C0)", 11, u"-2,5"}.From(7),
     // Characters.
