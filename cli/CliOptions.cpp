@@ -15,6 +15,9 @@ constexpr std::string_view kUsage =
     "         bajty-cli [--separator Z] [--codepage N] --explain POZICE TEXT\n"
     "         bajty-cli [--separator Z] [--codepage N] --all TEXT\n"
     "         bajty-cli [--separator Z] [--codepage N] --batch\n"
+    "         bajty-cli [--separator Z] [--codepage N] --decode POZICE BAJTY\n"
+    "         bajty-cli [--separator Z] [--codepage N] --decode --all BAJTY\n"
+    "         bajty-cli [--separator Z] [--codepage N] --batch --decode\n"
     "         bajty-cli [--separator Z] --help\n"
     "\n"
     "Uloží TEXT do nové proměnné typu z pozice POZICE seznamu typů (0 až 22)\n"
@@ -57,6 +60,19 @@ constexpr std::string_view kUsage =
     "                  požadavek, pro který dojde paměť, a na řádek delší než 1 GiB\n"
     "                  odpoví „error: Out of memory.“ a pokračuje dál. Odpovědi\n"
     "                  zapíše vždy, když čeká na další vstup.\n"
+    "  --decode        opačný směr: BAJTY jsou bajty proměnné v pořadí adres, jak je\n"
+    "                  ukazuje okno: „00 00 C0 3F“, „$0 $0 $C0 $3F“ nebo „0000C03F“.\n"
+    "                  Právě tolik bajtů, kolik má typ (u Char 2, u odkazu 4);\n"
+    "                  u ShortString bajt délky a aspoň tolik bajtů znaků. Vypíše\n"
+    "                  řádky nového bloku s těmito bajty, hodnotu, její druh,\n"
+    "                  nejkratší text, který program uloží přesně do těchto bajtů\n"
+    "                  (nebo proč žádný), a česky rozbor bajtů.\n"
+    "                  Příklad: bajty-cli --separator , --decode 13 \"00 00 C0 3F\"\n"
+    "                  S --all přečte bajty jako každý typ, jehož bajty to mohou být.\n"
+    "                  S --batch čte požadavky „POZICE<tabulátor>BAJTY“ a na každý\n"
+    "                  odpoví tím textem, a kde žádný text bajty nedá, druhem\n"
+    "                  („+infinity“, „quiet NaN“, „unnormal“, „reference“, …) nebo\n"
+    "                  „unreachable“; „none“ a „error: “ jako u --batch.\n"
     "  --separator Z   desetinný oddělovač reálných čísel (jeden znak; ne číslice,\n"
     "                  znaménko, E ani e, $, mezera, tabulátor ani řídicí znak);\n"
     "                  bez této volby ho určí regionální nastavení (LC_ALL, jinak\n"
@@ -150,16 +166,16 @@ void SetMode(TCliOptions& options, TCliMode mode, const std::string& argument) {
 }
 
 // ", ale navíc je „světe“ (text s mezerou dejte do uvozovek)": the operands past the expected ones.
-std::string Surplus(const std::vector<std::string>& operands, std::size_t expected) {
+std::string Surplus(const std::vector<std::string>& operands, std::size_t expected, bool bytes) {
     std::string extra;
     for (std::size_t i = expected; i < operands.size(); ++i) extra += (extra.empty() ? "" : " ") + Quoted(operands[i]);
     return std::string(operands.size() - expected == 1 ? ", ale navíc je " : ", ale navíc jsou ") + extra +
-           " (text s mezerou dejte do uvozovek)";
+           (bytes ? " (bajty oddělené mezerami dejte do uvozovek)" : " (text s mezerou dejte do uvozovek)");
 }
 
-std::u16string TextOperand(const std::string& operand) {
+std::u16string TextOperand(const std::string& operand, bool bytes) {
     const auto text = Utf8ToUtf16(operand);
-    if (!text) throw TUsageError("TEXT není platné UTF-8");
+    if (!text) throw TUsageError(bytes ? "BAJTY nejsou platné UTF-8" : "TEXT není platné UTF-8");
     return *text;
 }
 
@@ -184,6 +200,8 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             SetMode(options, TCliMode::Explain, argument);
         } else if (argument == "--all") {
             SetMode(options, TCliMode::All, argument);
+        } else if (argument == "--decode") {
+            options.Decode = true;
         } else if (argument == "--separator") {
             options.Separator = ParseSeparator(ValueOf(arguments, i));
         } else if (argument == "--codepage") {
@@ -198,24 +216,32 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
         options.Mode = TCliMode::Help;
         return options;
     }
+    if (options.Decode && options.Mode == TCliMode::Explain)
+        throw TUsageError("--decode bajty rozebere samo a nelze ho spojit s --explain");
     if (options.Mode == TCliMode::Batch) {
         if (!operands.empty())
             throw TUsageError("--batch čte požadavky ze standardního vstupu a další argumenty nepřijímá");
         return options;
     }
     if (options.Mode == TCliMode::All) {
-        if (operands.empty()) throw TUsageError("za --all chybí TEXT");
-        if (operands.size() > 1) throw TUsageError("za --all patří právě jeden argument, TEXT" + Surplus(operands, 1));
-        options.Text = TextOperand(operands[0]);
+        const std::string operand = options.Decode ? "BAJTY" : "TEXT";
+        const std::string option = options.Decode ? "--decode --all" : "--all";
+        if (operands.empty()) throw TUsageError("za " + option + " chybí " + operand);
+        if (operands.size() > 1)
+            throw TUsageError("za " + option + " patří právě jeden argument, " + operand +
+                              Surplus(operands, 1, options.Decode));
+        options.Text = TextOperand(operands[0], options.Decode);
         return options;
     }
-    if (operands.empty()) throw TUsageError("chybí POZICE a TEXT");
-    if (operands.size() == 1) throw TUsageError("za POZICÍ chybí TEXT");
-    if (operands.size() > 2) throw TUsageError("argumenty jsou právě dva, POZICE a TEXT" + Surplus(operands, 2));
+    const std::string operand = options.Decode ? "BAJTY" : "TEXT";
+    if (operands.empty()) throw TUsageError("chybí POZICE a " + operand);
+    if (operands.size() == 1) throw TUsageError("za POZICÍ chybí " + operand);
+    if (operands.size() > 2)
+        throw TUsageError("argumenty jsou právě dva, POZICE a " + operand + Surplus(operands, 2, options.Decode));
     const auto position = ParsePosition(operands[0]);
     if (!position) throw TUsageError("POZICE musí být celé číslo, ne " + Quoted(operands[0]));
     options.Position = *position;
-    options.Text = TextOperand(operands[1]);
+    options.Text = TextOperand(operands[1], options.Decode);
     return options;
 }
 

@@ -136,22 +136,13 @@ std::int64_t StoredValue(const TTypeFacts& type, const std::uint8_t* stored) {
     return static_cast<std::int64_t>(pattern) - (negative ? std::int64_t{1} << bits : 0);
 }
 
-}  // namespace
-
-TValueAnalysis AnalyseWholeNumber(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* stored) {
+// The lines about the text typed and what the program made of it.
+void AddTypedLines(TValueAnalysis& a, const TTypeFacts& type, std::u16string_view text, std::int64_t value) {
     const std::int32_t read = ReadWholeNumber(text);
     const std::int64_t typed = TypedNumber(text);
     const bool pattern = IsBitPattern(text, typed);
     const std::int64_t meant = MeantNumber(type, typed, read, pattern);
-    const unsigned bytes = KindFacts(type.Kind).StorageSize;
-    const std::int64_t value = StoredValue(type, stored);
     const auto read32 = static_cast<std::uint32_t>(read);
-
-    TValueAnalysis a;
-    a.Type = type;
-    a.Kind = type.Kind;
-    a.Lines.push_back({u"Typ", TypeLine(type)});
-    a.Lines.push_back({u"Rozsah typu", Decimal(type.Range->Lowest) + u" až " + Decimal(type.Range->Highest)});
     if (pattern)
         a.Lines.push_back({u"Zadaný vzor bitů", HexNumber(static_cast<std::uint64_t>(typed)) +
                                                     u" (jako číslo bez znaménka " + Decimal(typed) + u")"});
@@ -162,14 +153,29 @@ TValueAnalysis AnalyseWholeNumber(const TTypeFacts& type, std::u16string_view te
                        BinaryGroups(read32, kWholeNumberReadBits) + u" = " + HexNumber(read32) +
                            u"; v paměti leží bajty v opačném pořadí, nejnižší první"});
     a.Lines.push_back({u"Leží v rozsahu typu", InRangeText(type, meant, pattern)});
-    a.Lines.push_back({u"Uloží se", KeptText(read, bytes)});
+    a.Lines.push_back({u"Uloží se", KeptText(read, KindFacts(type.Kind).StorageSize)});
     if (type.Kind == vkInt64) a.Lines.push_back({u"Rozšíření znaménka", ExtensionText(read)});
     a.Lines.push_back({u"Uložená hodnota", StoredText(type, meant, typed, read, value, pattern)});
+    a.Exact = value == meant;
+}
+
+}  // namespace
+
+TValueAnalysis AnalyseWholeNumber(const TTypeFacts& type, TTypedText text, const std::uint8_t* stored) {
+    const std::int64_t value = StoredValue(type, stored);
+    TValueAnalysis a;
+    a.Type = type;
+    a.Kind = type.Kind;
+    a.Lines.push_back({u"Typ", TypeLine(type)});
+    a.Lines.push_back({u"Rozsah typu", Decimal(type.Range->Lowest) + u" až " + Decimal(type.Range->Highest)});
+    if (text)
+        AddTypedLines(a, type, *text, value);
+    else
+        a.Lines.push_back({u"Uložená hodnota", Decimal(value)});
     if (const auto other = CounterpartOf(type))
         a.Lines.push_back(
             {u"Tytéž bajty čtené jako " + std::u16string(other->Name), Decimal(StoredValue(*other, stored))});
     a.StoredValue = Decimal(value);
-    a.Exact = value == meant;
     return a;
 }
 
