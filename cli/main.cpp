@@ -8,6 +8,7 @@
 #include "cli/Batch.h"
 #include "cli/CliOptions.h"
 #include "cli/Display.h"
+#include "cli/TeachingCommands.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
@@ -38,15 +39,17 @@ int ShowOne(const bajty::cli::TCliOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (bajty::cli::NamesTeachingOption(arguments)) return bajty::cli::RunTeachingCommand(arguments, argv);
     bajty::cli::TCliOptions options;
     try {
-        options = bajty::cli::ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = bajty::cli::ParseCliOptions(arguments);
     } catch (const bajty::cli::TUsageError& error) {
         std::cerr << "bajty-cli: " << error.what() << "\n(try bajty-cli --help)\n";
         return 2;
     }
     if (options.Mode == bajty::cli::TCliMode::Help) {
-        std::cout << bajty::cli::CliUsage;
+        std::cout << bajty::cli::CliUsage << bajty::cli::TeachingUsage;
         return 0;
     }
     if (options.Separator) bajty::rtl::SetDecimalSeparator(*options.Separator);

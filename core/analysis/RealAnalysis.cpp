@@ -139,12 +139,14 @@ TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, c
         return a;
     }
     if (f.Class != TRealClass::Zero) a.Lines.push_back({u"Rozpis", BinaryForm(layout, f, separator)});
-    a.Lines.push_back({u"Uložená hodnota přesně", ValueText(f, separator, 800)});
+    a.Lines.push_back({u"Uložená hodnota přesně", ValueText(f, separator, 800), TLineRole::Stored});
     a.StoredValue = ValueText(f, separator, kTableDigits);
     if (const auto typed = ReadTypedDecimal(text, separator)) {
+        a.Lines.push_back({u"Zadaný text přesně",
+                           (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator),
+                           TLineRole::Typed});
         a.Lines.push_back(
-            {u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
-        a.Lines.push_back({u"Chyba (uloženo - zadáno)", Difference(f.Value, typed->Value(), separator)});
+            {u"Chyba (uloženo - zadáno)", Difference(f.Value, typed->Value(), separator), TLineRole::Deviation});
         a.Exact = f.Value == typed->Value();
         if (extended != nullptr && kind != vkFloat80) AddIntermediateLine(a, kind, extended, separator);
         AddNearestLine(a, layout, f, typed->Value(), separator);

@@ -72,8 +72,9 @@ TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view tex
     TValueAnalysis a;
     a.Kind = kind;
     if (typed)
-        a.Lines.push_back(
-            {u"Zadaný text přesně", (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator)});
+        a.Lines.push_back({u"Zadaný text přesně",
+                           (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator),
+                           TLineRole::Typed});
     a.Lines.push_back(
         {u"80bitová hodnota po přečtení textu", readFields.Negative && sgn(read) == 0
                                                     ? u"-0 (záporná nula; celé číslo zápornou nulu nemá, uloží se 0)"
@@ -87,11 +88,14 @@ TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view tex
     }
     a.Lines.push_back({u"Hodnota před zaokrouhlením", ExactDecimalText(before, separator)});
     a.Lines.push_back({u"Zaokrouhlení na celé číslo", RoundingText(before, RoundHalfEven(before))});
-    a.Lines.push_back({u"Uložené celé číslo (64 bitů se znaménkem)", Decimal(integer)});
+    a.Lines.push_back({u"Uložené celé číslo (64 bitů se znaménkem)", Decimal(integer),
+                       scaled ? TLineRole::Other : TLineRole::Stored});
     if (scaled)
-        a.Lines.push_back({u"Význam uloženého čísla", Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) +
-                                                          u" = " + ExactDecimalText(meaning, separator)});
-    a.Lines.push_back({u"Chyba (uloženo - zadáno)", ErrorText(meaning - typedValue, separator)});
+        a.Lines.push_back(
+            {u"Význam uloženého čísla",
+             Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) + u" = " + ExactDecimalText(meaning, separator),
+             TLineRole::Stored});
+    a.Lines.push_back({u"Chyba (uloženo - zadáno)", ErrorText(meaning - typedValue, separator), TLineRole::Deviation});
     const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
     a.Lines.push_back({u"Nejbližší menší hodnota formátu",
                        integer == INT64_MIN ? none : ExactDecimalText(meaning - unit, separator)});

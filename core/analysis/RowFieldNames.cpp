@@ -14,13 +14,7 @@ namespace {
 using analysis::CountedNoun;
 using analysis::DecimalUnsigned;
 
-struct TField {
-    std::u16string_view Nominative;  // the whole field: "exponent"
-    std::u16string_view Genitive;    // part of it: "horních 7 bitů exponentu"
-    unsigned Low;                    // bit numbers within the little-endian value
-    unsigned High;
-    bool NamedWhole = false;  // every part is called by the field's name
-};
+using TField = TLayoutField;
 
 // The fields of a binary real layout, from its lowest bits up.
 std::vector<TField> FloatFields(const TRealFormat& format) {
@@ -36,7 +30,9 @@ std::vector<TField> FloatFields(const TRealFormat& format) {
     return fields;
 }
 
-std::vector<TField> FieldsOf(TVariableKind kind) {
+}  // namespace
+
+std::vector<TLayoutField> LayoutFields(TVariableKind kind) {
     const unsigned top = KindFacts(kind).WidthBits() - 1;
     switch (kind) {
     case vkFloat32:
@@ -65,6 +61,8 @@ std::vector<TField> FieldsOf(TVariableKind kind) {
     }
     return {};
 }
+
+namespace {
 
 // "horních 7 bitů exponentu", "dolní 4 bity mantisy", "bity 8 až 15 mantisy", "znaménko".
 std::u16string PartName(const TField& field, unsigned low, unsigned high) {
@@ -95,7 +93,7 @@ std::u16string FieldParts(TVariableKind kind, std::uint32_t offset) {
     const unsigned byteLow = offset * 8;
     const unsigned byteHigh = byteLow + 7;
     std::vector<std::u16string> parts;
-    const std::vector<TField> fields = FieldsOf(kind);
+    const std::vector<TField> fields = LayoutFields(kind);
     // From the most significant field down, as the bits are shown.
     for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
         const unsigned low = std::max(field->Low, byteLow);

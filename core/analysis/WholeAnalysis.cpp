@@ -50,16 +50,16 @@ TValueAnalysis AnalyseWholeNumber(TVariableKind kind, std::u16string_view text, 
 
     TValueAnalysis a;
     a.Kind = kind;
-    a.Lines.push_back({u"Přečtená hodnota", ReadNote(text, value)});
+    a.Lines.push_back({u"Přečtená hodnota", ReadNote(text, value), TLineRole::Typed});
     a.Lines.push_back({u"Dvojkově (32 bitů)", BinaryGroups(static_cast<std::uint32_t>(value), kWholeNumberReadBits)});
     a.Lines.push_back({u"Šířka typu", Bytes(bits / 8) + u" (" + Bits(bits) + u")"});
-    a.Lines.push_back({u"Vejde se do šířky", FitText(value, bits, unsignedValue)});
+    a.Lines.push_back({u"Vejde se do šířky", FitText(value, bits, unsignedValue), TLineRole::Deviation});
     if (kind == vkInt64)
         a.Lines.push_back(
             {u"Rozšíření na 64 bitů", value < 0 ? u"znaménkové: číslo je záporné, proto jsou horní 4 bajty FF"
                                                 : u"znaménkové: číslo není záporné, proto jsou horní 4 bajty 00"});
-    a.Lines.push_back({u"Uloženo jako číslo se znaménkem", Decimal(signedValue)});
-    a.Lines.push_back({u"Uloženo jako číslo bez znaménka", DecimalUnsigned(unsignedValue)});
+    a.Lines.push_back({u"Uloženo jako číslo se znaménkem", Decimal(signedValue), TLineRole::Stored});
+    a.Lines.push_back({u"Uloženo jako číslo bez znaménka", DecimalUnsigned(unsignedValue), TLineRole::Stored});
     a.StoredValue = Decimal(signedValue);
     if (negative) a.StoredValue += u" (bez znaménka " + DecimalUnsigned(unsignedValue) + u")";
     a.Exact = signedValue == value || static_cast<std::int64_t>(unsignedValue) == value;
