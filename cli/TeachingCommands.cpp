@@ -57,6 +57,16 @@ int StartDrawingProgram(char** argv) {
 
 }  // namespace
 
+int ApplyCommonOptions(const TCliOptions& options) {
+    if (options.Separator) rtl::SetDecimalSeparator(*options.Separator);
+    if (options.CodePage) {
+        if (!rtl::CodePageAvailable(*options.CodePage))
+            return UsageFailure("code page " + std::to_string(*options.CodePage) + " is not available here");
+        rtl::SetAnsiCodePage(*options.CodePage);
+    }
+    return 0;
+}
+
 bool NamesTeachingOption(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
         if (argument == "--") return false;
@@ -98,12 +108,7 @@ int RunTeachingCommand(const std::vector<std::string>& arguments, char** argv) {
         return UsageFailure(error.what());
     }
     if (options->Command != TTeachingCommand::Check) return StartDrawingProgram(argv);
-    if (options->Common.Separator) rtl::SetDecimalSeparator(*options->Common.Separator);
-    if (options->Common.CodePage) {
-        if (!rtl::CodePageAvailable(*options->Common.CodePage))
-            return UsageFailure("code page " + std::to_string(*options->Common.CodePage) + " is not available here");
-        rtl::SetAnsiCodePage(*options->Common.CodePage);
-    }
+    if (const int status = ApplyCommonOptions(options->Common); status != 0) return status;
     return RunCheck(*options);
 }
 
