@@ -1,7 +1,7 @@
 // bajty-cli --batch: one request a line in, one answer a line out.
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,10 +9,21 @@
 
 namespace bajty::cli {
 
-// Appends the answer to one request line (without its line break) and a LF.
+// The answer to a request that memory ran out for, whatever step it had reached.
+inline constexpr std::string_view OutOfMemoryAnswer = "error: Out of memory.\n";
+
+// Appends the answer to one request line (without its line break) and a LF. The answer is one
+// line: the characters that end lines in common readers (CR, LF, VT, FF, U+0085, U+2028,
+// U+2029) are written as the escapes \r, \n, \v, \f, \u0085, \u2028 and \u2029. When memory
+// runs out at any step, out gets OutOfMemoryAnswer in place of what was begun; that last
+// append needs no memory when out has room for it.
 void AnswerBatchLine(std::string_view line, const TEncodingEnvironment& env, std::string& out);
 
-// Reads all of input, answers each line, writes to output. Returns the number of requests.
-std::size_t RunBatch(std::FILE* input, std::FILE* output, const TEncodingEnvironment& env);
+// Reads the input descriptor to its end, answers each line and writes the answers to the output
+// descriptor: whenever the input must be waited for and when the answers fill a large piece.
+// Returns the number of requests. Raises TStreamError at the first read or write that fails,
+// the answers made before a failed read written first; std::bad_alloc only when its own
+// buffers cannot be had at the start.
+std::size_t RunBatch(int input, int output, const TEncodingEnvironment& env);
 
 }  // namespace bajty::cli

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bajty::cli {
@@ -34,6 +35,12 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 // A list position as the terminal writes it: optional "-", decimal digits, signed 32-bit.
 std::optional<std::int32_t> ParsePosition(std::string_view text);
 
-extern const char* const CliUsage;
+// The text of --help, closing with the decimal separator in force and where it comes from
+// ("from --separator", "from the regional settings (cs_CZ.UTF-8)").
+std::string HelpText(char16_t separator, std::string_view origin);
+
+// Why a character cannot be the decimal separator (a digit, a sign, E or e, $, the blank, the
+// tab, a control character): with it, typed numbers would read as other numbers or as none.
+std::optional<std::string_view> WhyNoSeparator(char16_t c);
 
 }  // namespace bajty::cli

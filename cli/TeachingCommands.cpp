@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "cli/CheckOutput.h"
+#include "cli/StandardStreams.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
@@ -96,7 +97,13 @@ int RunCheck(const TTeachingOptions& options) {
     const teaching::TMistakeContext context{*kind, options.Common.Text, env.DecimalSeparator, rtl::AnsiCodePage(),
                                             CodePageConversion};
     const teaching::TAnswerCheck check = teaching::CheckAnswer(right, given.Bytes, context);
-    std::cout << FormatCheck(*kind, options.Common.Text, check);
+    try {
+        WriteAll(STDOUT_FILENO, FormatCheck(*kind, options.Common.Text, check));
+        CloseOutput(STDOUT_FILENO);
+    } catch (const TStreamError& error) {
+        std::cerr << "bajty-cli: " << error.Message() << "\n";
+        return 1;
+    }
     return check.IsRight() ? 0 : 1;
 }
 

@@ -1,72 +1,137 @@
 // bajty-cli: the terminal front end on the same engine as the window.
-#include <cstdio>
-#include <iostream>
+#include <unistd.h>
+
+#include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/AnalysisOutput.h"
 #include "cli/Batch.h"
 #include "cli/CliOptions.h"
 #include "cli/Display.h"
+#include "cli/StandardStreams.h"
 #include "cli/TeachingCommands.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeCatalogue.h"
+#include "platform/rtl/DecimalSeparator.h"
 #include "platform/rtl/Runtime.h"
 
 namespace {
 
-int ShowOne(const bajty::cli::TCliOptions& options) {
+using namespace bajty;
+
+// Standard error is the last resort: when it fails too, nothing is left to tell.
+void Complain(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+        if (written <= 0) return;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+// Memory running out outside a batch request ends the program with the report, not an abort;
+// it needs no memory of its own.
+[[noreturn]] void OutOfMemory() {
+    Complain("Out of memory.\n");
+    _exit(1);
+}
+
+void Print(std::string_view text) { cli::WriteAll(STDOUT_FILENO, text); }
+
+int ShowOne(const cli::TCliOptions& options) {
     try {
-        const bajty::TEncodingEnvironment env = bajty::rtl::ProcessEnvironment();
-        const auto view = bajty::ShowVariable(options.Position, options.Text, env);
+        const TEncodingEnvironment env = rtl::ProcessEnvironment();
+        const auto view = ShowVariable(options.Position, options.Text, env);
         if (!view) {
-            std::cout << bajty::cli::FormatCatalogue();
+            Print(cli::FormatCatalogue());
             return 0;
         }
-        const auto kind = *bajty::CatalogueEntryAt(options.Position).Kind;
-        std::cout << bajty::cli::FormatDisplay(*view) << bajty::cli::FormatReferencedString(kind, *view, env.Heap);
-        if (options.Mode == bajty::cli::TCliMode::Explain)
-            std::cout << "\n" << bajty::cli::FormatExplanation(kind, options.Text, *view, env);
+        const auto kind = *CatalogueEntryAt(options.Position).Kind;
+        Print(cli::FormatDisplay(*view) + cli::FormatReferencedString(kind, *view, env.Heap));
+        if (options.Mode == cli::TCliMode::Explain)
+            Print("\n" + cli::FormatExplanation(kind, options.Text, *view, env));
         return 0;
-    } catch (const bajty::Exception& error) {
-        std::cerr << bajty::Utf16ToUtf8(bajty::ExceptionReportText(error.Message())) << "\n";
+    } catch (const Exception& error) {
+        Complain(Utf16ToUtf8(ExceptionReportText(error.Message())) + "\n");
         return 1;
+    }
+}
+
+std::string SeparatorOrigin(const cli::TCliOptions& options) {
+    if (options.Separator) return "from --separator";
+    const std::string locale = rtl::NumericLocaleName();
+    return locale.empty() ? "no regional settings being set" : "from the regional settings (" + locale + ")";
+}
+
+int Run(const cli::TCliOptions& options) {
+    switch (options.Mode) {
+    case cli::TCliMode::Help:
+        Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(options)) + cli::TeachingUsage);
+        return 0;
+    case cli::TCliMode::Batch: {
+        if (cli::SameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
+            Complain("bajty-cli: standard input is standard output: the batch would read its own answers\n");
+            return 1;
+        }
+        const TEncodingEnvironment env = rtl::ProcessEnvironment();
+        // From here on each request answers its own allocation failures.
+        std::set_new_handler(nullptr);
+        cli::RunBatch(STDIN_FILENO, STDOUT_FILENO, env);
+        return 0;
+    }
+    case cli::TCliMode::All:
+        Print(cli::FormatAllKinds(options.Text, rtl::ProcessEnvironment()));
+        return 0;
+    case cli::TCliMode::Show:
+    case cli::TCliMode::Explain:
+        return ShowOne(options);
+    }
+    return 2;
+}
+
+void ReportStreamError(const cli::TStreamError& error) {
+    try {
+        Complain("bajty-cli: " + error.Message() + "\n");
+    } catch (const std::bad_alloc&) {
+        Complain(error.Direction() == cli::TStreamError::TDirection::Read
+                     ? "bajty-cli: cannot read standard input\n"
+                     : "bajty-cli: cannot write standard output\n");
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::set_new_handler(OutOfMemory);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (bajty::cli::NamesTeachingOption(arguments)) return bajty::cli::RunTeachingCommand(arguments, argv);
-    bajty::cli::TCliOptions options;
+    if (cli::NamesTeachingOption(arguments)) return cli::RunTeachingCommand(arguments, argv);
+    cli::TCliOptions options;
     try {
-        options = bajty::cli::ParseCliOptions(arguments);
-    } catch (const bajty::cli::TUsageError& error) {
-        std::cerr << "bajty-cli: " << error.what() << "\n(try bajty-cli --help)\n";
+        options = cli::ParseCliOptions(arguments);
+    } catch (const cli::TUsageError& error) {
+        Complain("bajty-cli: " + std::string(error.what()) + "\n(try bajty-cli --help)\n");
         return 2;
     }
-    if (options.Mode == bajty::cli::TCliMode::Help) {
-        std::cout << bajty::cli::CliUsage << bajty::cli::TeachingUsage;
-        return 0;
-    }
-    if (options.Separator) bajty::rtl::SetDecimalSeparator(*options.Separator);
+    if (options.Separator) rtl::SetDecimalSeparator(*options.Separator);
     if (options.CodePage) {
-        if (!bajty::rtl::CodePageAvailable(*options.CodePage)) {
-            std::cerr << "bajty-cli: code page " << *options.CodePage << " is not available here\n";
+        if (!rtl::CodePageAvailable(*options.CodePage)) {
+            Complain("bajty-cli: code page " + std::to_string(*options.CodePage) + " is not available here\n");
             return 2;
         }
-        bajty::rtl::SetAnsiCodePage(*options.CodePage);
+        rtl::SetAnsiCodePage(*options.CodePage);
     }
-    if (options.Mode == bajty::cli::TCliMode::Batch) {
-        bajty::cli::RunBatch(stdin, stdout, bajty::rtl::ProcessEnvironment());
-        return 0;
+    try {
+        const int status = Run(options);
+        // A write the system deferred reports its failure at the close.
+        if (status == 0) cli::CloseOutput(STDOUT_FILENO);
+        return status;
+    } catch (const cli::TStreamError& error) {
+        ReportStreamError(error);
+        return 1;
+    } catch (const std::bad_alloc&) {
+        OutOfMemory();
     }
-    if (options.Mode == bajty::cli::TCliMode::All) {
-        std::cout << bajty::cli::FormatAllKinds(options.Text, bajty::rtl::ProcessEnvironment());
-        return 0;
-    }
-    return ShowOne(options);
 }

@@ -1,8 +1,13 @@
-// bajty-cli --batch on arbitrary bytes: every line gets exactly one well-formed answer line,
-// and the buffered loop over the whole input answers exactly as the lines answered one by one.
+// bajty-cli --batch on arbitrary bytes: every line gets exactly one answer line, with no character
+// that ends a line in it, and the buffered loop over the whole input answers exactly as the lines
+// answered one by one.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/Batch.h"
@@ -51,11 +56,41 @@ bool IsRowBytes(std::string_view answer, std::uint32_t rows) {
     return true;
 }
 
+// The line ends that an answer writes as escapes, replaced the plain way.
+std::string OnOneLine(std::string_view text) {
+    static const std::pair<std::string_view, std::string_view> kEscapes[] = {
+        {"\r", "\\r"},         {"\n", "\\n"},         {"\v", "\\v"},         {"\f", "\\f"},
+        {"\u0085", "\\u0085"}, {"\u2028", "\\u2028"}, {"\u2029", "\\u2029"},
+    };
+    std::string out;
+    while (!text.empty()) {
+        bool escaped = false;
+        for (const auto& [character, escape] : kEscapes) {
+            if (!escaped && text.starts_with(character)) {
+                out += escape;
+                text.remove_prefix(character.size());
+                escaped = true;
+            }
+        }
+        if (!escaped) {
+            out += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+bool EndsNoLine(std::string_view answer) {
+    for (const std::string_view lineEnd : {"\r", "\n", "\v", "\f", "\u0085", "\u2028", "\u2029"})
+        if (answer.find(lineEnd) != std::string_view::npos) return false;
+    return true;
+}
+
 void CheckAnswer(std::string_view line, std::string_view answer) {
     const std::u16string shown = Utf8ToUtf16(line).value_or(u"(not UTF-8)");
     Require(!answer.empty() && answer.back() == '\n', "an answer does not end its line", shown);
     answer.remove_suffix(1);
-    Require(answer.find('\n') == std::string_view::npos, "one request gave more than one line", shown);
+    Require(EndsNoLine(answer), "one request gave more than one line", shown);
     Require(Utf8ToUtf16(answer).has_value(), "an answer is not valid UTF-8", shown);
     std::string_view request = line;
     if (!request.empty() && request.back() == '\r') request.remove_suffix(1);
@@ -71,7 +106,7 @@ void CheckAnswer(std::string_view line, std::string_view answer) {
     }
     const auto position = SimplePosition(request.substr(0, tab));
     if (!position) {
-        Require(answer == "error: '" + std::string(request.substr(0, tab)) + "' is not a list position",
+        Require(answer == "error: '" + OnOneLine(request.substr(0, tab)) + "' is not a list position",
                 "a bad position was not refused", shown);
         return;
     }
@@ -84,17 +119,25 @@ void CheckAnswer(std::string_view line, std::string_view answer) {
             "an answer is neither the position's rows nor an error", shown);
 }
 
+// A descriptor of an in-memory file holding bytes, read from its start.
+int MemoryFile(std::string_view bytes) {
+    const int descriptor = memfd_create("bajty-fuzz-batch", MFD_CLOEXEC);
+    if (descriptor < 0) fuzz::Violated("no in-memory files");
+    if (write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        lseek(descriptor, 0, SEEK_SET) != 0)
+        fuzz::Violated("cannot fill an in-memory file");
+    return descriptor;
+}
+
 std::string RunWholeBatch(std::string_view input, const TEncodingEnvironment& env) {
-    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
-    char* written = nullptr;
-    std::size_t writtenSize = 0;
-    std::FILE* out = open_memstream(&written, &writtenSize);
-    if (in == nullptr || out == nullptr) fuzz::Violated("no memory streams");
+    const int in = MemoryFile(input);
+    const int out = MemoryFile({});
     cli::RunBatch(in, out, env);
-    std::fclose(in);
-    std::fclose(out);
-    std::string result(written, writtenSize);
-    std::free(written);
+    std::string result(static_cast<std::size_t>(lseek(out, 0, SEEK_END)), '\0');
+    if (pread(out, result.data(), result.size(), 0) != static_cast<ssize_t>(result.size()))
+        fuzz::Violated("cannot read the answers back");
+    close(in);
+    close(out);
     return result;
 }
 
@@ -102,7 +145,10 @@ std::string RunWholeBatch(std::string_view input, const TEncodingEnvironment& en
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::vector<std::string_view> lines = LinesOf(input);
+    // A byte-order mark at the very start belongs to no request.
+    std::string_view requests = input;
+    if (requests.starts_with("\xEF\xBB\xBF")) requests.remove_prefix(3);
+    const std::vector<std::string_view> lines = LinesOf(requests);
     const auto& ansi = fuzz::ConversionFor(0);
     const std::size_t capacity = fuzz::HeapCapacityFor(size) + 512 * lines.size();
 
@@ -114,7 +160,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cli::AnswerBatchLine(line, env, answers);
         CheckAnswer(line, std::string_view(answers).substr(before));
     }
-    if (size == 0) return 0;  // fmemopen takes no empty buffer
 
     // The same requests again on a heap just like the first, so reference bytes agree too.
     testing::TTestHeap secondHeap(kHeapBase, capacity);

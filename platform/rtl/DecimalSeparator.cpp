@@ -9,6 +9,13 @@
 namespace bajty::rtl {
 namespace {
 
+// "cs_CZ.UTF-8@euro" names the language and region before the code set and the modifier.
+std::string LanguageAndRegion(std::string_view posixName) {
+    return std::string(posixName.substr(0, posixName.find_first_of(".@")));
+}
+
+}  // namespace
+
 // The first of the variables that is set and not empty, as the C library chooses.
 std::string NumericLocaleName() {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
@@ -17,13 +24,6 @@ std::string NumericLocaleName() {
     }
     return {};
 }
-
-// "cs_CZ.UTF-8@euro" names the language and region before the code set and the modifier.
-std::string LanguageAndRegion(std::string_view posixName) {
-    return std::string(posixName.substr(0, posixName.find_first_of(".@")));
-}
-
-}  // namespace
 
 char16_t SingleUnitSeparator(std::u16string_view symbol) { return symbol.size() == 1 ? symbol[0] : u'.'; }
 

@@ -11,6 +11,9 @@ namespace bajty::rtl {
 // generated. One UTF-16 code unit; "." when the setting cannot be read or is longer than one unit.
 char16_t ReadDecimalSeparatorSetting();
 
+// The name of that numeric locale ("cs_CZ.UTF-8"), empty when none of the variables is set.
+std::string NumericLocaleName();
+
 // The separator of a POSIX locale name such as "cs_CZ.UTF-8" or "de_AT@euro";
 // "." for C, POSIX, an empty name or a locale ICU does not know.
 char16_t DecimalSeparatorOfLocale(std::string_view posixName);

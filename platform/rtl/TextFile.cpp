@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 
 #include "core/Text.h"
 #include "platform/rtl/Runtime.h"
@@ -28,9 +29,23 @@ std::u16string FullPath(const std::string& name) {
     return DecodeSystemText(path, "UTF-8");
 }
 
+[[noreturn]] void RaiseOpenError(const std::string& name, std::u16string_view description) {
+    throw EFOpenError(u"Cannot open file \"" + FullPath(name) + u"\". " + TrimmedDescription(description));
+}
+
 [[noreturn]] void RaiseOpenError(const std::string& name, int errorNumber) {
-    throw EFOpenError(u"Cannot open file \"" + FullPath(name) + u"\". " +
-                      TrimmedDescription(SystemErrorDescription(errorNumber)));
+    RaiseOpenError(name, SystemErrorDescription(errorNumber));
+}
+
+// Only a regular file is read: a named pipe would wait for a writer, a device may never end.
+void RequireRegularFile(const std::string& name, mode_t mode) {
+    if (S_ISREG(mode)) return;
+    // Opening a folder for reading succeeds here, unlike on systems where a folder is no file.
+    if (S_ISDIR(mode)) RaiseOpenError(name, EISDIR);
+    if (S_ISFIFO(mode)) RaiseOpenError(name, u"Is a named pipe, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) RaiseOpenError(name, u"Is a device, not a regular file");
+    if (S_ISSOCK(mode)) RaiseOpenError(name, u"Is a socket, not a regular file");
+    RaiseOpenError(name, u"Is not a regular file");
 }
 
 class TOpenFile {
@@ -47,21 +62,27 @@ private:
     int descriptor_;
 };
 
-std::string ReadWhole(const std::string& name) {
-    const TOpenFile file(open(name.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Descriptor() < 0) RaiseOpenError(name, errno);
+// The file is looked at before it is opened, so that no special file is ever opened, and again
+// once open, in case another took its place meanwhile; the open itself never waits.
+std::optional<std::string> ReadWhole(const std::string& name, std::uint64_t maxBytes) {
     struct stat status {};
+    if (stat(name.c_str(), &status) != 0) RaiseOpenError(name, errno);
+    RequireRegularFile(name, status.st_mode);
+    const TOpenFile file(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.Descriptor() < 0) RaiseOpenError(name, errno);
     if (fstat(file.Descriptor(), &status) != 0) RaiseOpenError(name, errno);
-    // Opening a folder for reading succeeds here, unlike on systems where a folder is no file.
-    if (S_ISDIR(status.st_mode)) RaiseOpenError(name, EISDIR);
+    RequireRegularFile(name, status.st_mode);
+    if (static_cast<std::uint64_t>(status.st_size) > maxBytes) return std::nullopt;
     std::string bytes;
-    if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = read(file.Descriptor(), buffer, sizeof buffer);
         if (got == 0) return bytes;
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) RaiseOpenError(name, errno);
+        // A file that grows while it is read is held to the same bound.
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) return std::nullopt;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }
@@ -94,7 +115,17 @@ std::u16string DecodeTextFile(std::string_view bytes) {
     return text;
 }
 
-std::u16string ReadTextFile(std::u16string_view fileName) { return DecodeTextFile(ReadWhole(Utf16ToUtf8(fileName))); }
+std::uint64_t MostFileBytesFor(std::uint64_t units) { return MostFileBytesPerUnit * units + MostMarkBytes; }
+
+std::optional<std::u16string> ReadTextFile(std::u16string_view fileName, std::uint64_t maxBytes) {
+    const std::optional<std::string> bytes = ReadWhole(Utf16ToUtf8(fileName), maxBytes);
+    if (!bytes) return std::nullopt;
+    return DecodeTextFile(*bytes);
+}
+
+std::u16string ReadTextFile(std::u16string_view fileName) {
+    return *ReadTextFile(fileName, std::numeric_limits<std::uint64_t>::max());
+}
 
 std::vector<std::u16string> SplitTextLines(std::u16string_view text) {
     text = text.substr(0, text.find(u'\0'));

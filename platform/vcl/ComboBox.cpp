@@ -58,13 +58,15 @@ public:
     std::u16string Strings(int index) const override { return FromQString(owner_.Combo()->itemText(index)); }
 
     void Add(std::u16string_view line) override {
-        if (Count() >= ComboBoxCapacity) throw EOutOfResources(std::u16string(InsertLineMessage));
+        if (!Fits(Count(), units_, line)) throw EOutOfResources(std::u16string(InsertLineMessage));
         owner_.KeepingTheEditField([&] { owner_.Combo()->addItem(ToQString(line)); });
+        units_ += line.size() + 1;
     }
 
     void Clear() override {
         owner_.itemIndex_ = -1;
         owner_.KeepingTheEditField([&] { owner_.Combo()->clear(); });
+        units_ = 0;
     }
 
     std::u16string Text() const override {
@@ -78,17 +80,31 @@ public:
         Clear();
         const std::vector<std::u16string> lines = rtl::SplitTextLines(text);
         QStringList items;
+        std::size_t units = 0;
         for (const std::u16string& line : lines) {
-            if (items.size() >= ComboBoxCapacity) break;
+            if (!Fits(static_cast<int>(items.size()), units, line)) break;
             items << ToQString(line);
+            units += line.size() + 1;
         }
         owner_.KeepingTheEditField([&] { owner_.Combo()->addItems(items); });
-        if (lines.size() > static_cast<std::size_t>(ComboBoxCapacity))
+        units_ = units;
+        if (static_cast<std::size_t>(items.size()) < lines.size())
             throw EOutOfResources(std::u16string(InsertLineMessage));
     }
 
+protected:
+    std::size_t TextCapacity() const override { return ComboBoxTextCapacity; }
+    std::u16string_view CapacityMessage() const override { return InsertLineMessage; }
+
 private:
+    // Whether one more line fits after count items of that many units.
+    static bool Fits(int count, std::size_t units, std::u16string_view line) {
+        return count < ComboBoxCapacity && units + line.size() + 1 <= ComboBoxTextCapacity;
+    }
+
     TComboBox& owner_;
+    // The units of all the items, each with one for its line break.
+    std::size_t units_ = 0;
 };
 
 TComboBox::TComboBox(TComponent* owner)

@@ -15,8 +15,10 @@ class QComboBox;
 
 namespace bajty::vcl {
 
-// The most items a list holds; one more is "Unable to insert a line".
+// The most items a list holds, and the most UTF-16 units of all of them together, each item's
+// line break counted as one; one more is "Unable to insert a line".
 inline constexpr int ComboBoxCapacity = 32767;
+inline constexpr std::size_t ComboBoxTextCapacity = std::size_t{1} << 20;
 
 class TComboBox : public TWinControl {
 public:

@@ -68,6 +68,10 @@ public:
         Edit()->setPlainText(ToQString(normalized));
     }
 
+protected:
+    std::size_t TextCapacity() const override { return MemoCapacity; }
+    std::u16string_view CapacityMessage() const override { return MemoCapacityMessage; }
+
 private:
     QPlainTextEdit* Edit() const { return owner_.TextEdit(); }
     TMemo& owner_;

@@ -5,6 +5,10 @@
 
 namespace bajty::vcl {
 
-void TStrings::LoadFromFile(std::u16string_view fileName) { SetText(rtl::ReadTextFile(fileName)); }
+void TStrings::LoadFromFile(std::u16string_view fileName) {
+    const auto text = rtl::ReadTextFile(fileName, rtl::MostFileBytesFor(TextCapacity()));
+    if (!text) throw EOutOfResources(std::u16string(CapacityMessage()));
+    SetText(*text);
+}
 
 }  // namespace bajty::vcl

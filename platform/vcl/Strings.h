@@ -35,8 +35,15 @@ public:
 
     // The whole file, read afresh from the working directory at every call (the text-file
     // rules of the run-time layer), becomes the text; raises EFOpenError when the file
-    // cannot be opened, and the control's capacity errors.
+    // cannot be opened or is no regular file, and the control's capacity error, before
+    // anything is read, when the file is too large for any text that fits.
     void LoadFromFile(std::u16string_view fileName);
+
+protected:
+    // The most UTF-16 units the control holds, a line break being one, and the message of a
+    // text beyond them.
+    virtual std::size_t TextCapacity() const = 0;
+    virtual std::u16string_view CapacityMessage() const = 0;
 };
 
 }  // namespace bajty::vcl

@@ -2,34 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "tests/cli/CliProcess.h"
+
+namespace bajty::testing {
 namespace {
-
-struct TRun {
-    std::string Output;
-    int ExitCode;
-};
-
-// Runs bajty-cli with arguments through the shell; standard input from a file when given.
-TRun RunCli(const std::string& arguments, const std::string& input = {}) {
-    std::string command = std::string(BAJTY_CLI_PATH) + " " + arguments;
-    if (!input.empty()) {
-        const std::string inputFile = ::testing::TempDir() + "bajty_cli_input.txt";
-        std::ofstream(inputFile, std::ios::binary) << input;
-        command += " < " + inputFile;
-    }
-    command += " 2>&1";
-    TRun run{{}, -1};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.Output.append(buffer, got);
-    const int status = pclose(pipe);
-    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 TEST(CliBatch, AnswersEveryRequestWithOneLine) {
     const std::string input =
@@ -50,9 +28,10 @@ TEST(CliBatch, AnswersEveryRequestWithOneLine) {
         "x\t1\n"
         "2\t\xFF\n"
         "2\t  42";  // a last line without its line break
-    const TRun run = RunCli("--batch", input);
+    const TCliResult run = RunCli({"--batch"}, input);
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(run.Output,
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out,
               "01 00 00 00\n"
               "2C\n"
               "FF\n"
@@ -71,12 +50,102 @@ TEST(CliBatch, AnswersEveryRequestWithOneLine) {
               "2A 00 00 00\n");
 }
 
+struct TLineCase {
+    const char* Request;
+    const char* Answer;
+};
+
+// A report quotes the text; the characters that end lines in common readers must not end the answer.
+TEST(CliBatch, AnAnswerNeverEndsALineEarly) {
+    const TLineCase cases[] = {
+        {"2\tx\ry", "error: ''x\\ry'' is not a valid integer value."},
+        {"2\tx\vy\fz", "error: ''x\\vy\\fz'' is not a valid integer value."},
+        {"13\t1\xC2\x85"
+         "5",
+         "error: '1\\u00855' is not a valid floating point value."},
+        {"13\t\xE2\x80\xA8 \xE2\x80\xA9", "error: '\\u2028 \\u2029' is not a valid floating point value."},
+        {"x\ry\v\t1", "error: 'x\\ry\\v' is not a list position"},
+        // CR LF ends the line; a CR before it belongs to the text.
+        {"2\t1\r\r", "error: ''1\\r'' is not a valid integer value."},
+        // A character that is stored, not quoted, needs no escape.
+        {"19\t\r\r", "0D"},
+        {"19\t\xE2\x80\xA8", "28"},
+        // What merely looks like a line end stays as typed.
+        {"13\t\xE2\x80\xA7\xC2\x84", "error: '\xE2\x80\xA7\xC2\x84' is not a valid floating point value."},
+    };
+    std::string input;
+    std::string expected;
+    for (const TLineCase& c : cases) {
+        input += std::string(c.Request) + "\n";
+        expected += std::string(c.Answer) + "\n";
+    }
+    const TCliResult run = RunCli({"--batch", "--separator", ","}, input);
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Out, expected);
+    for (const char* lineEnd : {"\r", "\v", "\f", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"})
+        EXPECT_EQ(run.Out.find(lineEnd), std::string::npos) << ::testing::PrintToString(lineEnd);
+}
+
+TEST(CliBatch, AByteOrderMarkAtTheVeryStartIsSkipped) {
+    const TLineCase cases[] = {
+        {"\xEF\xBB\xBF"
+         "2\t1\n",
+         "01 00 00 00\n"},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB\xBF\n", "error: the line has no tab between the position and the text\n"},
+        // Only the very start: a second mark, or one on a later line, is text.
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "2\t1",
+         "error: '\xEF\xBB\xBF"
+         "2' is not a list position\n"},
+        {"2\t1\n\xEF\xBB\xBF"
+         "2\t1",
+         "01 00 00 00\nerror: '\xEF\xBB\xBF"
+         "2' is not a list position\n"},
+        {"\xEF\xBB", "error: the line is not valid UTF-8\n"},
+    };
+    for (const TLineCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.Request)));
+        EXPECT_EQ(RunCli({"--batch"}, c.Request).Out, c.Answer);
+        // Through a pipe that hands the input over a byte at a time, the mark arrives in pieces.
+        TCliCall call;
+        call.Arguments = {"--batch"};
+        call.Input = c.Request;
+        call.InputKind = TInput::Pipe;
+        call.PieceSize = 1;
+        EXPECT_EQ(RunCli(call).Out, c.Answer);
+    }
+}
+
+// Lines of any length are read whole, in any pieces the input arrives in.
+TEST(CliBatch, LongLinesAndLinesSplitAcrossReadsAreAnsweredWhole) {
+    const std::string longText(300000, 'a');
+    const std::string input = "21\t" + longText + "\n2\t7\n" + std::string(100000, 'x') + "\n19\t\xC4\x8D";
+    for (const TInput kind : {TInput::MemoryFile, TInput::Pipe, TInput::NonBlockingPipe}) {
+        TCliCall call;
+        call.Arguments = {"--batch"};
+        call.Input = input;
+        call.InputKind = kind;
+        call.PieceSize = kind == TInput::MemoryFile ? 0 : 4093;
+        const TCliResult run = RunCli(call);
+        EXPECT_EQ(run.ExitCode, 0);
+        const std::vector<std::string> answers = LinesOf(run.Out);
+        ASSERT_EQ(answers.size(), 4u) << run.Err;
+        // A reference to a heap string: four address bytes, then the six bytes after them.
+        EXPECT_EQ(answers[0].size(), 29u) << answers[0];
+        EXPECT_NE(answers[0].substr(0, 11), "00 00 00 00");
+        EXPECT_EQ(answers[1], "07 00 00 00");
+        EXPECT_EQ(answers[2], "error: the line has no tab between the position and the text");
+        EXPECT_EQ(answers[3], "0D");
+    }
+}
+
 TEST(CliShow, PrintsThePointerLineAndOneLinePerRow) {
-    const TRun run = RunCli("2 1");
+    const TCliResult run = RunCli({"2", "1"});
     EXPECT_EQ(run.ExitCode, 0);
     // Pointer line, then four rows at consecutive addresses.
-    ASSERT_EQ(run.Output.rfind("Pointer ukazuje na adresu: $", 0), 0u) << run.Output;
-    const std::string address = run.Output.substr(28, 8);
+    ASSERT_EQ(run.Out.rfind("Pointer ukazuje na adresu: $", 0), 0u) << run.Out;
+    const std::string address = run.Out.substr(28, 8);
     const unsigned long base = std::stoul(address, nullptr, 16);
     std::string expected = "Pointer ukazuje na adresu: $" + address + "\n";
     const char* values[] = {"00000001  $1", "00000000  $0", "00000000  $0", "00000000  $0"};
@@ -85,29 +154,44 @@ TEST(CliShow, PrintsThePointerLineAndOneLinePerRow) {
         std::snprintf(line, sizeof line, "%08lX ", base + i);
         expected += std::string(line) + values[i] + "\n";
     }
-    EXPECT_EQ(run.Output, expected);
+    EXPECT_EQ(run.Out, expected);
 }
 
 TEST(CliShow, RefusedValueGoesToStandardErrorWithExitOne) {
-    const TRun run = RunCli("5 abc");
+    const TCliResult run = RunCli({"5", "abc"});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Output, "''abc'' is not a valid integer value.\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "''abc'' is not a valid integer value.\n");
 }
 
 TEST(CliShow, KindlessPositionListsTheCatalogue) {
-    const TRun run = RunCli("18 x");
+    const TCliResult run = RunCli({"18", "x"});
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_NE(run.Output.find("13\tvkFloat32\t4 B"), std::string::npos) << run.Output;
-    EXPECT_NE(run.Output.find("18\t-"), std::string::npos);
+    EXPECT_NE(run.Out.find("13\tvkFloat32\t4 B"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("18\t-"), std::string::npos);
 }
 
 TEST(CliOptions, BadCommandLinesExitTwo) {
-    for (const char* arguments : {"", "2", "2 1 3", "--bogus 2 1", "--separator ab 2 1", "--codepage x 2 1",
-                                  "--batch 2", "+2 1", "2x 1", "99999999999 1"}) {
-        SCOPED_TRACE(arguments);
-        EXPECT_EQ(RunCli(arguments).ExitCode, 2);
+    const std::vector<std::vector<std::string>> bad = {{},
+                                                       {"2"},
+                                                       {"2", "1", "3"},
+                                                       {"--bogus", "2", "1"},
+                                                       {"--separator", "ab", "2", "1"},
+                                                       {"--codepage", "x", "2", "1"},
+                                                       {"--batch", "2"},
+                                                       {"+2", "1"},
+                                                       {"2x", "1"},
+                                                       {"99999999999", "1"},
+                                                       {"--help", "--bogus"}};
+    for (const std::vector<std::string>& arguments : bad) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const TCliResult run = RunCli(arguments);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_TRUE(run.Err.starts_with("bajty-cli: ")) << run.Err;
     }
-    EXPECT_EQ(RunCli("--help").ExitCode, 0);
+    EXPECT_EQ(RunCli({"--help"}).ExitCode, 0);
 }
 
 }  // namespace
+}  // namespace bajty::testing

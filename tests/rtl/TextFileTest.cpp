@@ -2,6 +2,7 @@
 // and the error of a file that cannot be opened.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "platform/rtl/SystemText.h"
 #include "platform/rtl/TextFile.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace bajty::rtl {
 namespace {
@@ -204,6 +206,60 @@ TEST_F(TextFilesOnDisk, MissingFileGivesTheFullPathAndTheSystemsDescription) {
 TEST_F(TextFilesOnDisk, FolderCannotBeOpened) {
     std::filesystem::create_directory("PrStr.txt");
     EXPECT_EQ(OpenErrorFor(u"PrStr.txt"), u"Cannot open file \"" + FolderText() + u"/PrStr.txt\". Is a directory");
+}
+
+struct TSpecialCase {
+    const char* Name;
+    const char* Description;
+};
+
+// None of them is opened: a named pipe would wait for a writer, a device never end.
+TEST_F(TextFilesOnDisk, OnlyRegularFilesAreRead) {
+    const testing::THangGuard guard;
+    testing::MakeNamedPipe("PrBoolean.txt");
+    testing::MakeLink("PrReal.txt", "/dev/zero");
+    testing::MakeLink("PrChar.txt", "PrBoolean.txt");
+    testing::MakeLink("PrInteger.txt", "nowhere.txt");
+    const testing::TSocketFile socket("PrStr.txt");
+    const TSpecialCase cases[] = {
+        {"PrBoolean.txt", "Is a named pipe, not a regular file"}, {"PrReal.txt", "Is a device, not a regular file"},
+        {"PrChar.txt", "Is a named pipe, not a regular file"},    {"PrStr.txt", "Is a socket, not a regular file"},
+        {"PrInteger.txt", "No such file or directory"},
+    };
+    for (const TSpecialCase& c : cases) {
+        const std::u16string name = DecodeSystemText(c.Name, "UTF-8");
+        EXPECT_EQ(OpenErrorFor(name), u"Cannot open file \"" + FolderText() + u"/" + name + u"\". " +
+                                          DecodeSystemText(c.Description, "UTF-8"));
+        EXPECT_THROW(ReadTextFile(name, 1 << 20), EFOpenError) << c.Name;
+    }
+    // A pipe that a writer holds open is no file either.
+    const int writer = open("PrBoolean.txt", O_RDWR | O_NONBLOCK);
+    EXPECT_THROW(ReadTextFile(u"PrBoolean.txt"), EFOpenError);
+    close(writer);
+}
+
+// The bound is told from the size alone; a file exactly at it is read.
+TEST_F(TextFilesOnDisk, AFileBeyondTheBoundGivesNothing) {
+    Write("PrStr.txt", "0123456789");
+    EXPECT_EQ(ReadTextFile(u"PrStr.txt", 10), u"0123456789");
+    EXPECT_EQ(ReadTextFile(u"PrStr.txt", 9), std::nullopt);
+    testing::MakeSparseFile("PrReal.txt", std::int64_t{2} << 30);
+    EXPECT_EQ(ReadTextFile(u"PrReal.txt", MostFileBytesFor(1 << 22)), std::nullopt);
+    // Missing is still missing, whatever the bound.
+    EXPECT_THROW(ReadTextFile(u"Chybi.txt", 0), EFOpenError);
+}
+
+TEST(TextFileBounds, EveryEncodingFitsWithinFourBytesAUnitAndTheMark) {
+    // The densest files of each encoding against the bound for their units.
+    const std::string crlfInUtf16 = "\xFF\xFE" + std::string("\r\0\n\0"s) + std::string("\r\0\n\0"s);
+    const std::string fourByteUtf8 = "\xEF\xBB\xBF\xF0\x9F\x98\x80";
+    for (const std::string& bytes : {crlfInUtf16, fourByteUtf8}) {
+        std::u16string text = DecodeTextFile(bytes);
+        // A CR LF is one line break for the controls.
+        std::size_t units = text.size();
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) units -= text[i] == u'\r' && text[i + 1] == u'\n';
+        EXPECT_LE(bytes.size(), MostFileBytesFor(units)) << ::testing::PrintToString(bytes);
+    }
 }
 
 TEST_F(TextFilesOnDisk, DescriptionIsInTheUsersLanguage) {

@@ -1,11 +1,16 @@
 // String lists of the memo and of the combo box: reading files, adding lines, capacities.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QPlainTextEdit>
+#include <cstring>
+#include <utility>
 
 #include "platform/rtl/TextFile.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Memo.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/WindowTestSupport.h"
 
 namespace bajty::vcl {
@@ -115,6 +120,92 @@ TEST_F(StringsTest, AFileThatCannotBeOpenedChangesNothing) {
     EXPECT_THROW(combo.Items().LoadFromFile(u"missing.txt"), rtl::EFOpenError);
     EXPECT_EQ(memo.Lines().Text(), u"zůstane");
     EXPECT_EQ(combo.Items().Count(), 2);
+}
+
+std::u16string ErrorOf(TStrings& strings, std::u16string_view fileName) {
+    try {
+        strings.LoadFromFile(fileName);
+    } catch (const Exception& error) {
+        return error.Message();
+    }
+    return u"(no error)";
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A named pipe, a link to /dev/zero and a socket are refused without being opened, with what
+// they are; the panel and the list keep what they held.
+TEST_F(StringsTest, SpecialFilesAreRefusedAndChangeNothing) {
+    const testing::THangGuard guard;
+    testing::MakeNamedPipe("PrBoolean.txt");
+    testing::MakeNamedPipe("SeznamPromennych.txt");
+    testing::MakeLink("PrReal.txt", "/dev/zero");
+    const testing::TSocketFile socket("PrStr.txt");
+    struct Case {
+        const char* Name;
+        std::u16string_view Description;
+    };
+    const Case cases[] = {
+        {"PrBoolean.txt", u"Is a named pipe, not a regular file"},
+        {"SeznamPromennych.txt", u"Is a named pipe, not a regular file"},
+        {"PrReal.txt", u"Is a device, not a regular file"},
+        {"PrStr.txt", u"Is a socket, not a regular file"},
+    };
+    memo.Lines().SetText(u"zůstane");
+    combo.Items().SetText(u"a\nb");
+    for (const Case& c : cases) {
+        const std::u16string expected =
+            u"Cannot open file \"" + dir.FullPath(c.Name) + u"\". " + std::u16string(c.Description);
+        const std::u16string name(c.Name, c.Name + std::strlen(c.Name));
+        EXPECT_EQ(Utf8(ErrorOf(memo.Lines(), name)), Utf8(expected));
+        EXPECT_EQ(Utf8(ErrorOf(combo.Items(), name)), Utf8(expected));
+    }
+    EXPECT_EQ(memo.Lines().Text(), u"zůstane");
+    EXPECT_EQ(ItemsOf(combo.Items()), (std::vector<std::u16string>{u"a", u"b"}));
+}
+
+// A file larger than any text the control can hold is refused from its size, before it is read:
+// a 2 GB sparse file of zeros (whose text, ending at the first NUL, would be empty) costs no memory.
+TEST_F(StringsTest, AFileTooLargeForTheControlIsRefusedBeforeItIsRead) {
+    testing::MakeSparseFile("PrReal.txt", std::int64_t{2} << 30);
+    memo.Lines().SetText(u"zůstane");
+    combo.Items().SetText(u"a\nb");
+    const long before = PeakKilobytes();
+    EXPECT_EQ(Utf8(ErrorOf(memo.Lines(), u"PrReal.txt")), "Text exceeds memo capacity");
+    EXPECT_EQ(Utf8(ErrorOf(combo.Items(), u"PrReal.txt")), "Unable to insert a line");
+    EXPECT_LT(PeakKilobytes() - before, 64 * 1024) << "kilobytes more at the peak";
+    EXPECT_EQ(memo.Lines().Text(), u"zůstane");
+    EXPECT_EQ(ItemsOf(combo.Items()), (std::vector<std::u16string>{u"a", u"b"}));
+
+    // At the bound the file is read: zeros make the empty text.
+    for (const auto& [strings, units] : {std::pair<TStrings*, std::size_t>{&memo.Lines(), MemoCapacity},
+                                         std::pair<TStrings*, std::size_t>{&combo.Items(), ComboBoxTextCapacity}}) {
+        testing::MakeSparseFile("edge.txt", static_cast<off_t>(rtl::MostFileBytesFor(units)));
+        EXPECT_NO_THROW(strings->LoadFromFile(u"edge.txt"));
+        EXPECT_EQ(strings->Count(), 0);
+        testing::MakeSparseFile("edge.txt", static_cast<off_t>(rtl::MostFileBytesFor(units) + 1));
+        EXPECT_THROW(strings->LoadFromFile(u"edge.txt"), EOutOfResources);
+    }
+}
+
+// The list holds a bounded text as it holds a bounded number of items: the items before the one
+// that does not fit stay.
+TEST_F(StringsTest, ListBeyondItsTextCapacityKeepsTheItemsBefore) {
+    const std::u16string item(ComboBoxTextCapacity / 4, u'x');
+    try {
+        combo.Items().SetText(item + u"\n" + item + u"\n" + item + u"\n" + item + u"\n");
+        ADD_FAILURE() << "no error";
+    } catch (const EOutOfResources& error) {
+        EXPECT_EQ(error.Message(), u"Unable to insert a line");
+    }
+    EXPECT_EQ(combo.Items().Count(), 3);
+    EXPECT_THROW(combo.Items().Add(item), EOutOfResources);
+    combo.Items().Add(u"short");
+    EXPECT_EQ(combo.Items()[3], u"short");
 }
 
 TEST_F(StringsTest, EachReadSeesTheFileAsItIsNow) {

@@ -1,0 +1,131 @@
+// The decimal separator on bajty-cli's command line: the characters it refuses, the ones it takes,
+// and --help naming the separator in force and how to choose another.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/CliProcess.h"
+
+namespace bajty::testing {
+namespace {
+
+struct TRefused {
+    const char* Separator;
+    const char* Named;
+};
+
+// Each of these would make typed numbers read as other numbers, or as none.
+TEST(CliSeparator, CharactersThatBelongToNumbersAreRefused) {
+    const TRefused refused[] = {
+        {"0", "'0' (a digit"},
+        {"5", "'5' (a digit"},
+        {"9", "'9' (a digit"},
+        {"+", "'+' (a sign"},
+        {"-", "'-' (a sign"},
+        {"E", "'E' (the letter of the exponent"},
+        {"e", "'e' (the letter of the exponent"},
+        {"$", "'$' (the mark of a hexadecimal number"},
+        {" ", "U+0020 (the blank"},
+        {"\t", "U+0009 (the tab"},
+        {"\x01", "U+0001 (a control character"},
+        {"\x1B", "U+001B (a control character"},
+        {"\x7F", "U+007F (a control character"},
+        {"\xC2\x85", "U+0085 (a control character"},
+        {"\xC2\x9F", "U+009F (a control character"},
+    };
+    for (const TRefused& r : refused) {
+        SCOPED_TRACE(r.Named);
+        for (const std::vector<std::string>& rest :
+             std::vector<std::vector<std::string>>{{"--explain", "13", "1E-1"}, {"--batch"}, {"--help"}}) {
+            std::vector<std::string> arguments = {"--separator", r.Separator};
+            arguments.insert(arguments.end(), rest.begin(), rest.end());
+            const TCliResult run = RunCli(arguments);
+            EXPECT_EQ(run.ExitCode, 2);
+            EXPECT_EQ(run.Out, "");
+            EXPECT_TRUE(run.Err.starts_with(std::string("bajty-cli: --separator cannot be ") + r.Named)) << run.Err;
+        }
+    }
+}
+
+struct TTaken {
+    const char* Separator;
+    const char* Text;
+};
+
+// Anything else that is one character separates decimals, the Arabic separator among them.
+TEST(CliSeparator, OtherCharactersSeparateDecimals) {
+    const TTaken taken[] = {
+        {",", "1,5"},
+        {".", "1.5"},
+        {"\xD9\xAB",
+         "1\xD9\xAB"
+         "5"},
+        {";", "1;5"},
+        {"'", "1'5"},
+        {"x", "1x5"},
+        {"\xE2\x80\xA8",
+         "1\xE2\x80\xA8"
+         "5"},
+    };
+    for (const TTaken& t : taken) {
+        SCOPED_TRACE(t.Text);
+        const TCliResult run = RunCli({"--separator", t.Separator, "--batch"}, std::string("13\t") + t.Text + "\n");
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_EQ(run.Out, "00 00 C0 3F\n");
+    }
+}
+
+struct THelpCase {
+    std::vector<std::pair<std::string, std::optional<std::string>>> Environment;
+    std::vector<std::string> Arguments;
+    const char* InForce;
+    const char* Example;
+};
+
+TEST(CliSeparator, HelpNamesTheSeparatorInForceAndHowToChooseAnother) {
+    const THelpCase cases[] = {
+        {{{"LC_ALL", "cs_CZ.UTF-8"}}, {"--help"}, "',' (U+002C), from the regional settings (cs_CZ.UTF-8)", "1,5"},
+        {{{"LC_ALL", "ar_EG.UTF-8"}},
+         {"--help"},
+         "'\xD9\xAB' (U+066B), from the regional settings (ar_EG.UTF-8)",
+         "1\xD9\xAB"
+         "5"},
+        {{{"LC_ALL", std::nullopt}, {"LC_NUMERIC", std::nullopt}, {"LANG", "en_US.UTF-8"}},
+         {"--help"},
+         "'.' (U+002E), from the regional settings (en_US.UTF-8)",
+         "1.5"},
+        {{{"LC_ALL", "ar_EG.UTF-8"}}, {"--separator", ".", "--help"}, "'.' (U+002E), from --separator", "1.5"},
+    };
+    for (const THelpCase& c : cases) {
+        SCOPED_TRACE(c.InForce);
+        TCliCall call;
+        call.Arguments = c.Arguments;
+        call.Environment = c.Environment;
+        const TCliResult run = RunCli(call);
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_NE(run.Out.find(std::string("Decimal separator in force: ") + c.InForce + ".\n"), std::string::npos)
+            << run.Out;
+        EXPECT_NE(run.Out.find(std::string("as in ") + c.Example + "."), std::string::npos);
+        EXPECT_NE(run.Out.find("--separator . 13 1.5"), std::string::npos);
+    }
+}
+
+// In an Arabic-script locale the locale's separator holds, as the regional settings say; the
+// point and the Arabic digits are not numbers there.
+TEST(CliSeparator, TheArabicLocalesSeparatorHolds) {
+    TCliCall call;
+    call.Arguments = {"--batch"};
+    call.Input =
+        "13\t1\xD9\xAB"
+        "5\n13\t1.5\n13\t\xD9\xA1\xD9\xAB\xD9\xA5\n";
+    call.Environment = {{"LC_ALL", "ar_EG.UTF-8"}};
+    const TCliResult run = RunCli(call);
+    EXPECT_EQ(run.Out,
+              "00 00 C0 3F\n"
+              "error: '1.5' is not a valid floating point value.\n"
+              "error: '\xD9\xA1\xD9\xAB\xD9\xA5' is not a valid floating point value.\n");
+}
+
+}  // namespace
+}  // namespace bajty::testing
