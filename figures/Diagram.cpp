@@ -363,16 +363,19 @@ TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& cont
     }
     const double width = std::max({right - x, titleRight - x, minWidth});
     cursor = DrawCaption(page, x, cursor + 8, width, content.Caption, measure);
-    return {width, cursor - y + 4, {rowsTop, kRowHeight, columns.Address, columns.Bits, kBitWidth, columns.Brackets}};
+    return {width,
+            cursor - y + 4,
+            {x, rowsTop, kRowHeight, columns.Address, columns.Bits, kBitWidth, columns.Brackets, kLaneWidth}};
 }
 
-TPage DiagramPage(const TDiagramContent& content, const TTextMeasure& measure) {
+TPage DiagramPage(const TDiagramContent& content, const TTextMeasure& measure, TDiagramGeometry* geometry) {
     constexpr double kMargin = 24;
     constexpr double kMinWidth = 470;
     TPage page;
     const TPlaced placed = DrawDiagram(page, kMargin, kMargin, content, measure, true, kMinWidth);
     page.Width = placed.Width + 2 * kMargin;
     page.Height = placed.Height + 2 * kMargin;
+    if (geometry) *geometry = placed.Geometry;
     return page;
 }
 

@@ -54,12 +54,14 @@ std::string DiagramTitle(const TDiagramContent& content);
 
 // Where the figure's parts lie, for those who place it or test it.
 struct TDiagramGeometry {
+    double Left = 0;
     double RowsTop = 0;
     double RowHeight = 0;
     double AddressX = 0;
     double BitsX = 0;
     double BitWidth = 0;
-    double BracketsX = 0;
+    double BracketsX = 0;  // the first lane of brackets
+    double LaneWidth = 0;
 };
 
 // The figure drawn at (x, y) on a page; returns its size. With a title or without.
@@ -71,7 +73,7 @@ struct TPlaced {
 TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& content, const TTextMeasure& measure,
                     bool withTitle, double minWidth = 0);
 
-// A page that holds the figure alone, with a margin.
-TPage DiagramPage(const TDiagramContent& content, const TTextMeasure& measure);
+// A page that holds the figure alone, with a margin; where its parts lie, if asked.
+TPage DiagramPage(const TDiagramContent& content, const TTextMeasure& measure, TDiagramGeometry* geometry = nullptr);
 
 }  // namespace bajty::figures

@@ -5,12 +5,14 @@ BAJTY_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libicu-dev qt6-base-dev libgmp-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
+  libcairo2-dev libpango1.0-dev
   fonts-liberation fonts-wine fonts-dejavu-core
 )
 BAJTY_TEST_PACKAGES=(
   xvfb xdotool x11-utils x11-apps imagemagick
   clang-14 libclang-rt-14-dev
   dpkg-dev file clang-format-14
+  poppler-utils librsvg2-bin
 )
 
 bajty_install_packages() {

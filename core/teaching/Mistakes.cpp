@@ -344,7 +344,8 @@ std::vector<TMistake> BuildMistakes() {
          WithoutBias},
         BiasOf(kBinary32, u"binary32 (Single)"),
         BiasOf(kBinary64, u"binary64 (Double)"),
-        BiasOf(kExtended80, u"80bitový formát (Extended)"),
+        // The 80-bit format's bias fits no narrower exponent field, and the 80-bit format's own
+        // field takes the others' biases: it is no mistake of its own.
         BiasOf(kReal48, u"Real48"),
         {u"skrytá jednička uložena",
          u"Do mantisy je zapsána i jednička před řádovou čárkou. U normalizovaného čísla je vždy 1, proto se "
