@@ -13,13 +13,6 @@ using analysis::DecimalUnsigned;
 
 constexpr std::size_t kHexWidth = 5;  // "  $3F"
 
-// "$0 $0 $C0 $3F": the bytes as the window's hexadecimal column writes them.
-std::u16string WindowBytes(const teaching::TBytes& bytes) {
-    std::u16string out;
-    for (const std::uint8_t byte : bytes) out += (out.empty() ? u"" : u" ") + HexText(byte).substr(2);
-    return out;
-}
-
 std::u16string Heading(TVariableKind kind, std::u16string_view text) {
     return u"Kontrola odpovědi: " + analysis::Widen(KindName(kind)) + u" (" +
            std::u16string(KindFacts(kind).LayoutName) + u", " + Bytes(KindFacts(kind).StorageSize) + u"), " +
@@ -96,7 +89,7 @@ std::string FormatCheck(TVariableKind kind, std::u16string_view text, const teac
             out += std::u16string(Offset(i, check.ByteCount()).size(), u' ') + Carets(check.WrongBits(i)) + u"\n";
     }
     out += Summary(check) + u"\n" + Diagnosis(kind, check);
-    if (!check.IsRight()) out += u"Správně: " + WindowBytes(check.Right) + u"\n";
+    if (!check.IsRight()) out += u"Správně: " + teaching::WindowBytes(check.Right) + u"\n";
     return Utf16ToUtf8(out);
 }
 

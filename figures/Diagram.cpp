@@ -315,12 +315,16 @@ void DrawReferenceArrow(TPage& page, const TColumns& c, double variableTop, doub
 }
 
 double DrawCaption(TPage& page, double x, double y, double width, const std::vector<TAnalysisLine>& caption,
-                   const TTextMeasure& measure) {
+                   const TTextMeasure& measure, std::size_t maxLines) {
     for (const TAnalysisLine& line : caption) {
         const std::string label = U8(line.Label) + ":";
         const double labelWidth = measure.Width(label + " ", TFace::SansBold, kLabelSize);
-        const std::vector<std::string> lines =
+        std::vector<std::string> lines =
             WrapText(U8(line.Value), TFace::Sans, kLabelSize, width - labelWidth, width - 12, measure);
+        if (lines.size() > maxLines) {
+            lines.resize(maxLines);
+            lines.back() += " …";
+        }
         y += 13;
         page.Add(TTextShape{x, y, label, TFace::SansBold, kLabelSize, kBlack});
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -334,7 +338,7 @@ double DrawCaption(TPage& page, double x, double y, double width, const std::vec
 }  // namespace
 
 TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& content, const TTextMeasure& measure,
-                    bool withTitle, double minWidth) {
+                    bool withTitle, double minWidth, std::size_t captionLines) {
     const TColumns columns = ColumnsAt(x);
     double cursor = y;
     double titleRight = x;
@@ -362,7 +366,7 @@ TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& cont
         cursor = RowTop(stringTop, string.Bytes.size());
     }
     const double width = std::max({right - x, titleRight - x, minWidth});
-    cursor = DrawCaption(page, x, cursor + 8, width, content.Caption, measure);
+    cursor = DrawCaption(page, x, cursor + 8, width, content.Caption, measure, captionLines);
     return {width,
             cursor - y + 4,
             {x, rowsTop, kRowHeight, columns.Address, columns.Bits, kBitWidth, columns.Brackets, kLaneWidth}};

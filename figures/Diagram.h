@@ -3,6 +3,7 @@
 // string as a second block, and the value typed and stored under it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -70,8 +71,9 @@ struct TPlaced {
     double Height = 0;
     TDiagramGeometry Geometry;
 };
+// A caption value longer than captionLines lines is cut with "…".
 TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& content, const TTextMeasure& measure,
-                    bool withTitle, double minWidth = 0);
+                    bool withTitle, double minWidth = 0, std::size_t captionLines = SIZE_MAX);
 
 // A page that holds the figure alone, with a margin; where its parts lie, if asked.
 TPage DiagramPage(const TDiagramContent& content, const TTextMeasure& measure, TDiagramGeometry* geometry = nullptr);

@@ -13,7 +13,9 @@
 #include "figures/Diagram.h"
 #include "figures/Fonts.h"
 #include "figures/PdfWriter.h"
+#include "figures/SheetHeap.h"
 #include "figures/SvgWriter.h"
+#include "figures/WorksheetDocuments.h"
 #include "platform/rtl/Runtime.h"
 
 namespace bajty::figures {
@@ -70,13 +72,30 @@ int RunAllKindsFigure(const cli::TTeachingOptions& options) {
     return WriteDocument({title, {AllKindsPage(text, rtl::ProcessEnvironment(), measure)}}, options);
 }
 
-}  // namespace bajty::figures
-
-namespace bajty::figures {
-
-int RunWorksheet(const cli::TTeachingOptions&) {
-    std::cerr << "bajty-cli: worksheets are not drawn yet\n";
-    return 1;
+int RunWorksheet(const cli::TTeachingOptions& options) {
+    TSheetHeap heap;
+    const rtl::TCodePageConversion& ansi = rtl::AnsiConversion();
+    const teaching::TWorksheetEngine engine{{heap, ansi, rtl::DecimalSeparator()},
+                                            ansi.CodePage(),
+                                            [&ansi](std::string_view bytes) { return ansi.ToUnicode(bytes); }};
+    TWorksheet sheet{options.Seed, engine.Env.DecimalSeparator, engine.CodePage, {}};
+    try {
+        for (teaching::TTask& task : teaching::DrawTasks(options.Seed, options.Tasks, options.Positions, engine))
+            sheet.Items.push_back({task, teaching::AnswerTask(task, engine)});
+    } catch (const teaching::TWorksheetError& error) {
+        std::cerr << "bajty-cli: " << error.what() << "\n(try bajty-cli --help)\n";
+        return 2;
+    }
+    const TPangoMeasure measure;
+    if (!options.HtmlFile.empty())
+        return WriteFile(options.HtmlFile, SheetHtml(sheet)) &&
+                       WriteFile(options.KeyFile, KeyHtml(sheet, engine, measure))
+                   ? 0
+                   : 1;
+    return WritePdfFile(SheetDocument(sheet, measure), options.PdfFile) &&
+                   WritePdfFile(KeyDocument(sheet, engine, measure), options.KeyFile)
+               ? 0
+               : 1;
 }
 
 }  // namespace bajty::figures

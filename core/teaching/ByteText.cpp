@@ -1,6 +1,8 @@
 // Reading a byte text: each refusal names the piece that is not a byte.
 #include "core/teaching/ByteText.h"
 
+#include "core/MemoryView.h"
+
 namespace bajty::teaching {
 namespace {
 
@@ -60,6 +62,12 @@ TByteText ReadByteText(std::string_view text) {
         }
     }
     return result;
+}
+
+std::u16string WindowBytes(const TBytes& bytes) {
+    std::u16string out;
+    for (const std::uint8_t byte : bytes) out += (out.empty() ? u"" : u" ") + HexText(byte).substr(2);
+    return out;
 }
 
 }  // namespace bajty::teaching

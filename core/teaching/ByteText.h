@@ -18,4 +18,7 @@ struct TByteText {
 
 TByteText ReadByteText(std::string_view text);
 
+// "$0 $0 $C0 $3F": bytes as the window's hexadecimal column writes them, in address order.
+std::u16string WindowBytes(const TBytes& bytes);
+
 }  // namespace bajty::teaching

@@ -1,0 +1,265 @@
+// Drawing a sheet's tasks and working out their answers with the engine.
+#include "core/teaching/Worksheet.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/Errors.h"
+#include "core/LittleEndian.h"
+#include "core/ShowVariable.h"
+#include "core/TypeCatalogue.h"
+#include "core/analysis/CzechText.h"
+#include "core/analysis/ValueAnalysis.h"
+#include "core/teaching/Mistakes.h"
+#include "core/teaching/TaskValues.h"
+
+namespace bajty::teaching {
+
+std::uint64_t TSeededDraw::Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+std::size_t TSeededDraw::Below(std::size_t range) { return static_cast<std::size_t>(Next() % range); }
+
+namespace {
+
+using analysis::Bytes;
+using analysis::Quoted;
+using analysis::Widen;
+
+constexpr TTaskKind kTaskKinds[] = {TTaskKind::ValueToBytes, TTaskKind::WhichType, TTaskKind::StoredExactly,
+                                    TTaskKind::WrapAround, TTaskKind::CodePageReplaces};
+
+// The kinds whose bytes alone do not tell the kind: the "which type" tasks offer those of one size.
+constexpr TVariableKind kLookAlikes[] = {vkInt32, vkFloat32, vkInt64, vkFloat64, vkRounded64, vkScaled64};
+
+bool IsRealValued(TVariableKind kind) { return KindFacts(kind).Family == TKindFamily::RealNumber; }
+
+std::u16string WithSeparator(std::u16string_view text, TVariableKind kind, char16_t separator) {
+    std::u16string out(text);
+    if (IsRealValued(kind)) std::replace(out.begin(), out.end(), u',', separator);
+    return out;
+}
+
+TBytes StoredBytes(std::int32_t position, std::u16string_view text, const TEncodingEnvironment& env) {
+    const auto view = ShowVariable(position, text, env);
+    const TVariableKind kind = *CatalogueEntryAt(position).Kind;
+    return AnswerBytes(kind, env.Heap.Resolve(view->BlockAddress), env.Heap);
+}
+
+bool Stores(std::int32_t position, std::u16string_view text, const TEncodingEnvironment& env) {
+    try {
+        ShowVariable(position, text, env);
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+// The look-alike kinds of the kind's size that store the text as these bytes.
+std::vector<TVariableKind> KindsStoring(TVariableKind kind, std::u16string_view typed, const TBytes& bytes,
+                                        const TEncodingEnvironment& env) {
+    std::vector<TVariableKind> out;
+    for (const TVariableKind other : kLookAlikes) {
+        if (KindFacts(other).StorageSize != KindFacts(kind).StorageSize) continue;
+        const std::u16string text = WithSeparator(typed, other, env.DecimalSeparator);
+        if (Stores(FirstPositionOf(other), text, env) && StoredBytes(FirstPositionOf(other), text, env) == bytes)
+            out.push_back(other);
+    }
+    return out;
+}
+
+bool TaskFits(TTaskKind task, TVariableKind kind) {
+    switch (task) {
+    case TTaskKind::ValueToBytes:
+        return true;
+    case TTaskKind::WhichType:
+        return std::find(std::begin(kLookAlikes), std::end(kLookAlikes), kind) != std::end(kLookAlikes);
+    case TTaskKind::StoredExactly:
+        return IsRealValued(kind);
+    case TTaskKind::WrapAround:
+        return !WrapAroundValues(kind).empty();
+    case TTaskKind::CodePageReplaces:
+        return kind == vkAnsiRef || kind == vkShortText;
+    }
+    return false;
+}
+
+const std::vector<TTaskValue>& ValuesFor(TTaskKind task, TVariableKind kind) {
+    if (task == TTaskKind::WrapAround) return WrapAroundValues(kind);
+    if (task == TTaskKind::CodePageReplaces) return CodePageTexts();
+    return TeachingValues(kind);
+}
+
+std::vector<TTask> Candidates(TTaskKind task, const std::vector<std::int32_t>& positions,
+                              const TWorksheetEngine& engine) {
+    std::vector<TTask> out;
+    std::set<int> kindsSeen;
+    for (const std::int32_t position : positions) {
+        const TVariableKind kind = *CatalogueEntryAt(position).Kind;
+        if (!TaskFits(task, kind) || !kindsSeen.insert(kind).second) continue;
+        for (const TTaskValue& value : ValuesFor(task, kind)) {
+            const std::u16string text = WithSeparator(value.Text, kind, engine.Env.DecimalSeparator);
+            if (!Stores(position, text, engine.Env)) continue;
+            if (task == TTaskKind::WhichType &&
+                KindsStoring(kind, value.Text, StoredBytes(position, text, engine.Env), engine.Env).size() != 1)
+                continue;
+            out.push_back({task, position, text, value.Trivial});
+        }
+    }
+    return out;
+}
+
+std::vector<std::int32_t> PositionsOrAll(const std::vector<std::int32_t>& positions) {
+    if (!positions.empty()) return positions;
+    std::vector<std::int32_t> all;
+    for (const TCatalogueEntry& entry : TypeCatalogue)
+        if (entry.Kind) all.push_back(entry.Position);
+    return all;
+}
+
+}  // namespace
+
+std::vector<TTask> DrawTasks(std::uint64_t seed, unsigned count, const std::vector<std::int32_t>& positions,
+                             const TWorksheetEngine& engine) {
+    TSeededDraw draw(seed);
+    const std::vector<std::int32_t> chosenPositions = PositionsOrAll(positions);
+    std::vector<std::vector<TTask>> pools;
+    for (const TTaskKind task : kTaskKinds)
+        if (auto pool = Candidates(task, chosenPositions, engine); !pool.empty()) pools.push_back(std::move(pool));
+    for (std::size_t i = pools.size(); i > 1; --i) std::swap(pools[i - 1], pools[draw.Below(i)]);
+
+    std::vector<TTask> tasks;
+    bool trivialTaken = false;
+    for (bool progress = true; tasks.size() < count && progress;) {
+        progress = false;
+        for (std::vector<TTask>& pool : pools) {
+            if (tasks.size() == count) break;
+            if (trivialTaken)
+                pool.erase(std::remove_if(pool.begin(), pool.end(), [](const TTask& t) { return t.Trivial; }),
+                           pool.end());
+            if (pool.empty()) continue;
+            const std::size_t pick = draw.Below(pool.size());
+            tasks.push_back(pool[pick]);
+            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+            trivialTaken = trivialTaken || tasks.back().Trivial;
+            progress = true;
+        }
+    }
+    if (tasks.size() < count)
+        throw TWorksheetError("only " + std::to_string(tasks.size()) +
+                              " different tasks can be made for these positions, not " + std::to_string(count));
+    return tasks;
+}
+
+namespace {
+
+std::u16string TypePhrase(std::int32_t position) {
+    const TKindFacts& facts = KindFacts(*CatalogueEntryAt(position).Kind);
+    return Widen(facts.Name) + u" (" + std::u16string(facts.LayoutName) + u", " + Bytes(facts.StorageSize) +
+           u"; pozice " + analysis::Decimal(position) + u")";
+}
+
+std::u16string Shown(std::u16string_view text) { return text.empty() ? u"prázdný text" : u"text " + Quoted(text); }
+
+std::u16string CodePageName(std::uint32_t codePage) { return u"kódová stránka " + analysis::DecimalUnsigned(codePage); }
+
+TTaskAnswer ValueToBytes(const TTask& task, const TWorksheetEngine& engine) {
+    const TVariableKind kind = *CatalogueEntryAt(task.Position).Kind;
+    std::u16string what = u"Zapište její bajty v pořadí adres (bajt 0 první).";
+    if (kind == vkChar16) what = u"Zapište oba bajty kódové jednotky v pořadí adres.";
+    if (kind == vkShortText)
+        what = u"Zapište bajt délky a bajty znaků v pořadí adres (" + CodePageName(engine.CodePage) + u").";
+    if (IsReferenceKind(kind))
+        what =
+            u"Odkaz ukazuje na řetězec na haldě: zapište jeho bajty v pořadí adres, tedy hlavičku řetězce, znaky a "
+            u"ukončovací nulu" +
+            (kind == vkAnsiRef ? u" (" + CodePageName(engine.CodePage) + u")." : std::u16string(u"."));
+    const TBytes bytes = StoredBytes(task.Position, task.Text, engine.Env);
+    return {u"Do proměnné typu " + TypePhrase(task.Position) + u" uložíme " + Shown(task.Text) + u". " + what,
+            WindowBytes(bytes), task.Position, task.Text};
+}
+
+TTaskAnswer WhichType(const TTask& task, const TWorksheetEngine& engine) {
+    const TVariableKind kind = *CatalogueEntryAt(task.Position).Kind;
+    std::u16string offered;
+    for (const TVariableKind other : kLookAlikes)
+        if (KindFacts(other).StorageSize == KindFacts(kind).StorageSize)
+            offered += (offered.empty() ? u"" : u", ") + TypePhrase(FirstPositionOf(other));
+    const TBytes bytes = StoredBytes(task.Position, task.Text, engine.Env);
+    return {u"Bajty " + WindowBytes(bytes) + u" (v pořadí adres) ukládají hodnotu " + task.Text +
+                u". Ve kterém z typů " + offered + u" jsou uloženy?",
+            TypePhrase(FirstPositionOf(kind)), task.Position, task.Text};
+}
+
+TTaskAnswer StoredExactly(const TTask& task, const TWorksheetEngine& engine) {
+    const TVariableKind kind = *CatalogueEntryAt(task.Position).Kind;
+    const auto view = ShowVariable(task.Position, task.Text, engine.Env);
+    const TValueAnalysis analysis =
+        AnalyseValue(kind, task.Text, engine.Env.Heap.Resolve(view->BlockAddress), engine.Env);
+    const bool exact = analysis.Exact.value_or(false);
+    return {u"Uloží se číslo " + task.Text + u" do proměnné typu " + TypePhrase(task.Position) + u" přesně?",
+            exact ? u"ano, uloží se přesně " + analysis.StoredValue : u"ne, uloží se " + analysis.StoredValue,
+            task.Position, task.Text};
+}
+
+TTaskAnswer WrapAround(const TTask& task, const TWorksheetEngine& engine) {
+    const TBytes bytes = StoredBytes(task.Position, task.Text, engine.Env);
+    const unsigned bits = static_cast<unsigned>(8 * bytes.size());
+    const std::uint64_t pattern = LoadLittleEndian(bytes.data(), bytes.size());
+    const std::int64_t half = std::int64_t{1} << (bits - 1);
+    const auto asUnsigned = static_cast<std::int64_t>(pattern);
+    const std::int64_t asSigned = asUnsigned >= half ? asUnsigned - 2 * half : asUnsigned;
+    return {
+        u"Do proměnné typu " + TypePhrase(task.Position) + u" uložíme číslo " + task.Text +
+            u". Které bajty se uloží (v pořadí adres) a jaké číslo z nich přečte typ se znaménkem a typ bez znaménka "
+            u"téže šířky?",
+        WindowBytes(bytes) + u"; se znaménkem " + analysis::Decimal(asSigned) + u", bez znaménka " +
+            analysis::Decimal(asUnsigned),
+        task.Position, task.Text};
+}
+
+// Each character the code page lacks, with what it becomes: "è → e, ½ → ?".
+std::u16string Replacements(std::u16string_view text, const TWorksheetEngine& engine) {
+    std::u16string out;
+    std::set<std::u16string> named;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t length = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() ? 2 : 1;
+        const std::u16string character(text.substr(i, length));
+        i += length - 1;
+        const std::u16string back = engine.FromCodePage(engine.Env.Ansi.FromUnicode(character));
+        if (back == character || !named.insert(character).second) continue;
+        out += (out.empty() ? u"" : u", ") + character + u" → " + back;
+    }
+    return out.empty() ? u"žádný, všechny znaky textu " + CodePageName(engine.CodePage) + u" má" : out;
+}
+
+TTaskAnswer CodePageReplaces(const TTask& task, const TWorksheetEngine& engine) {
+    return {u"Text " + Quoted(task.Text) + u" uložíme do proměnné typu " + TypePhrase(task.Position) + u", " +
+                CodePageName(engine.CodePage) +
+                u". Které znaky kódová stránka nemá a jakým náhradním znakem je nahradí?",
+            Replacements(task.Text, engine), task.Position, task.Text};
+}
+
+}  // namespace
+
+TTaskAnswer AnswerTask(const TTask& task, const TWorksheetEngine& engine) {
+    switch (task.Kind) {
+    case TTaskKind::ValueToBytes:
+        return ValueToBytes(task, engine);
+    case TTaskKind::WhichType:
+        return WhichType(task, engine);
+    case TTaskKind::StoredExactly:
+        return StoredExactly(task, engine);
+    case TTaskKind::WrapAround:
+        return WrapAround(task, engine);
+    case TTaskKind::CodePageReplaces:
+        return CodePageReplaces(task, engine);
+    }
+    return {};
+}
+
+}  // namespace bajty::teaching
