@@ -23,5 +23,8 @@ ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
+# The engine and its tests on 64-bit ARM and on big-endian IBM Z, under qemu-user.
+scripts/cross-test.sh
+
 # A bounded run of every fuzz target, about a minute in all.
 fuzz/run.sh

@@ -68,6 +68,14 @@ void CheckChar(std::u16string_view text, const std::uint8_t* bytes, const std::o
     Require(LoadLittleEndian16(bytes) == text[0], "the character's bytes are not its first unit", text);
 }
 
+// The bytes of a UTF-16 heap string's elements: each unit little-endian, whatever the host.
+std::string WideStringBytes(std::u16string_view text) {
+    std::string bytes(text.size() * 2, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        StoreLittleEndian(text[i], 2, reinterpret_cast<std::uint8_t*>(bytes.data()) + 2 * i);
+    return bytes;
+}
+
 void CheckStrings(TVariableKind kind, std::u16string_view text, const std::uint8_t* bytes,
                   const TEncodingEnvironment& env) {
     if (kind == vkShortText) {
@@ -81,9 +89,7 @@ void CheckStrings(TVariableKind kind, std::u16string_view text, const std::uint8
         return;
     }
     const std::uint32_t reference = LoadLittleEndian32(bytes);
-    const std::string expected = kind == vkAnsiRef
-                                     ? env.Ansi.FromUnicode(text)
-                                     : std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+    const std::string expected = kind == vkAnsiRef ? env.Ansi.FromUnicode(text) : WideStringBytes(text);
     if (expected.empty()) {
         Require(reference == 0, "an empty string gives no null reference", text);
         return;

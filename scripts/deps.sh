@@ -14,6 +14,11 @@ BAJTY_TEST_PACKAGES=(
   dpkg-dev file clang-format-14
   poppler-utils librsvg2-bin
 )
+# The cross builds of the engine (scripts/cross-test.sh): Debian's cross compilers, qemu-user
+# to run what they build, and the GoogleTest sources to build the test library for each target.
+BAJTY_CROSS_PACKAGES=(
+  g++-aarch64-linux-gnu g++-s390x-linux-gnu qemu-user googletest cmake ninja-build pkg-config
+)
 
 bajty_install_packages() {
   local missing=()
@@ -27,4 +32,42 @@ bajty_install_packages() {
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# GMP and MPFR of other processors (Debian architectures such as arm64 and s390x), for the cross
+# builds: Debian's multiarch packages of the target, downloaded and unpacked into ROOT/ARCH
+# rather than installed. Installing them would install the target's libc6 too, which must be
+# the very version of the host's (Multi-Arch: same) and would then hold the host's libc6 back
+# for as long as they stay. Returns non-zero when an architecture's packages cannot be had.
+BAJTY_CROSS_LIBRARY_PACKAGES=(libgmp10 libgmpxx4ldbl libgmp-dev libmpfr6 libmpfr-dev)
+
+bajty_fetch_cross_libraries() {
+  local root=$1
+  shift
+  local arch
+  local missing=()
+  for arch in "$@"; do
+    [ -f "$root/$arch/unpacked" ] || missing+=("$arch")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  for arch in "${missing[@]}"; do
+    dpkg --print-foreign-architectures | grep -qx "$arch" || "${sudo[@]}" dpkg --add-architecture "$arch"
+  done
+  "${sudo[@]}" apt-get update -qq || return 1
+  local failed=0 deb
+  for arch in "${missing[@]}"; do
+    echo "Fetching GMP and MPFR for $arch"
+    rm -rf "${root:?}/$arch"
+    mkdir -p "$root/$arch/debs"
+    if ! (cd "$root/$arch/debs" &&
+      apt-get download -qq -o APT::Sandbox::User=root "${BAJTY_CROSS_LIBRARY_PACKAGES[@]/%/:$arch}"); then
+      failed=1
+      continue
+    fi
+    for deb in "$root/$arch"/debs/*.deb; do dpkg-deb -x "$deb" "$root/$arch"; done
+    touch "$root/$arch/unpacked"
+  done
+  return $failed
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 
 namespace bajty::rtl {
 namespace {
@@ -79,24 +80,27 @@ TStorageBlock TLowHeap::ObtainBlock(std::uint32_t size) {
     return {bytes, AddressOf(bytes), size};
 }
 
-std::uint32_t TLowHeap::NewString(const void* elements, std::uint32_t count, std::uint32_t elementSize) {
-    const std::size_t payload = std::size_t{count} * elementSize;
+std::uint8_t* TLowHeap::NewString(std::uint32_t count, std::uint32_t elementSize) {
     std::uint8_t* block = Allocate(HeapStringBytes(count, elementSize));
     WriteHeapStringHeader({elementSize, count}, block);
     std::uint8_t* first = block + THeapStringHeader::Size;
-    if (payload != 0) std::memcpy(first, elements, payload);
-    std::memset(first + payload, 0, elementSize);
-    return AddressOf(first);
+    std::memset(first + std::size_t{count} * elementSize, 0, elementSize);
+    return first;
 }
 
 std::uint32_t TLowHeap::NewAnsiString(std::string_view bytes) {
     if (bytes.size() > kFourGiB / 4) throw EOutOfMemory();
-    return NewString(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 1);
+    std::uint8_t* first = NewString(static_cast<std::uint32_t>(bytes.size()), 1);
+    if (!bytes.empty()) std::memcpy(first, bytes.data(), bytes.size());
+    return AddressOf(first);
 }
 
 std::uint32_t TLowHeap::NewWideString(std::u16string_view units) {
     if (units.size() > kFourGiB / 8) throw EOutOfMemory();
-    return NewString(units.data(), static_cast<std::uint32_t>(units.size()), 2);
+    std::uint8_t* first = NewString(static_cast<std::uint32_t>(units.size()), 2);
+    // Each code unit little-endian, as the display shows a UTF-16 string, whatever the host.
+    for (std::size_t i = 0; i < units.size(); ++i) StoreLittleEndian(units[i], 2, first + 2 * i);
+    return AddressOf(first);
 }
 
 const std::uint8_t* TLowHeap::Resolve(std::uint32_t address) const {

@@ -34,7 +34,8 @@ private:
         std::size_t Size;
     };
     std::uint8_t* MapRegion(std::size_t size);
-    std::uint32_t NewString(const void* elements, std::uint32_t count, std::uint32_t elementSize);
+    // Room for count elements after the bookkeeping, with the terminating zero; returns the first.
+    std::uint8_t* NewString(std::uint32_t count, std::uint32_t elementSize);
 
     std::vector<TRegion> regions_;
     std::uint8_t* next_ = nullptr;

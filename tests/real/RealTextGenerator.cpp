@@ -1,13 +1,14 @@
 // The generator of the differential sweeps. Halfway points are written out exactly with GMP,
 // then often perturbed in their last digits, so that both sides of every tie are visited.
+// The same seed gives the same texts on every processor.
 #include "tests/real/RealTextGenerator.h"
 
 #include <array>
-#include <cfloat>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <gmp.h>
+#include <mpfr.h>
 
 namespace bajty::testing {
 namespace {
@@ -171,19 +172,16 @@ void TRealTextGenerator::PrintedBinaryValue(TGeneratedReal& number) {
         length =
             static_cast<int>(std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr - text);
     } else {
-#if LDBL_MANT_DIG == 64
         // An 80-bit pattern: random exponent field below 7FFF, integer bit as the exponent requires.
+        // MPFR prints it, not long double, so that every processor generates the same texts.
         const std::uint16_t top = static_cast<std::uint16_t>(Below(0x7FFF));
         std::uint64_t significand = random_();
         significand = top == 0 ? significand >> 1 : significand | (std::uint64_t{1} << 63);
-        long double value = 0;
-        std::memcpy(&value, &significand, 8);
-        std::memcpy(reinterpret_cast<char*>(&value) + 8, &top, 2);
-        length = std::snprintf(text, sizeof text, "%.*Le", static_cast<int>(Below(25)), value);
-#else
-        length = std::snprintf(text, sizeof text, "%.*e", static_cast<int>(Below(25)),
-                               static_cast<double>(random_()) * 1e-10);
-#endif
+        mpfr_t value;
+        mpfr_init2(value, 64);
+        mpfr_set_ui_2exp(value, significand, (top == 0 ? 1 : top) - 16383 - 63, MPFR_RNDN);
+        length = mpfr_snprintf(text, sizeof text, "%.*Re", static_cast<int>(Below(25)), value);
+        mpfr_clear(value);
     }
     // d.ddde±x into significant digits and the exponent of the first one.
     const std::string printed(text, static_cast<std::size_t>(length));

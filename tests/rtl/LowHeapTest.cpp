@@ -1,12 +1,11 @@
-// The low-address heap: real memory below 4 GiB, never reused, strings with bookkeeping.
+// The low-address heap: real memory below 4 GiB, never reused, strings with bookkeeping. It needs
+// nothing but the engine, so that the cross builds run these on other processors too.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 
-#include "core/ShowVariable.h"
 #include "platform/rtl/LowHeap.h"
-#include "platform/rtl/Runtime.h"
 #include "tests/support/TestHeap.h"
 
 namespace bajty::rtl {
@@ -55,17 +54,6 @@ TEST(LowHeap, StringsCarryTheirHeaderAheadAndAZeroBehind) {
         EXPECT_EQ(std::memcmp(units, expected, sizeof expected), 0);
         EXPECT_NE(heap->NewAnsiString("Ahoj"), ansi) << "each string is a new one";
     }
-}
-
-TEST(LowHeap, TwoDisplaysOfOnePositionShowTwoAddressesBelowFourGiB) {
-    testing::TAsciiConversion ansi;
-    const TEncodingEnvironment env{ProcessHeap(), ansi, u','};
-    const auto first = ShowVariable(2, u"1", env);
-    const auto second = ShowVariable(2, u"1", env);
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(first->BlockAddress, second->BlockAddress);
-    EXPECT_EQ(first->Rows[0].Value, 1);
-    EXPECT_EQ(second->Rows[1].Address, second->BlockAddress + 1);
 }
 
 }  // namespace

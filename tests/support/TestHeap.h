@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 #include "core/Storage.h"
 
 namespace bajty::testing {
@@ -22,8 +23,17 @@ public:
         std::uint8_t* bytes = Carve(size);
         return {bytes, AddressAt(bytes), size};
     }
-    std::uint32_t NewAnsiString(std::string_view bytes) override { return NewString(bytes.data(), bytes.size(), 1); }
-    std::uint32_t NewWideString(std::u16string_view units) override { return NewString(units.data(), units.size(), 2); }
+    std::uint32_t NewAnsiString(std::string_view bytes) override {
+        std::uint8_t* first = NewString(bytes.size(), 1);
+        if (!bytes.empty()) std::memcpy(first, bytes.data(), bytes.size());
+        return AddressAt(first);
+    }
+    std::uint32_t NewWideString(std::u16string_view units) override {
+        std::uint8_t* first = NewString(units.size(), 2);
+        // Each code unit little-endian, as in the real heap, whatever the host.
+        for (std::size_t i = 0; i < units.size(); ++i) StoreLittleEndian(units[i], 2, first + 2 * i);
+        return AddressAt(first);
+    }
     const std::uint8_t* Resolve(std::uint32_t address) const override { return memory_.data() + (address - base_); }
     std::uint32_t NextAddress() const { return base_ + static_cast<std::uint32_t>(used_); }
 
@@ -37,14 +47,14 @@ private:
     std::uint32_t AddressAt(const std::uint8_t* bytes) const {
         return base_ + static_cast<std::uint32_t>(bytes - memory_.data());
     }
-    // Laid out as the real heap's strings: the header ahead, a zero element after.
-    std::uint32_t NewString(const void* elements, std::size_t count, std::uint32_t elementSize) {
+    // Laid out as the real heap's strings: the header ahead, room for the elements, a zero
+    // element after; returns the first element.
+    std::uint8_t* NewString(std::size_t count, std::uint32_t elementSize) {
         std::uint8_t* block = Carve(HeapStringBytes(count, elementSize));
         WriteHeapStringHeader({elementSize, static_cast<std::uint32_t>(count)}, block);
         std::uint8_t* first = block + THeapStringHeader::Size;
-        if (count != 0) std::memcpy(first, elements, count * elementSize);
         std::memset(first + count * elementSize, 0, elementSize);
-        return AddressAt(first);
+        return first;
     }
 
     std::uint32_t base_;
