@@ -1,10 +1,8 @@
-// Running the teacher's commands: the check here, the drawing in a program of its own.
+// The check of an answer, and the options every teacher's command shares.
 #include "cli/TeachingCommands.h"
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -34,28 +32,6 @@ int UsageFailure(const std::string& message) {
     return 2;
 }
 
-// Where bajty-draw lies: beside this program (the build tree), or in libexec of its prefix.
-std::vector<std::string> DrawingProgramPlaces() {
-    char self[4096];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) return {};
-    std::string directory(self, static_cast<std::size_t>(length));
-    directory.erase(directory.rfind('/'));
-    return {directory + "/bajty-draw", directory + "/../libexec/bajty/bajty-draw"};
-}
-
-int StartDrawingProgram(char** argv) {
-    int error = ENOENT;
-    for (const std::string& place : DrawingProgramPlaces()) {
-        if (access(place.c_str(), X_OK) != 0) continue;
-        execv(place.c_str(), argv);
-        error = errno;
-    }
-    std::cerr << "bajty-cli: cannot start bajty-draw, which draws the figures and worksheets: " << std::strerror(error)
-              << "\n";
-    return 1;
-}
-
 }  // namespace
 
 int ApplyCommonOptions(const TCliOptions& options) {
@@ -66,16 +42,6 @@ int ApplyCommonOptions(const TCliOptions& options) {
         rtl::SetAnsiCodePage(*options.CodePage);
     }
     return 0;
-}
-
-bool NamesTeachingOption(const std::vector<std::string>& arguments) {
-    for (const std::string& argument : arguments) {
-        if (argument == "--") return false;
-        if (argument == "--check" || argument == "--worksheet" || argument == "--svg" || argument == "--pdf" ||
-            argument == "--html" || argument == "--key")
-            return true;
-    }
-    return false;
 }
 
 int RunCheck(const TTeachingOptions& options) {
@@ -105,18 +71,6 @@ int RunCheck(const TTeachingOptions& options) {
         return 1;
     }
     return check.IsRight() ? 0 : 1;
-}
-
-int RunTeachingCommand(const std::vector<std::string>& arguments, char** argv) {
-    std::optional<TTeachingOptions> options;
-    try {
-        options = ParseTeachingOptions(arguments);
-    } catch (const TUsageError& error) {
-        return UsageFailure(error.what());
-    }
-    if (options->Command != TTeachingCommand::Check) return StartDrawingProgram(argv);
-    if (const int status = ApplyCommonOptions(options->Common); status != 0) return status;
-    return RunCheck(*options);
 }
 
 }  // namespace bajty::cli

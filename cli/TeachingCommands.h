@@ -1,6 +1,5 @@
-// The teacher's commands of bajty-cli: --check runs here; the figures and worksheets are
-// drawn by bajty-draw, which is started only for them, so that nothing else loads a
-// drawing library.
+// The teacher's commands as bajty-teach carries them out: the options shared with bajty-cli,
+// and the check of a pupil's answer.
 #pragma once
 
 #include <string>
@@ -9,12 +8,6 @@
 #include "cli/TeachingOptions.h"
 
 namespace bajty::cli {
-
-// Whether the command line names one of the teacher's options.
-bool NamesTeachingOption(const std::vector<std::string>& arguments);
-
-// The whole command for such a command line; returns the exit status.
-int RunTeachingCommand(const std::vector<std::string>& arguments, char** argv);
 
 // Sets the decimal separator and the code page the options name; prints why and returns 2
 // when the code page is not to be had, else returns 0.

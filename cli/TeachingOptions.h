@@ -34,6 +34,4 @@ inline constexpr unsigned kMaxWorksheetTasks = 60;
 // when it names them in a way that cannot be used.
 std::optional<TTeachingOptions> ParseTeachingOptions(const std::vector<std::string>& arguments);
 
-extern const char* const TeachingUsage;
-
 }  // namespace bajty::cli

@@ -11,7 +11,7 @@
 #include "cli/CliOptions.h"
 #include "cli/Display.h"
 #include "cli/StandardStreams.h"
-#include "cli/TeachingCommands.h"
+#include "cli/TeachingStart.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
@@ -107,7 +107,7 @@ void ReportStreamError(const cli::TStreamError& error) {
 int main(int argc, char** argv) {
     std::set_new_handler(OutOfMemory);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (cli::NamesTeachingOption(arguments)) return cli::RunTeachingCommand(arguments, argv);
+    if (cli::NamesTeachingOption(arguments)) return cli::StartTeachingProgram(argv);
     cli::TCliOptions options;
     try {
         options = cli::ParseCliOptions(arguments);

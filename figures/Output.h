@@ -1,4 +1,4 @@
-// The commands bajty-draw carries out, each returning the exit status.
+// The commands bajty-teach carries out, each returning the exit status.
 #pragma once
 
 #include "cli/TeachingOptions.h"

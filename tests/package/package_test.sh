@@ -12,7 +12,7 @@ fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
 check_layout() {  # check_layout ROOT PREFIX
   local root=$1 prefix=$2 file
-  for file in bin/bajty bin/bajty-cli libexec/bajty/bajty-draw \
+  for file in bin/bajty bin/bajty-cli libexec/bajty/bajty-teach \
       share/bajty/SeznamPromennych.txt share/bajty/UvodPromenne.txt share/bajty/PrBoolean.txt \
       share/bajty/PrInteger.txt share/bajty/PrReal.txt share/bajty/PrChar.txt share/bajty/PrStr.txt \
       share/applications/cz.bajty.Bajty.desktop share/metainfo/cz.bajty.Bajty.metainfo.xml \
@@ -37,7 +37,7 @@ run_unpacked() {  # run_unpacked ROOT PREFIX
   fi
   # bajty-cli finds the drawing program in libexec of its own prefix.
   if "$root$prefix/bin/bajty-cli" --separator , --pdf "$work/figure.pdf" 13 1,5 && [ -s "$work/figure.pdf" ]; then
-    pass "the unpacked bajty-cli draws a figure with the unpacked bajty-draw"
+    pass "the unpacked bajty-cli draws a figure with the unpacked bajty-teach"
   else
     fail "the unpacked bajty-cli drew no figure"
   fi

@@ -1,5 +1,5 @@
-// bajty-draw: the figures and worksheets of bajty-cli, which starts this program for them with
-// its own command line.
+// bajty-teach: the teacher's material of bajty-cli (the check of an answer, the figures, the
+// worksheets), which bajty-cli starts for those options with its own command line.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
         std::cerr << "bajty-cli: " << error.what() << "\n(try bajty-cli --help)\n";
         return 2;
     }
-    if (!options || options->Command == bajty::cli::TTeachingCommand::Check) {
-        std::cerr << "bajty-draw: started by bajty-cli for --svg, --pdf and --worksheet only\n";
+    if (!options) {
+        std::cerr << "bajty-teach: started by bajty-cli for --check, --svg, --pdf and --worksheet only\n";
         return 2;
     }
     if (const int status = bajty::cli::ApplyCommonOptions(options->Common); status != 0) return status;
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     case bajty::cli::TTeachingCommand::Worksheet:
         return bajty::figures::RunWorksheet(*options);
     case bajty::cli::TTeachingCommand::Check:
-        break;
+        return bajty::cli::RunCheck(*options);
     }
     return 2;
 }
