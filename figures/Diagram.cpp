@@ -98,7 +98,7 @@ std::vector<TDiagramField> FieldsOfVariable(TVariableKind kind, const std::uint8
     case vkBoolean:
         return {{TFieldRole::TruthValue, "logická hodnota", 0, 7}};
     case vkChar16:
-        return {{TFieldRole::CodeUnit, "kódová jednotka UTF-16", 0, 15}};
+        return {{TFieldRole::CodeUnit, "kódová jednotka UTF-16 (okno ukazuje jen bajt 0)", 0, 15}};
     case vkAnsiRef:
     case vkWideRef:
         return {{TFieldRole::Address, "odkaz: " + number, 0, top},
