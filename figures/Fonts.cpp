@@ -1,6 +1,7 @@
 // Measuring text with Pango on a cairo context at 1 unit per point, as the PDF writer sets it.
 #include "figures/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 namespace bajty::figures {
@@ -10,6 +11,12 @@ const char* FamilyOf(TFace face) {
 }
 
 bool IsBold(TFace face) { return face == TFace::SansBold || face == TFace::MonoBold; }
+
+void ReleaseFontCaches() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
+}
 
 struct TPangoMeasure::TState {
     cairo_surface_t* Surface = nullptr;

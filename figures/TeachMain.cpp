@@ -5,7 +5,26 @@
 #include <vector>
 
 #include "cli/TeachingCommands.h"
+#include "figures/Fonts.h"
 #include "figures/Output.h"
+
+namespace {
+
+int Run(const bajty::cli::TTeachingOptions& options) {
+    switch (options.Command) {
+    case bajty::cli::TTeachingCommand::Figure:
+        return bajty::figures::RunFigure(options);
+    case bajty::cli::TTeachingCommand::AllKindsFigure:
+        return bajty::figures::RunAllKindsFigure(options);
+    case bajty::cli::TTeachingCommand::Worksheet:
+        return bajty::figures::RunWorksheet(options);
+    case bajty::cli::TTeachingCommand::Check:
+        return bajty::cli::RunCheck(options);
+    }
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -21,15 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (const int status = bajty::cli::ApplyCommonOptions(options->Common); status != 0) return status;
-    switch (options->Command) {
-    case bajty::cli::TTeachingCommand::Figure:
-        return bajty::figures::RunFigure(*options);
-    case bajty::cli::TTeachingCommand::AllKindsFigure:
-        return bajty::figures::RunAllKindsFigure(*options);
-    case bajty::cli::TTeachingCommand::Worksheet:
-        return bajty::figures::RunWorksheet(*options);
-    case bajty::cli::TTeachingCommand::Check:
-        return bajty::cli::RunCheck(*options);
-    }
-    return 2;
+    const int status = Run(*options);
+    bajty::figures::ReleaseFontCaches();
+    return status;
 }

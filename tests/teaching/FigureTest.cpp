@@ -17,6 +17,14 @@ namespace {
 
 constexpr int kScale = 2;  // pixels per point
 
+// The layouts measured here keep fontconfig's caches; they are given back at the end, so that
+// the leak checker of the sanitizer build sees only real leaks.
+class TFontCaches : public ::testing::Environment {
+public:
+    void TearDown() override { figures::ReleaseFontCaches(); }
+};
+const ::testing::Environment* const kFontCaches = ::testing::AddGlobalTestEnvironment(new TFontCaches);
+
 // Where the parts of the figure of (position, text) lie: the same layout the program draws.
 figures::TDiagramGeometry GeometryOf(std::int32_t position, std::u16string_view text) {
     TTestHeap heap;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 
 #include "core/LittleEndian.h"
@@ -80,18 +79,26 @@ struct TKeyTask {
     std::string Answer;
 };
 
-std::vector<TKeyTask> KeyTasks(const std::string& html) {
-    std::vector<TKeyTask> tasks;
-    const std::regex item("<p class=\"question\">([^<]*)</p>\n<p class=\"answer\">Odpověď: ([^<]*)</p>");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it)
-        tasks.push_back({Unescaped((*it)[1]), Unescaped((*it)[2])});
-    return tasks;
+// The text between the first `before` (from `from` on) and the `after` that follows it.
+std::string Between(const std::string& text, const std::string& before, const std::string& after,
+                    std::size_t from = 0) {
+    const std::size_t start = text.find(before, from);
+    if (start == std::string::npos) return {};
+    const std::size_t end = text.find(after, start + before.size());
+    if (end == std::string::npos) return {};
+    return text.substr(start + before.size(), end - start - before.size());
 }
 
-std::string Capture(const std::string& text, const std::string& pattern) {
-    std::smatch match;
-    if (!std::regex_search(text, match, std::regex(pattern))) return {};
-    return match[1];
+std::vector<TKeyTask> KeyTasks(const std::string& html) {
+    std::vector<TKeyTask> tasks;
+    const std::string question = "<p class=\"question\">";
+    const std::string answer = "</p>\n<p class=\"answer\">Odpověď: ";
+    for (std::size_t at = html.find(question); at != std::string::npos; at = html.find(question, at + 1)) {
+        const std::string asked = Between(html, question, answer, at);
+        const std::string answered = Between(html, answer, "</p>", at);
+        tasks.push_back({Unescaped(asked), Unescaped(answered)});
+    }
+    return tasks;
 }
 
 // The bytes --batch shows for a position and a text, in the window's notation.
@@ -112,16 +119,17 @@ std::string ExactInTable(const std::string& kind, const std::string& text) {
 
 void CheckAnswer(const TKeyTask& task) {
     const std::string& q = task.Question;
-    const std::string position = Capture(q, "pozice (\\d+)\\)");
+    const std::string position = Between(q, "pozice ", ")");
     SCOPED_TRACE(q + "\n  answer: " + task.Answer);
     if (q.find("apište") != std::string::npos) {
         // value -> bytes: the program's own check takes the key's answer as right
-        const std::string text = Capture(q, "uložíme (?:text „(.*)“|prázdný text)\\.");
+        const std::string text =
+            q.find("uložíme prázdný text") != std::string::npos ? "" : Between(q, "uložíme text „", "“");
         EXPECT_EQ(RunCli({"--separator", ",", "--check", position, text, task.Answer}).ExitCode, 0);
     } else if (q.find("Ve kterém z typů") != std::string::npos) {
-        const std::string bytes = Capture(q, "^Bajty (.*) \\(v pořadí adres\\)");
-        const std::string value = Capture(q, "ukládají hodnotu (.*)\\. Ve kterém");
-        const std::string answered = Capture(task.Answer, "pozice (\\d+)\\)");
+        const std::string bytes = Between(q, "Bajty ", " (v pořadí adres)");
+        const std::string value = Between(q, "ukládají hodnotu ", ". Ve kterém");
+        const std::string answered = Between(task.Answer, "pozice ", ")");
         EXPECT_EQ(BatchBytes(answered, value), bytes);
         for (const std::string offered : {"6", "11", "16", "17", "2", "13"}) {
             if (offered != answered && q.find("pozice " + offered + ")") != std::string::npos) {
@@ -129,11 +137,11 @@ void CheckAnswer(const TKeyTask& task) {
             }
         }
     } else if (q.find("přesně?") != std::string::npos) {
-        const std::string value = Capture(q, "^Uloží se číslo (.*) do proměnné");
-        const std::string kind = Capture(q, "typu (vk\\w+)");
+        const std::string value = Between(q, "Uloží se číslo ", " do proměnné");
+        const std::string kind = Between(q, "typu ", " (");
         EXPECT_EQ(task.Answer.substr(0, task.Answer.find(',')), ExactInTable(kind, value));
     } else if (q.find("se znaménkem a typ bez znaménka") != std::string::npos) {
-        const std::string value = Capture(q, "uložíme číslo (-?\\d+)\\.");
+        const std::string value = Between(q, "uložíme číslo ", ". Které");
         const std::string bytes = BatchBytes(position, value);
         EXPECT_EQ(task.Answer.substr(0, task.Answer.find(';')), bytes);
         const teaching::TByteText read = teaching::ReadByteText(bytes);
@@ -145,7 +153,7 @@ void CheckAnswer(const TKeyTask& task) {
                                    std::to_string(asUnsigned)),
                   std::string::npos);
     } else if (q.find("Které znaky kódová stránka nemá") != std::string::npos) {
-        const std::u16string text = *Utf8ToUtf16(Capture(q, "^Text „(.*)“ uložíme"));
+        const std::u16string text = *Utf8ToUtf16(Between(q, "Text „", "“ uložíme"));
         const rtl::TCodePageConversion cp1250(1250);
         std::string expected;
         std::set<std::u16string> seen;
@@ -187,7 +195,7 @@ TEST(Worksheet, EveryAnswerOfTheKeyIsWhatTheProgramStores) {
 TEST(Worksheet, PositionsKeepTheTasksToThemAndTooFewTasksAreRefused) {
     const TFiles files = Make("html", 5, {"--tasks", "8", "--positions", "13,3"});
     for (const TKeyTask& task : KeyTasks(ReadWholeFile(files.Key))) {
-        const std::string position = Capture(task.Question, "pozice (\\d+)\\)");
+        const std::string position = Between(task.Question, "pozice ", ")");
         // A "which type" task offers the look-alikes of its size, but asks about a position given.
         if (task.Question.find("Ve kterém z typů") != std::string::npos)
             EXPECT_NE(task.Answer.find("pozice 13)"), std::string::npos) << task.Answer;
