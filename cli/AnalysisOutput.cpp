@@ -1,4 +1,4 @@
-// The explanation lines and the table of all kinds, laid out for a terminal.
+// The explanation lines and the table of all types, laid out for a terminal.
 #include "cli/AnalysisOutput.h"
 
 #include <algorithm>
@@ -18,10 +18,9 @@ namespace {
 // The bytes of a text kind's table row beyond which it is cut.
 constexpr std::size_t kShownTextBytes = 16;
 
-std::u16string Heading(TVariableKind kind, std::u16string_view text) {
-    const std::uint32_t size = KindFacts(kind).StorageSize;
-    return u"Rozbor: " + analysis::Widen(KindName(kind)) + u" (" + std::u16string(LayoutName(kind)) + u", " +
-           analysis::Bytes(size) + u"), " + (text.empty() ? u"prázdný text" : u"text " + analysis::Quoted(text));
+std::u16string Heading(const TTypeFacts& type, std::u16string_view text) {
+    return u"Rozbor: " + std::u16string(type.Name) + u", " +
+           (text.empty() ? u"prázdný text" : u"zadaný text " + analysis::Quoted(text));
 }
 
 // Characters as a terminal counts them: code points, not UTF-16 units.
@@ -46,50 +45,52 @@ std::size_t ShownByteCount(TVariableKind kind, const std::uint8_t* stored) {
     return KindFacts(kind).StorageSize;
 }
 
-using TRow = std::array<std::u16string, 5>;
+using TRow = std::array<std::u16string, 4>;
 
-TRow RowOfKind(TVariableKind kind, std::u16string_view text, const TEncodingEnvironment& env) {
-    TRow row{analysis::Widen(KindName(kind)), std::u16string(LayoutName(kind)), u"—", u"", u"—"};
-    const std::int32_t position = FirstPositionOf(kind);
+TRow RowOfType(const TTypeFacts& type, std::u16string_view text, const TEncodingEnvironment& env) {
+    const std::u16string size = analysis::DecimalUnsigned(KindFacts(type.Kind).StorageSize);
+    TRow row{std::u16string(type.Name) + u" (" + size + u" B)", u"—", u"", u"—"};
     try {
-        const auto view = ShowVariable(position, text, env);
+        const auto view = ShowVariable(type.Position, text, env);
         const std::uint8_t* stored = env.Heap.Resolve(view->BlockAddress);
-        const std::size_t shown = ShownByteCount(kind, stored);
-        row[2] = analysis::HexBytes(stored, shown);
-        if (kind == vkShortText && shown < std::size_t{1} + stored[0]) row[2] += u" …";
-        const TValueAnalysis analysis = AnalyseValue(kind, text, stored, env);
-        row[3] = analysis.StoredValue;
-        row[4] = ExactText(analysis.Exact);
+        const std::size_t shown = ShownByteCount(type.Kind, stored);
+        row[1] = analysis::HexBytes(stored, shown);
+        if (type.Kind == vkShortText && shown < std::size_t{1} + stored[0]) row[1] += u" …";
+        const TValueAnalysis analysis = AnalyseValue(type.Position, text, stored, env);
+        row[2] = analysis.StoredValue;
+        row[3] = ExactText(analysis.Exact);
     } catch (const Exception& error) {
-        row[3] = u"chyba: " + ExceptionReportText(error.Message());
+        row[2] = u"hlášení " + analysis::Quoted(error.Message());
     }
     return row;
 }
 
 }  // namespace
 
-std::string FormatExplanation(TVariableKind kind, std::u16string_view text, const TMemoryView& view,
+std::string FormatExplanation(std::int32_t position, std::u16string_view text, const TMemoryView& view,
                               const TEncodingEnvironment& env) {
-    const TValueAnalysis analysis = AnalyseValue(kind, text, env.Heap.Resolve(view.BlockAddress), env);
-    std::string out = Utf16ToUtf8(Heading(kind, text)) + "\n";
+    const TValueAnalysis analysis = AnalyseValue(position, text, env.Heap.Resolve(view.BlockAddress), env);
+    std::string out = Utf16ToUtf8(Heading(analysis.Type, text)) + "\n";
     for (const TAnalysisLine& line : analysis.Lines)
         out += "  " + Utf16ToUtf8(line.Label) + ": " + Utf16ToUtf8(line.Value) + "\n";
     // The same words the window's rows carry as tooltips.
-    out += "  Bity zobrazených bajtů:\n";
-    for (const TMemoryRow& row : view.Rows) out += "    " + Utf16ToUtf8(RowFieldNames(kind, row.Offset)) + "\n";
+    out += "  Co nesou zobrazené bajty:\n";
+    for (const TMemoryRow& row : view.Rows) out += "    " + Utf16ToUtf8(RowFieldNames(position, row.Offset)) + "\n";
     return out;
 }
 
-std::string FormatAllKinds(std::u16string_view text, const TEncodingEnvironment& env) {
-    std::vector<TRow> rows = {{u"Druh", u"Formát", u"Bajty (v pořadí adres)", u"Uložená hodnota", u"Přesně"}};
-    for (int kind = 0; kind < KindCount; ++kind) rows.push_back(RowOfKind(static_cast<TVariableKind>(kind), text, env));
-    std::array<std::size_t, 5> widths{};
+std::string FormatAllTypes(std::u16string_view text, const TEncodingEnvironment& env) {
+    std::vector<TRow> rows = {{u"Typ", u"Bajty (v pořadí adres)", u"Uložená hodnota", u"Přesně"}};
+    for (const auto& type : TypeNames)
+        if (type) rows.push_back(RowOfType(*type, text, env));
+    std::array<std::size_t, 4> widths{};
     for (const TRow& row : rows)
         for (std::size_t column = 0; column < row.size(); ++column)
             widths[column] = std::max(widths[column], Width(row[column]));
-    std::string out = "Text " + Utf16ToUtf8(analysis::Quoted(text)) +
-                      " ve všech druzích proměnných (desetinný oddělovač " +
-                      Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + "):\n";
+    std::string out = (text.empty() ? std::string("Prázdný text") : "Text " + Utf16ToUtf8(analysis::Quoted(text))) +
+                      " ve všech typech proměnných (desetinný oddělovač " +
+                      Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + ", kódová stránka " +
+                      std::to_string(env.Ansi.CodePage()) + "):\n";
     for (const TRow& row : rows) {
         std::u16string line;
         for (std::size_t column = 0; column < row.size(); ++column)

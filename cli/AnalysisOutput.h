@@ -11,15 +11,17 @@
 
 namespace bajty::cli {
 
-// The analysis of the value a display stored: a heading, one "  label: value" line each,
-// then the fields of each shown row.
+// The analysis of the value a display of the list position stored: a heading, one
+// "  label: value" line each, then what each shown row holds. The position must have a type.
 // Reads the block through env.Heap; raises what the analysis raises.
-std::string FormatExplanation(TVariableKind kind, std::u16string_view text, const TMemoryView& view,
+std::string FormatExplanation(std::int32_t position, std::u16string_view text, const TMemoryView& view,
                               const TEncodingEnvironment& env);
+std::string FormatExplanation(TVariableKind, std::u16string_view, const TMemoryView&,
+                              const TEncodingEnvironment&) = delete;
 
-// One text stored in every kind of the catalogue, as a table: kind, layout, the bytes in
-// address order, the value stored and whether it is exact. A kind that refuses the text
-// shows its error in the value column.
-std::string FormatAllKinds(std::u16string_view text, const TEncodingEnvironment& env);
+// One text stored in every type of the list, as a table: the type, the bytes in address
+// order, the value stored and whether it is exact. A type that refuses the text shows the
+// report in the value column.
+std::string FormatAllTypes(std::u16string_view text, const TEncodingEnvironment& env);
 
 }  // namespace bajty::cli

@@ -3,7 +3,10 @@
 
 #include "core/MemoryView.h"
 #include "core/Text.h"
+#include "core/TypeCatalogue.h"
+#include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
+#include "core/analysis/ValueAnalysis.h"
 
 namespace bajty::cli {
 namespace {
@@ -13,10 +16,9 @@ using analysis::DecimalUnsigned;
 
 constexpr std::size_t kHexWidth = 5;  // "  $3F"
 
-std::u16string Heading(TVariableKind kind, std::u16string_view text) {
-    return u"Kontrola odpovědi: " + analysis::Widen(KindName(kind)) + u" (" +
-           std::u16string(KindFacts(kind).LayoutName) + u", " + Bytes(KindFacts(kind).StorageSize) + u"), " +
-           (text.empty() ? u"prázdný text" : u"text " + analysis::Quoted(text));
+std::u16string Heading(std::int32_t position, std::u16string_view text) {
+    return u"Kontrola odpovědi: " + TypeLine(*TypeAt(position)) + u", " +
+           (text.empty() ? u"prázdný text" : u"zadaný text " + analysis::Quoted(text));
 }
 
 std::u16string HexColumn(std::uint8_t value) {
@@ -63,11 +65,11 @@ std::u16string Summary(const teaching::TAnswerCheck& check) {
            u".";
 }
 
-std::u16string Diagnosis(TVariableKind kind, const teaching::TAnswerCheck& check) {
+std::u16string Diagnosis(std::int32_t position, const teaching::TAnswerCheck& check) {
     if (check.IsRight()) return {};
     if (check.Diagnosis.empty()) {
         std::u16string out = u"Žádná ze známých chyb tuto odpověď nedává. Liší se:\n";
-        for (const std::u16string& line : teaching::WrongFields(check, kind)) out += u"  " + line + u"\n";
+        for (const std::u16string& line : teaching::WrongFields(check, position)) out += u"  " + line + u"\n";
         return out;
     }
     std::u16string out = check.Diagnosis.size() == 1 ? u"Nejspíš: " + check.Diagnosis[0]->Name + u".\n"
@@ -79,16 +81,16 @@ std::u16string Diagnosis(TVariableKind kind, const teaching::TAnswerCheck& check
 
 }  // namespace
 
-std::string FormatCheck(TVariableKind kind, std::u16string_view text, const teaching::TAnswerCheck& check) {
-    std::u16string out = Heading(kind, text) + u"\n";
-    if (IsReferenceKind(kind) && check.Right.size() > kReferenceSize)
+std::string FormatCheck(std::int32_t position, std::u16string_view text, const teaching::TAnswerCheck& check) {
+    std::u16string out = Heading(position, text) + u"\n";
+    if (IsReferenceKind(*CatalogueEntryAt(position).Kind) && check.Right.size() > kReferenceSize)
         out += u"(u odkazu se kontroluje řetězec na haldě: hlavička řetězce, znaky a ukončovací nula)\n";
     for (std::size_t i = 0; i < check.ByteCount(); ++i) {
         out += ByteLine(check, i) + u"\n";
         if (check.WrongBits(i) != 0)
             out += std::u16string(Offset(i, check.ByteCount()).size(), u' ') + Carets(check.WrongBits(i)) + u"\n";
     }
-    out += Summary(check) + u"\n" + Diagnosis(kind, check);
+    out += Summary(check) + u"\n" + Diagnosis(position, check);
     if (!check.IsRight()) out += u"Správně: " + teaching::WindowBytes(check.Right) + u"\n";
     return Utf16ToUtf8(out);
 }

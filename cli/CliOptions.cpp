@@ -11,56 +11,57 @@ namespace bajty::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: bajty-cli [--separator C] [--codepage N] POSITION TEXT\n"
-    "       bajty-cli [--separator C] [--codepage N] --explain POSITION TEXT\n"
-    "       bajty-cli [--separator C] [--codepage N] --all TEXT\n"
-    "       bajty-cli [--separator C] [--codepage N] --batch\n"
-    "       bajty-cli [--separator C] --help\n"
+    "Použití: bajty-cli [--separator Z] [--codepage N] POZICE TEXT\n"
+    "         bajty-cli [--separator Z] [--codepage N] --explain POZICE TEXT\n"
+    "         bajty-cli [--separator Z] [--codepage N] --all TEXT\n"
+    "         bajty-cli [--separator Z] [--codepage N] --batch\n"
+    "         bajty-cli [--separator Z] --help\n"
     "\n"
-    "Shows how TEXT, stored in the type at list POSITION (0 to 22), lies in memory:\n"
-    "the pointer line, then one line per shown byte with its address, its bits and\n"
-    "its hexadecimal value, exactly as the window shows them. A position without a\n"
-    "type prints the list of positions and their kinds. For the two references to\n"
-    "heap strings (20 and 21) a last line shows the string the reference points at.\n"
+    "Ukáže, jak TEXT uložený do typu na pozici POZICE seznamu typů (0 až 22) leží\n"
+    "v paměti: řádek „Pointer ukazuje na adresu: $…“ a za ním jeden řádek na každý\n"
+    "zobrazený bajt s jeho adresou, bity a šestnáctkovou hodnotou, přesně jako okno.\n"
+    "Pozice bez typu vypíše seznam pozic a jejich typů. U odkazů na řetězce na haldě\n"
+    "(AnsiString 20 a UnicodeString 21) ukáže poslední řádek řetězec, na který odkaz\n"
+    "ukazuje.\n"
     "\n"
-    "  --explain       show the display, then a Czech analysis of the stored value:\n"
-    "                  for whole numbers the value read, the value stored as signed\n"
-    "                  and as unsigned and the high bits dropped; for real numbers\n"
-    "                  sign, exponent and bias, integer bit, fraction bits, class,\n"
-    "                  the exact decimal value stored, its exact error against the\n"
-    "                  text typed and the next smaller and larger values of the\n"
-    "                  layout; for the rounded and scaled integers the value before\n"
-    "                  rounding and how it was rounded; for the truth value and the\n"
-    "                  character which text was taken and why; for texts the heap\n"
-    "                  string with its bookkeeping, or the length byte and the cut.\n"
-    "                  Numbers are written with the decimal separator in force, so\n"
-    "                  that they can be typed back in.\n"
-    "                  Example: bajty-cli --separator , --explain 13 0,1\n"
-    "  --all           store TEXT in every kind of variable and print a table: kind,\n"
-    "                  layout, the bytes in address order, the value stored and\n"
-    "                  whether it is exact. Example: bajty-cli --separator , --all 0,1\n"
-    "  --batch         read requests from standard input, one a line: the position,\n"
-    "                  a tab, then the value text (the rest of the line, UTF-8).\n"
-    "                  Each request prints one line: the shown bytes in hex\n"
-    "                  (\"00 00 C0 3F\"), \"error: \" and the report's text, or \"none\".\n"
-    "                  An answer is always one line: where a report quotes a text,\n"
-    "                  the characters that end lines (CR, LF, VT, FF, U+0085, U+2028\n"
-    "                  and U+2029) are written as \\r, \\n, \\v, \\f, \\u0085, \\u2028\n"
-    "                  and \\u2029. A UTF-8 byte-order mark at the start of the input\n"
-    "                  is skipped. A request that memory runs out for, and a line\n"
-    "                  of more than 1 GiB, is answered \"error: Out of memory.\" and\n"
-    "                  the batch goes on. The answers made so far are written\n"
-    "                  whenever the input is waited for.\n"
-    "  --separator C   the decimal separator of real numbers (one character, not a\n"
-    "                  digit, a sign, E or e, $, the blank, the tab or a control\n"
-    "                  character); without it the user's regional settings give it.\n"
-    "  --codepage N    the ANSI code page of 8-bit texts (e.g. 1250, 1252, 932);\n"
-    "                  without it the user's language gives it.\n"
-    "  --help          this text.\n"
+    "  --explain       ukáže totéž a pod tím česky rozbor uložené hodnoty: u celých\n"
+    "                  čísel typ a jeho rozsah, zadané a přečtené číslo, zda leží\n"
+    "                  v rozsahu typu a co se uložilo; u reálných čísel znaménkový\n"
+    "                  bit, exponent a posun, skrytou jedničku, mantisu, druh čísla,\n"
+    "                  přesnou uloženou hodnotu (dlouhou nejdřív zaokrouhlenou),\n"
+    "                  její přesnou chybu proti zadanému číslu a nejbližší menší\n"
+    "                  a větší hodnotu typu; u Comp a Currency hodnotu před\n"
+    "                  zaokrouhlením a jak se zaokrouhlila; u Boolean a Char, který\n"
+    "                  text se vzal a proč; u řetězců řetězec na haldě s hlavičkou,\n"
+    "                  nebo bajt délky a zkrácení, a znaky, které kódová stránka\n"
+    "                  nemá. Čísla píše platným desetinným oddělovačem, aby je šlo\n"
+    "                  zadat zpět.\n"
+    "                  Příklad: bajty-cli --separator , --explain 13 0,1\n"
+    "  --all           uloží TEXT do všech typů seznamu a vypíše tabulku: typ, bajty\n"
+    "                  v pořadí adres, uloženou hodnotu a zda je přesná.\n"
+    "                  Příklad: bajty-cli --separator , --all 0,1\n"
+    "  --batch         čte požadavky ze standardního vstupu, jeden na řádek: pozici,\n"
+    "                  tabulátor a text hodnoty (zbytek řádku, UTF-8). Na každý\n"
+    "                  požadavek vypíše jeden řádek ve strojovém tvaru pro skripty:\n"
+    "                  zobrazené bajty šestnáctkově („00 00 C0 3F“), „error: “\n"
+    "                  a text hlášení, nebo „none“.\n"
+    "                  Odpověď je vždy jeden řádek: kde hlášení cituje text, zapíše\n"
+    "                  znaky, které končí řádek (CR, LF, VT, FF, U+0085, U+2028\n"
+    "                  a U+2029), jako \\r, \\n, \\v, \\f, \\u0085, \\u2028 a \\u2029.\n"
+    "                  Značku pořadí bajtů UTF-8 na začátku vstupu přeskočí. Na\n"
+    "                  požadavek, pro který dojde paměť, a na řádek delší než 1 GiB\n"
+    "                  odpoví „error: Out of memory.“ a pokračuje dál. Odpovědi\n"
+    "                  zapíše vždy, když čeká na další vstup.\n"
+    "  --separator Z   desetinný oddělovač reálných čísel (jeden znak; ne číslice,\n"
+    "                  znaménko, E ani e, $, mezera, tabulátor ani řídicí znak);\n"
+    "                  bez této volby ho určí regionální nastavení uživatele.\n"
+    "  --codepage N    kódová stránka 8bitových textů (například 1250, 1252, 932);\n"
+    "                  bez této volby ji určí jazyk uživatele.\n"
+    "  --help          tento text.\n"
     "\n"
-    "Exit status: 0 when shown, 1 when the value was refused, memory ran out or\n"
-    "standard input or output failed (with one line on standard error), 2 for a bad\n"
-    "command line.\n";
+    "Návratový kód: 0 po zobrazení; 1, když program hodnotu odmítl, došla paměť nebo\n"
+    "selhal standardní vstup či výstup (s jedním řádkem na standardním chybovém\n"
+    "výstupu); 2 pro chybný příkazový řádek.\n";
 
 std::string CodeOf(char16_t c) {
     char code[8];
@@ -68,7 +69,9 @@ std::string CodeOf(char16_t c) {
     return code;
 }
 
-std::string Quoted(char16_t c) { return "'" + Utf16ToUtf8(std::u16string(1, c)) + "'"; }
+std::string Quoted(char16_t c) { return "„" + Utf16ToUtf8(std::u16string(1, c)) + "“"; }
+
+std::string Quoted(const std::string& text) { return "„" + text + "“"; }
 
 bool IsControl(char16_t c) { return c < u' ' || (c >= 0x7F && c <= 0x9F); }
 
@@ -79,19 +82,19 @@ std::string Named(char16_t c) { return c == u' ' || IsControl(c) ? CodeOf(c) : Q
 
 std::string HelpText(char16_t separator, std::string_view origin) {
     const std::string shown = Utf16ToUtf8(std::u16string(1, separator));
-    return std::string(kUsage) + "\nDecimal separator in force: " + Quoted(separator) + " (" + CodeOf(separator) +
-           "), " + std::string(origin) + ".\nReal numbers are typed with it and the digits 0 to 9, as in 1" + shown +
-           "5.\nAnother one is given with --separator, e.g. bajty-cli --separator . 13 1.5\n";
+    return std::string(kUsage) + "\nPlatný desetinný oddělovač: " + Quoted(separator) + " (" + CodeOf(separator) +
+           "), " + std::string(origin) + ".\nReálná čísla se píší s ním a s číslicemi 0 až 9, například 1" + shown +
+           "5.\nJiný oddělovač nastaví --separator, například bajty-cli --separator . 13 1.5\n";
 }
 
 std::optional<std::string_view> WhyNoSeparator(char16_t c) {
-    if (c >= u'0' && c <= u'9') return "a digit";
-    if (c == u'+' || c == u'-') return "a sign";
-    if (c == u'E' || c == u'e') return "the letter of the exponent";
-    if (c == u'$') return "the mark of a hexadecimal number";
-    if (c == u' ') return "the blank, which is skipped around a number";
-    if (c == u'\t') return "the tab, which ends the position of a --batch request";
-    if (IsControl(c)) return "a control character";
+    if (c >= u'0' && c <= u'9') return "číslice";
+    if (c == u'+' || c == u'-') return "znaménko";
+    if (c == u'E' || c == u'e') return "písmeno exponentu";
+    if (c == u'$') return "značka šestnáctkového čísla";
+    if (c == u' ') return "mezera, kterou čtení kolem čísla přeskakuje";
+    if (c == u'\t') return "tabulátor, který v --batch odděluje pozici od textu";
+    if (IsControl(c)) return "řídicí znak";
     return std::nullopt;
 }
 
@@ -109,12 +112,11 @@ namespace {
 
 char16_t ParseSeparator(const std::string& argument) {
     const auto text = Utf8ToUtf16(argument);
-    if (!text || text->size() != 1)
-        throw TUsageError("--separator takes exactly one character, not '" + argument + "'");
+    if (!text || text->size() != 1) throw TUsageError("--separator chce právě jeden znak, ne " + Quoted(argument));
     // Such a separator would make numbers that read back as other numbers, or none at all.
     if (const auto why = WhyNoSeparator((*text)[0]))
-        throw TUsageError("--separator cannot be " + Named((*text)[0]) + " (" + std::string(*why) +
-                          "): numbers typed with it would read as other numbers or as none");
+        throw TUsageError("--separator nemůže být " + Named((*text)[0]) + " (" + std::string(*why) +
+                          "), čísla psaná s ním by se četla jako jiná čísla nebo vůbec");
     return (*text)[0];
 }
 
@@ -123,25 +125,25 @@ std::uint32_t ParseCodePage(const std::string& argument) {
     const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
     if (argument.empty() || error != std::errc() || end != argument.data() + argument.size() || value == 0 ||
         value > 65535)
-        throw TUsageError("--codepage takes a code page number, not '" + argument + "'");
+        throw TUsageError("--codepage chce číslo kódové stránky, ne " + Quoted(argument));
     return value;
 }
 
 const std::string& ValueOf(const std::vector<std::string>& arguments, std::size_t& i) {
-    if (i + 1 >= arguments.size()) throw TUsageError(arguments[i] + " needs a value");
+    if (i + 1 >= arguments.size()) throw TUsageError(arguments[i] + " chce hodnotu");
     return arguments[++i];
 }
 
 // --batch, --explain and --all each choose what the program does: only one of them.
 void SetMode(TCliOptions& options, TCliMode mode, const std::string& argument) {
     if (options.Mode != TCliMode::Show && options.Mode != mode)
-        throw TUsageError(argument + " cannot be combined with --batch, --explain or --all");
+        throw TUsageError(argument + " nejde spojit s další z voleb --batch, --explain a --all");
     options.Mode = mode;
 }
 
 std::u16string TextOperand(const std::string& operand) {
     const auto text = Utf8ToUtf16(operand);
-    if (!text) throw TUsageError("TEXT is not valid UTF-8");
+    if (!text) throw TUsageError("TEXT není platné UTF-8");
     return *text;
 }
 
@@ -171,7 +173,7 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--codepage") {
             options.CodePage = ParseCodePage(ValueOf(arguments, i));
         } else {
-            throw TUsageError("unknown option " + argument);
+            throw TUsageError("neznámá volba " + argument);
         }
     }
     // --help shows the separator that the other options set; it needs no operands.
@@ -181,17 +183,17 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     }
     if (options.Mode == TCliMode::Batch) {
         if (!operands.empty())
-            throw TUsageError("--batch reads its requests from standard input and takes no operands");
+            throw TUsageError("--batch čte požadavky ze standardního vstupu a další argumenty nebere");
         return options;
     }
     if (options.Mode == TCliMode::All) {
-        if (operands.size() != 1) throw TUsageError("--all takes one operand, the TEXT");
+        if (operands.size() != 1) throw TUsageError("--all chce jeden argument, TEXT");
         options.Text = TextOperand(operands[0]);
         return options;
     }
-    if (operands.size() != 2) throw TUsageError("expected POSITION and TEXT");
+    if (operands.size() != 2) throw TUsageError("je třeba zadat POZICI a TEXT");
     const auto position = ParsePosition(operands[0]);
-    if (!position) throw TUsageError("POSITION must be a whole number, not '" + operands[0] + "'");
+    if (!position) throw TUsageError("POZICE musí být celé číslo, ne " + Quoted(operands[0]));
     options.Position = *position;
     options.Text = TextOperand(operands[1]);
     return options;

@@ -36,11 +36,11 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 std::optional<std::int32_t> ParsePosition(std::string_view text);
 
 // The text of --help, closing with the decimal separator in force and where it comes from
-// ("from --separator", "from the regional settings (cs_CZ.UTF-8)").
+// ("z volby --separator", "z regionálního nastavení (cs_CZ.UTF-8)").
 std::string HelpText(char16_t separator, std::string_view origin);
 
-// Why a character cannot be the decimal separator (a digit, a sign, E or e, $, the blank, the
-// tab, a control character): with it, typed numbers would read as other numbers or as none.
+// Why a character cannot be the decimal separator, in Czech ("číslice", "znaménko", …): with
+// it, typed numbers would read as other numbers or as none.
 std::optional<std::string_view> WhyNoSeparator(char16_t c);
 
 }  // namespace bajty::cli

@@ -4,6 +4,8 @@
 #include "core/HexDigits.h"
 #include "core/LittleEndian.h"
 #include "core/Text.h"
+#include "core/TypeNames.h"
+#include "core/analysis/CzechText.h"
 
 namespace bajty::cli {
 namespace {
@@ -25,18 +27,18 @@ std::string FormatDisplay(const TMemoryView& view) {
 std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, const THeap& heap) {
     if (!IsReferenceKind(kind)) return {};
     const std::uint32_t address = LoadLittleEndian32(heap.Resolve(view.BlockAddress));
-    if (address == 0) return "Null reference: no string\n";
-    // The string's length lies in its bookkeeping, just ahead of the first element.
+    if (address == 0) return "Nulový odkaz (nil), řetězec nevznikl\n";
+    // The string's length lies in its header, just ahead of the first element.
     const std::uint8_t* first = heap.Resolve(address);
     const THeapStringHeader header = heap.StringHeader(address);
-    std::string out = "String at $" + Utf16ToUtf8(AddressText(address)) + ", " + std::to_string(header.Length) +
-                      (kind == vkWideRef ? " UTF-16 units:" : " bytes:");
+    const std::u16string length = kind == vkWideRef ? analysis::Counted(header.Length, u"kódová jednotka",
+                                                                        u"kódové jednotky", u"kódových jednotek") +
+                                                          u" UTF-16"
+                                                    : analysis::Bytes(header.Length);
     const std::size_t size = std::size_t{header.Length} * header.ElementSize;
-    for (std::size_t i = 0; i < size; ++i) {
-        out += ' ';
-        AppendHexByte(out, first[i]);
-    }
-    return out + "\n";
+    const std::u16string line = u"Řetězec na adrese " + analysis::AddressText(address) + u", " + length +
+                                (size == 0 ? u"" : u": " + analysis::HexBytes(first, size));
+    return Utf16ToUtf8(line) + "\n";
 }
 
 void AppendRowBytes(std::string& out, const TMemoryView& view) {
@@ -46,12 +48,18 @@ void AppendRowBytes(std::string& out, const TMemoryView& view) {
     }
 }
 
-std::string FormatCatalogue() {
-    std::string out = "This position has no type. The positions are:\n";
+std::string FormatCatalogue(std::int32_t position) {
+    const bool listed = static_cast<std::uint32_t>(position) < TypeCatalogue.size();
+    std::string out =
+        "Pozice " + std::to_string(position) +
+        (listed ? " jen odděluje skupiny seznamu typů a žádný typ nemá.\n"
+                : " v seznamu typů není (pozice jsou 0 až " + std::to_string(CataloguePositionCount - 1) + ").\n");
+    out += "Seznam typů:\n";
     for (const TCatalogueEntry& entry : TypeCatalogue) {
+        const auto type = TypeAt(entry.Position);
         out += std::to_string(entry.Position) + "\t";
-        out += entry.Kind ? std::string(KindName(*entry.Kind)) + "\t" + std::to_string(entry.StorageSize) + " B"
-                          : std::string("-");
+        out += type ? Utf16ToUtf8(type->Name) + " (" + std::to_string(entry.StorageSize) + " B)"
+                    : std::string("(odděluje skupiny)");
         out += "\n";
     }
     return out;

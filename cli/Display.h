@@ -1,6 +1,7 @@
 // What bajty-cli prints for one display, and for a position without a kind.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/MemoryView.h"
@@ -13,14 +14,16 @@ namespace bajty::cli {
 std::string FormatDisplay(const TMemoryView& view);
 
 // For the two reference kinds, the line below the rows that shows what the rows do not: the heap
-// string the reference points at, "String at $02A3B4C8, 4 bytes: 41 68 6F 6A" (UTF-16 units for
-// vkWideRef), or "Null reference: no string". Empty for every other kind.
+// string the reference points at, "Řetězec na adrese $02A3B4C8, 4 bajty: $41 $68 $6F $6A"
+// (UTF-16 code units for vkWideRef), or "Nulový odkaz (nil), řetězec nevznikl". Empty for
+// every other kind.
 std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, const THeap& heap);
 
 // The shown bytes as two-digit upper-case hex separated by single blanks.
 void AppendRowBytes(std::string& out, const TMemoryView& view);
 
-// The positions of the type list with their kinds, one a line.
-std::string FormatCatalogue();
+// For a position without a type: what the position is, then the positions of the type list
+// with their types, one a line.
+std::string FormatCatalogue(std::int32_t position);
 
 }  // namespace bajty::cli

@@ -25,7 +25,7 @@ void WaitFor(int descriptor, short events) {
 
 std::string TStreamError::Message() const {
     const char* what =
-        direction_ == TDirection::Read ? "cannot read standard input: " : "cannot write standard output: ";
+        direction_ == TDirection::Read ? "nelze číst standardní vstup: " : "nelze zapisovat na standardní výstup: ";
     return what + Utf16ToUtf8(rtl::SystemErrorDescription(error_));
 }
 

@@ -16,8 +16,8 @@ public:
     const char* what() const noexcept override { return "a read or write failed"; }
     TDirection Direction() const { return direction_; }
     int ErrorNumber() const { return error_; }
-    // "cannot write standard output: No space left on device", the system's description in the
-    // user's language.
+    // "nelze zapisovat na standardní výstup: Na zařízení není volné místo", the system's
+    // description in the user's language.
     std::string Message() const;
 
 private:

@@ -64,7 +64,7 @@ int RunCheck(const TTeachingOptions& options) {
                                             CodePageConversion};
     const teaching::TAnswerCheck check = teaching::CheckAnswer(right, given.Bytes, context);
     try {
-        WriteAll(STDOUT_FILENO, FormatCheck(*kind, options.Common.Text, check));
+        WriteAll(STDOUT_FILENO, FormatCheck(position, options.Common.Text, check));
         CloseOutput(STDOUT_FILENO);
     } catch (const TStreamError& error) {
         std::cerr << "bajty-cli: " << error.Message() << "\n";

@@ -46,13 +46,13 @@ int ShowOne(const cli::TCliOptions& options) {
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
         const auto view = ShowVariable(options.Position, options.Text, env);
         if (!view) {
-            Print(cli::FormatCatalogue());
+            Print(cli::FormatCatalogue(options.Position));
             return 0;
         }
         const auto kind = *CatalogueEntryAt(options.Position).Kind;
         Print(cli::FormatDisplay(*view) + cli::FormatReferencedString(kind, *view, env.Heap));
         if (options.Mode == cli::TCliMode::Explain)
-            Print("\n" + cli::FormatExplanation(kind, options.Text, *view, env));
+            Print("\n" + cli::FormatExplanation(options.Position, options.Text, *view, env));
         return 0;
     } catch (const Exception& error) {
         Complain(Utf16ToUtf8(ExceptionReportText(error.Message())) + "\n");
@@ -61,9 +61,9 @@ int ShowOne(const cli::TCliOptions& options) {
 }
 
 std::string SeparatorOrigin(const cli::TCliOptions& options) {
-    if (options.Separator) return "from --separator";
+    if (options.Separator) return "z volby --separator";
     const std::string locale = rtl::NumericLocaleName();
-    return locale.empty() ? "no regional settings being set" : "from the regional settings (" + locale + ")";
+    return locale.empty() ? "regionální nastavení není určeno" : "z regionálního nastavení (" + locale + ")";
 }
 
 int Run(const cli::TCliOptions& options) {
@@ -73,7 +73,9 @@ int Run(const cli::TCliOptions& options) {
         return 0;
     case cli::TCliMode::Batch: {
         if (cli::SameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
-            Complain("bajty-cli: standard input is standard output: the batch would read its own answers\n");
+            Complain(
+                "bajty-cli: standardní vstup je týž soubor jako standardní výstup, dávka by četla své vlastní "
+                "odpovědi\n");
             return 1;
         }
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
@@ -83,7 +85,7 @@ int Run(const cli::TCliOptions& options) {
         return 0;
     }
     case cli::TCliMode::All:
-        Print(cli::FormatAllKinds(options.Text, rtl::ProcessEnvironment()));
+        Print(cli::FormatAllTypes(options.Text, rtl::ProcessEnvironment()));
         return 0;
     case cli::TCliMode::Show:
     case cli::TCliMode::Explain:
@@ -97,8 +99,8 @@ void ReportStreamError(const cli::TStreamError& error) {
         Complain("bajty-cli: " + error.Message() + "\n");
     } catch (const std::bad_alloc&) {
         Complain(error.Direction() == cli::TStreamError::TDirection::Read
-                     ? "bajty-cli: cannot read standard input\n"
-                     : "bajty-cli: cannot write standard output\n");
+                     ? "bajty-cli: nelze číst standardní vstup\n"
+                     : "bajty-cli: nelze zapisovat na standardní výstup\n");
     }
 }
 
@@ -112,13 +114,13 @@ int main(int argc, char** argv) {
     try {
         options = cli::ParseCliOptions(arguments);
     } catch (const cli::TUsageError& error) {
-        Complain("bajty-cli: " + std::string(error.what()) + "\n(try bajty-cli --help)\n");
+        Complain("bajty-cli: " + std::string(error.what()) + "\n(nápověda: bajty-cli --help)\n");
         return 2;
     }
     if (options.Separator) rtl::SetDecimalSeparator(*options.Separator);
     if (options.CodePage) {
         if (!rtl::CodePageAvailable(*options.CodePage)) {
-            Complain("bajty-cli: code page " + std::to_string(*options.CodePage) + " is not available here\n");
+            Complain("bajty-cli: kódová stránka " + std::to_string(*options.CodePage) + " tu není k dispozici\n");
             return 2;
         }
         rtl::SetAnsiCodePage(*options.CodePage);

@@ -68,6 +68,11 @@ public:
     virtual ~TAnsiConversion() = default;
     // UTF-16 to the ANSI code page; never refuses a text (missing characters are replaced).
     virtual std::string FromUnicode(std::u16string_view text) const = 0;
+    // The code page's bytes back to UTF-16, so that what a stored text became can be compared
+    // with what was typed; never refuses bytes.
+    virtual std::u16string ToUnicode(std::string_view bytes) const = 0;
+    // The code page's number, as the system names it: 1250.
+    virtual std::uint32_t CodePage() const = 0;
 };
 
 // Everything a display depends on besides the position and the text.

@@ -45,7 +45,7 @@ struct TKindFacts {
     bool Signed;
     // The binary real layout, for vkFloat32, vkFloat48, vkFloat64 and vkFloat80; else none.
     const TRealFormat* RealFormat;
-    std::u16string_view LayoutName;  // in Czech: "IEEE 754 binary32", "6bajtový real", …
+    std::u16string_view LayoutName;  // in Czech: "reálné číslo, IEEE 754 binary32", …
 
     constexpr std::uint32_t WidthBits() const { return 8 * StorageSize; }
 };
@@ -55,21 +55,25 @@ inline constexpr std::uint32_t kReferenceSize = 4;
 
 // In the order of TVariableKind.
 inline constexpr std::array<TKindFacts, KindCount> kKindTable = {{
-    {vkBoolean, "vkBoolean", TKindFamily::TruthValue, 1, false, nullptr, u"pravdivostní hodnota"},
+    {vkBoolean, "vkBoolean", TKindFamily::TruthValue, 1, false, nullptr, u"logická hodnota"},
     {vkInt8, "vkInt8", TKindFamily::WholeNumber, 1, true, nullptr, u"celé číslo, 8 bitů"},
     {vkInt16, "vkInt16", TKindFamily::WholeNumber, 2, true, nullptr, u"celé číslo, 16 bitů"},
     {vkInt32, "vkInt32", TKindFamily::WholeNumber, 4, true, nullptr, u"celé číslo, 32 bitů"},
     {vkInt64, "vkInt64", TKindFamily::WholeNumber, 8, true, nullptr, u"celé číslo, 64 bitů"},
-    {vkFloat32, "vkFloat32", TKindFamily::RealNumber, 4, true, &kBinary32, u"IEEE 754 binary32"},
-    {vkFloat48, "vkFloat48", TKindFamily::RealNumber, 6, true, &kReal48, u"6bajtový real"},
-    {vkFloat64, "vkFloat64", TKindFamily::RealNumber, 8, true, &kBinary64, u"IEEE 754 binary64"},
-    {vkFloat80, "vkFloat80", TKindFamily::RealNumber, 10, true, &kExtended80, u"80bitový rozšířený (x87)"},
-    {vkRounded64, "vkRounded64", TKindFamily::RealNumber, 8, true, nullptr, u"64bitové celé, zaokrouhleno"},
-    {vkScaled64, "vkScaled64", TKindFamily::RealNumber, 8, true, nullptr, u"pevná řádová čárka, ×10000"},
-    {vkChar16, "vkChar16", TKindFamily::Character, 2, false, nullptr, u"znak UTF-16"},
-    {vkAnsiRef, "vkAnsiRef", TKindFamily::Text, kReferenceSize, false, nullptr, u"odkaz na řetězec ANSI"},
+    {vkFloat32, "vkFloat32", TKindFamily::RealNumber, 4, true, &kBinary32, u"reálné číslo, IEEE 754 binary32"},
+    {vkFloat48, "vkFloat48", TKindFamily::RealNumber, 6, true, &kReal48,
+     u"reálné číslo, starší 6bajtový formát (ne IEEE 754)"},
+    {vkFloat64, "vkFloat64", TKindFamily::RealNumber, 8, true, &kBinary64, u"reálné číslo, IEEE 754 binary64"},
+    {vkFloat80, "vkFloat80", TKindFamily::RealNumber, 10, true, &kExtended80, u"reálné číslo, 80bitový formát x87"},
+    {vkRounded64, "vkRounded64", TKindFamily::RealNumber, 8, true, nullptr,
+     u"reálné číslo zaokrouhlené na celé, 64bitové celé číslo se znaménkem"},
+    {vkScaled64, "vkScaled64", TKindFamily::RealNumber, 8, true, nullptr,
+     u"pevná řádová čárka, 64bitové celé číslo = hodnota × 10000"},
+    {vkChar16, "vkChar16", TKindFamily::Character, 2, false, nullptr, u"znak, kódová jednotka UTF-16"},
+    {vkAnsiRef, "vkAnsiRef", TKindFamily::Text, kReferenceSize, false, nullptr,
+     u"odkaz na řetězec v kódové stránce systému"},
     {vkWideRef, "vkWideRef", TKindFamily::Text, kReferenceSize, false, nullptr, u"odkaz na řetězec UTF-16"},
-    {vkShortText, "vkShortText", TKindFamily::Text, 256, false, nullptr, u"text s bajtem délky"},
+    {vkShortText, "vkShortText", TKindFamily::Text, 256, false, nullptr, u"řetězec s bajtem délky"},
 }};
 
 constexpr bool KindTableInKindOrder() {
@@ -88,7 +92,8 @@ constexpr const TKindFacts& KindFacts(TVariableKind kind) { return kKindTable[st
 // vkAnsiRef and vkWideRef: a reference to a heap string.
 constexpr bool IsReferenceKind(TVariableKind kind) { return kind == vkAnsiRef || kind == vkWideRef; }
 
-// The kind's name as the code spells it ("vkInt32"), for terminal output and tests.
+// The kind's name as the code spells it ("vkInt32"), for tests and diagnostics; the Czech texts
+// name the type the list position stands for (TypeNames.h).
 constexpr std::string_view KindName(TVariableKind kind) { return KindFacts(kind).Name; }
 
 }  // namespace bajty

@@ -7,6 +7,7 @@
 #include "core/MemoryView.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
+#include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/ValueAnalysis.h"
 #include "figures/Diagram.h"
@@ -18,12 +19,13 @@ namespace {
 constexpr double kPageWidth = 842;
 constexpr double kPageHeight = 595;
 constexpr double kMargin = 28;
-constexpr double kRowPitch = 31;
+constexpr double kRowPitch = 24.5;
 constexpr double kBoxWidth = 25;
-constexpr double kBoxHeight = 24;
+constexpr double kBoxHeight = 21;
+constexpr double kSliverTop = 11;  // the bits' slivers below the hex digits
 constexpr double kKindX = kMargin;
-constexpr double kLayoutX = kMargin + 78;
-constexpr double kBytesX = kMargin + 222;
+constexpr double kLayoutX = kMargin + 96;
+constexpr double kBytesX = kMargin + 236;
 constexpr double kValueX = kBytesX + 10 * kBoxWidth + 12;
 constexpr double kExactX = kPageWidth - kMargin - 30;
 constexpr double kSize = 8.5;
@@ -40,10 +42,10 @@ void DrawByteBox(TPage& page, double x, double y, std::uint8_t value, std::size_
         TFill fill;
         for (const TDiagramField& field : fields)
             if (number >= field.Low && number <= field.High) fill = FillOf(field.Role);
-        page.Add(TRectShape{x + (7 - bit) * sliver, y + 12, sliver, kBoxHeight - 12, fill});
+        page.Add(TRectShape{x + (7 - bit) * sliver, y + kSliverTop, sliver, kBoxHeight - kSliverTop, fill});
     }
     page.Add(TRectShape{x, y, kBoxWidth, kBoxHeight, std::nullopt, kGrey});
-    page.Add(TTextShape{x + kBoxWidth / 2, y + 9.5, U8(HexText(value).substr(2)), TFace::Mono, kSize, kBlack,
+    page.Add(TTextShape{x + kBoxWidth / 2, y + 8.5, U8(HexText(value).substr(2)), TFace::Mono, kSize, kBlack,
                         TAnchor::Middle});
 }
 
@@ -63,29 +65,31 @@ std::size_t ShownBytes(TVariableKind kind, const std::uint8_t* stored) {
     return KindFacts(kind).StorageSize;
 }
 
-void DrawKindRow(TPage& page, double y, TVariableKind kind, std::u16string_view text, const TEncodingEnvironment& env,
-                 const TTextMeasure& measure, std::vector<TLegendItem>& legend) {
-    page.Add(TTextShape{kKindX, y + 10, std::string(KindName(kind)), TFace::MonoBold, kSize, kBlack});
+void DrawTypeRow(TPage& page, double y, const TTypeFacts& type, std::u16string_view text,
+                 const TEncodingEnvironment& env, const TTextMeasure& measure, std::vector<TLegendItem>& legend) {
+    const std::u16string size = analysis::DecimalUnsigned(KindFacts(type.Kind).StorageSize);
+    page.Add(TTextShape{kKindX, y + 10, U8(std::u16string(type.Name) + u" (" + size + u" B)"), TFace::SansBold, kSize});
     const double layoutWidth = kBytesX - kLayoutX - 8;
     const std::vector<std::string> layout =
-        WrapText(U8(KindFacts(kind).LayoutName), TFace::Sans, kSize, layoutWidth, layoutWidth, measure);
-    for (std::size_t i = 0; i < layout.size(); ++i)
-        page.Add(TTextShape{kLayoutX, y + 10 + 11 * static_cast<double>(i), layout[i], TFace::Sans, kSize, kBlack});
+        WrapText(U8(TypeDescription(type)), TFace::Sans, kSize - 0.5, layoutWidth, layoutWidth, measure);
+    for (std::size_t i = 0; i < layout.size() && i < 2; ++i)
+        page.Add(TTextShape{kLayoutX, y + 10 + 10 * static_cast<double>(i), layout[i], TFace::Sans, kSize - 0.5});
     std::string value;
     std::string exact = "—";
     try {
-        const auto view = ShowVariable(FirstPositionOf(kind), text, env);
+        const auto view = ShowVariable(type.Position, text, env);
         const std::uint8_t* stored = env.Heap.Resolve(view->BlockAddress);
-        const std::size_t shown = ShownBytes(kind, stored);
-        const std::vector<TDiagramField> fields = FieldsOfVariable(kind, stored, static_cast<std::uint32_t>(shown));
+        const std::size_t shown = ShownBytes(type.Kind, stored);
+        const std::vector<TDiagramField> fields =
+            FieldsOfVariable(type.Kind, stored, static_cast<std::uint32_t>(shown));
         for (const TDiagramField& field : fields) Remember(legend, field);
         for (std::size_t i = 0; i < shown; ++i)
             DrawByteBox(page, kBytesX + kBoxWidth * static_cast<double>(i), y, stored[i], i, fields);
-        const TValueAnalysis analysis = AnalyseValue(kind, text, stored, env);
+        const TValueAnalysis analysis = AnalyseValue(type.Position, text, stored, env);
         value = U8(analysis.StoredValue);
         if (analysis.Exact) exact = *analysis.Exact ? "ano" : "ne";
     } catch (const Exception& error) {
-        value = "chyba: " + U8(ExceptionReportText(error.Message()));
+        value = "hlášení " + U8(analysis::Quoted(error.Message()));
         page.Add(TTextShape{kBytesX, y + 10, "—", TFace::Sans, kSize, kGrey});
     }
     const double width = kExactX - kValueX - 10;
@@ -95,8 +99,8 @@ void DrawKindRow(TPage& page, double y, TVariableKind kind, std::u16string_view 
         lines[1] += "…";
     }
     for (std::size_t i = 0; i < lines.size(); ++i)
-        page.Add(TTextShape{kValueX, y + 10 + 11 * static_cast<double>(i), lines[i], TFace::Mono, kSize - 0.5, kBlack});
-    page.Add(TTextShape{kExactX, y + 10, exact, TFace::Sans, kSize, kBlack});
+        page.Add(TTextShape{kValueX, y + 10 + 10 * static_cast<double>(i), lines[i], TFace::Mono, kSize - 0.5});
+    page.Add(TTextShape{kExactX, y + 10, exact, TFace::Sans, kSize});
 }
 
 void DrawLegend(TPage& page, double y, const std::vector<TLegendItem>& legend, const TTextMeasure& measure) {
@@ -119,8 +123,9 @@ TPage AllKindsPage(std::u16string_view text, const TEncodingEnvironment& env, co
     TPage page{kPageWidth, kPageHeight, {}};
     const std::u16string shown = text.empty() ? u"Prázdný text" : u"Text " + analysis::Quoted(text);
     page.Add(TTextShape{kMargin, kMargin + 12,
-                        U8(shown + u" ve všech druzích proměnných (desetinný oddělovač " +
-                           analysis::Quoted(std::u16string(1, env.DecimalSeparator)) + u")"),
+                        U8(shown + u" ve všech typech proměnných (desetinný oddělovač " +
+                           analysis::Quoted(std::u16string(1, env.DecimalSeparator)) + u", kódová stránka " +
+                           analysis::DecimalUnsigned(env.Ansi.CodePage()) + u")"),
                         TFace::SansBold, 13, kBlack});
     const double headingY = kMargin + 34;
     for (const auto& [x, heading] : {std::pair{kKindX, "Druh"},
@@ -132,8 +137,11 @@ TPage AllKindsPage(std::u16string_view text, const TEncodingEnvironment& env, co
     page.Add(TLineShape{{{kMargin, headingY + 4}, {kPageWidth - kMargin, headingY + 4}}, kGrey, 0.5});
     std::vector<TLegendItem> legend;
     double y = headingY + 10;
-    for (int kind = 0; kind < KindCount; ++kind, y += kRowPitch)
-        DrawKindRow(page, y, static_cast<TVariableKind>(kind), text, env, measure, legend);
+    for (const auto& type : TypeNames) {
+        if (!type) continue;
+        DrawTypeRow(page, y, *type, text, env, measure, legend);
+        y += kRowPitch;
+    }
     DrawLegend(page, y + 4, legend, measure);
     return page;
 }

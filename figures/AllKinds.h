@@ -1,5 +1,5 @@
-// One page comparing a text stored in every kind: the bytes of each with their fields
-// patterned, the value stored and whether it is exact.
+// One page comparing a text stored in every type of the list: the bytes of each with their
+// fields patterned, the value stored and whether it is exact.
 #pragma once
 
 #include <string_view>

@@ -5,6 +5,7 @@
 
 #include "core/LittleEndian.h"
 #include "core/Text.h"
+#include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/RowFieldNames.h"
 #include "figures/TextWrap.h"
@@ -177,15 +178,14 @@ TDiagramContent DiagramContentOf(TVariableKind kind, std::int32_t position, std:
         const std::uint32_t address = LoadLittleEndian32(stored);
         if (address != 0) content.HeapString = HeapStringBlock(kind, address, env.Heap);
     }
-    content.Caption = CaptionOf(AnalyseValue(kind, text, stored, env), text);
+    content.Caption = CaptionOf(AnalyseValue(position, text, stored, env), text);
     return content;
 }
 
 std::string DiagramTitle(const TDiagramContent& content) {
-    const TKindFacts& facts = KindFacts(content.Kind);
     const std::u16string text = content.Text.empty() ? u"Prázdný text" : analysis::Quoted(content.Text);
-    return U8(text + u" v proměnné " + analysis::Widen(facts.Name) + u" (" + std::u16string(facts.LayoutName) + u", " +
-              analysis::Bytes(facts.StorageSize) + u"), pozice " + analysis::Decimal(content.Position));
+    return U8(text + u" v proměnné typu " + TypeLine(*TypeAt(content.Position)) + u"; pozice " +
+              analysis::Decimal(content.Position));
 }
 
 namespace {

@@ -172,7 +172,7 @@ TExplained Explain(const TWorksheetItem& item, const teaching::TWorksheetEngine&
     const auto view = ShowVariable(position, item.Answer.DiagramText, engine.Env);
     TExplained explained{DiagramContentOf(kind, position, item.Answer.DiagramText, *view, engine.Env), {}};
     const TValueAnalysis analysis =
-        AnalyseValue(kind, item.Answer.DiagramText, engine.Env.Heap.Resolve(view->BlockAddress), engine.Env);
+        AnalyseValue(position, item.Answer.DiagramText, engine.Env.Heap.Resolve(view->BlockAddress), engine.Env);
     const auto inCaption = [&](const TAnalysisLine& line) {
         for (const TAnalysisLine& shown : explained.Content.Caption)
             if (shown.Label == line.Label) return true;

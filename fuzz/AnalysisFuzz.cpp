@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::copy_n(data + 1, std::min<std::size_t>(size - 1, layout.Size), bytes.begin());
     CheckValue(layout, bajty::analysis::DecodeReal(layout, bytes.data()));
     // The whole analysis must hold for any pattern too, whatever text came with it.
-    (void)bajty::analysis::AnalyseBinaryReal(kind, u"0,1", bytes.data(), u',', bytes.data());
+    const auto type = bajty::TypeAt(bajty::FirstPositionOf(kind));
+    (void)bajty::analysis::AnalyseBinaryReal(*type, u"0,1", bytes.data(), u',', bytes.data());
     return 0;
 }

@@ -45,15 +45,16 @@ void ApplyMemoryView(const TMemoryView& view) {
     if (!RowsExist()) return;
     // A view has at most ten rows; the eleventh row of controls is never shown.
     const int rowCount = std::min(static_cast<int>(view.Rows.size()), RowControlCount);
-    // The view is the one of the list's position; its kind names the fields of each row.
-    const auto kind = CatalogueEntryAt(Form1->ComboBox1->ItemIndex()).Kind;
+    // The view is the one of the list's position; its type names the fields of each row.
+    const std::int32_t position = Form1->ComboBox1->ItemIndex();
+    const bool typed = TypeAt(position).has_value();
     for (int i = 0; i < rowCount; ++i) {
         PointerLabel->SetVisible(true);
         AddressLabels[i]->SetVisible(true);
         BitsEdits[i]->SetVisible(true);
         HexEdits[i]->SetVisible(true);
         AddressLabels[i]->SetCaption(view.Rows[i].AddressText);
-        const std::u16string hint = kind ? RowFieldNames(*kind, view.Rows[i].Offset) : std::u16string();
+        const std::u16string hint = typed ? RowFieldNames(position, view.Rows[i].Offset) : std::u16string();
         AddressLabels[i]->SetHint(hint);
         BitsEdits[i]->SetHint(hint);
         HexEdits[i]->SetHint(hint);

@@ -20,6 +20,11 @@ std::u16string Counted(std::uint64_t count, std::u16string_view one, std::u16str
 std::u16string Bytes(std::uint64_t count) { return Counted(count, u"bajt", u"bajty", u"bajtů"); }
 std::u16string Bits(std::uint64_t count) { return Counted(count, u"bit", u"bity", u"bitů"); }
 
+std::u16string Capitalized(std::u16string text) {
+    if (!text.empty() && text[0] >= u'a' && text[0] <= u'z') text[0] = static_cast<char16_t>(text[0] - u'a' + u'A');
+    return text;
+}
+
 std::u16string Quoted(std::u16string_view text) { return u"„" + std::u16string(text) + u"“"; }
 
 std::u16string Widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
@@ -30,10 +35,25 @@ std::u16string HexBytes(const std::uint8_t* bytes, std::size_t count) {
     std::u16string out;
     for (std::size_t i = 0; i < count; ++i) {
         if (i != 0) out += u' ';
-        out += HexDigit(bytes[i] >> 4);
-        out += HexDigit(bytes[i]);
+        out += HexNumber(bytes[i]);
     }
     return out;
+}
+
+std::u16string HexNumber(std::uint64_t value) {
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), HexDigit(value));
+        value >>= 4;
+    } while (value != 0);
+    return u"$" + digits;
+}
+
+std::u16string AddressText(std::uint32_t address) { return u"$" + HexDigits(address, 8); }
+
+std::u16string ByteRun(std::uint64_t first, std::uint64_t last) {
+    if (first == last) return u"bajt " + DecimalUnsigned(first);
+    return u"bajty " + DecimalUnsigned(first) + u" až " + DecimalUnsigned(last);
 }
 
 std::u16string HexDigits(std::uint64_t value, unsigned digits) {
@@ -59,5 +79,14 @@ std::u16string BinaryGroups(std::uint64_t value, unsigned bits) {
 }
 
 std::u16string CodeUnitName(char16_t unit) { return u"U+" + HexDigits(unit, 4); }
+
+std::u16string ShownCharacter(char32_t character) {
+    const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F);
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    if (control || surrogate || character == 0xFEFF) return u"U+" + HexDigits(character, character > 0xFFFF ? 5 : 4);
+    if (character <= 0xFFFF) return std::u16string(1, static_cast<char16_t>(character));
+    const char32_t above = character - 0x10000;
+    return {static_cast<char16_t>(0xD800 + (above >> 10)), static_cast<char16_t>(0xDC00 + (above & 0x3FF))};
+}
 
 }  // namespace bajty::analysis

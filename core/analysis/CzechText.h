@@ -15,6 +15,9 @@ std::u16string Counted(std::uint64_t count, std::u16string_view one, std::u16str
 std::u16string Bytes(std::uint64_t count);
 std::u16string Bits(std::uint64_t count);
 
+// The text with its first letter in upper case, for a label: "Bajty 4 až 9".
+std::u16string Capitalized(std::u16string text);
+
 // A text in Czech quotation marks: „Ahoj“.
 std::u16string Quoted(std::u16string_view text);
 
@@ -23,15 +26,24 @@ std::u16string Widen(std::string_view ascii);
 std::u16string Decimal(std::int64_t value);
 std::u16string DecimalUnsigned(std::uint64_t value);
 
-// Bytes as "30 2C 31": two upper-case hex digits each, blanks between.
+// Bytes as the window writes them, in address order: "$0 $0 $C0 $3F".
 std::u16string HexBytes(const std::uint8_t* bytes, std::size_t count);
+// A number as one hexadecimal number, without leading zeros: "$3E8".
+std::u16string HexNumber(std::uint64_t value);
 // A number as upper-case hex digits, zero-filled to `digits`.
 std::u16string HexDigits(std::uint64_t value, unsigned digits);
+// An address as the pointer line writes it: "$02A3B4C8".
+std::u16string AddressText(std::uint32_t address);
+// "bajt 3", or "bajty 1 až 3" for a run.
+std::u16string ByteRun(std::uint64_t first, std::uint64_t last);
 // The low `bits` bits of value, most significant first, a blank after every 8 counted from the right.
 std::u16string BinaryGroups(std::uint64_t value, unsigned bits);
 // The same without blanks.
 std::u16string Binary(std::uint64_t value, unsigned bits);
 // "U+010D".
 std::u16string CodeUnitName(char16_t unit);
+// A character as a text shows it: the character itself, or "U+0009" where it cannot be shown
+// (a control character, a lone surrogate).
+std::u16string ShownCharacter(char32_t character);
 
 }  // namespace bajty::analysis

@@ -2,6 +2,7 @@
 #include "core/analysis/ExactDecimal.h"
 
 #include <cassert>
+#include <cstdint>
 
 #include "core/analysis/CzechText.h"
 
@@ -11,6 +12,9 @@ namespace {
 // Fixed notation while the leading digit's power of ten lies in this range.
 constexpr long kFixedLowest = -25;
 constexpr long kFixedHighest = 40;
+// The same for a short, rounded value: a pupil reads 3,4E38 better than 39 digits.
+constexpr long kShortFixedLowest = -7;
+constexpr long kShortFixedHighest = 15;
 
 mpz_class PowerOfTen(unsigned long exponent) {
     mpz_class result;
@@ -33,11 +37,12 @@ struct TDigits {
     long LeadExponent = 0;
 };
 
-std::u16string Notation(const TDigits& d, char16_t separator) {
+std::u16string Notation(const TDigits& d, char16_t separator, long fixedLowest = kFixedLowest,
+                        long fixedHighest = kFixedHighest) {
     std::u16string out = d.Negative ? u"-" : u"";
     const std::u16string s = Widen(d.Significant);
     const long count = static_cast<long>(s.size());
-    if (d.LeadExponent >= kFixedLowest && d.LeadExponent <= kFixedHighest) {
+    if (d.LeadExponent >= fixedLowest && d.LeadExponent <= fixedHighest) {
         const long before = d.LeadExponent + 1;  // digits before the separator
         if (before <= 0) return out + u"0" + separator + std::u16string(static_cast<std::size_t>(-before), u'0') + s;
         if (before >= count) return out + s + std::u16string(static_cast<std::size_t>(before - count), u'0');
@@ -116,8 +121,16 @@ std::u16string ExactDecimalText(const mpq_class& value, char16_t separator, std:
            Counted(all, u"platnou číslici", u"platné číslice", u"platných číslic") + u")";
 }
 
-std::u16string ApproximateText(const mpq_class& value, char16_t separator, unsigned digits) {
-    if (sgn(value) == 0) return u"0";
+namespace {
+
+// The value rounded to `digits` significant digits, halves away from zero (only the shown
+// digits matter here); Exact says whether nothing was lost. value is not zero.
+struct TRounded {
+    TDigits Digits;
+    bool Exact = false;
+};
+
+TRounded RoundedDigits(const mpq_class& value, unsigned digits) {
     if (digits == 0) digits = 1;
     const mpq_class magnitude = abs(value);
     // First guess of the leading power from the digit counts, then corrected.
@@ -134,7 +147,6 @@ std::u16string ApproximateText(const mpq_class& value, char16_t separator, unsig
         scaled /= 10;
         ++lead;
     }
-    // Halves away from zero: only the shown digits matter here.
     mpz_class rounded = (scaled.get_num() * 2 + scaled.get_den()) / (scaled.get_den() * 2);
     if (rounded == high.get_num()) {
         rounded /= 10;
@@ -143,8 +155,26 @@ std::u16string ApproximateText(const mpq_class& value, char16_t separator, unsig
     const bool exact = mpq_class(rounded) == scaled;
     std::string text = rounded.get_str();
     while (text.size() > 1 && text.back() == '0') text.pop_back();
-    const std::u16string shown = Notation({sgn(value) < 0, text, lead}, separator);
-    return exact ? shown : u"≈ " + shown;
+    return {{sgn(value) < 0, text, lead}, exact};
+}
+
+}  // namespace
+
+std::u16string ApproximateText(const mpq_class& value, char16_t separator, unsigned digits) {
+    if (sgn(value) == 0) return u"0";
+    const TRounded rounded = RoundedDigits(value, digits);
+    const std::u16string shown = Notation(rounded.Digits, separator);
+    return rounded.Exact ? shown : u"≈ " + shown;
+}
+
+std::u16string RoundedDecimalText(const mpq_class& value, char16_t separator, unsigned digits) {
+    if (sgn(value) == 0) return u"0";
+    return Notation(RoundedDigits(value, digits).Digits, separator, kShortFixedLowest, kShortFixedHighest);
+}
+
+std::size_t SignificantDigits(const mpq_class& value) {
+    if (sgn(value) == 0 || !IsTerminatingDecimal(value)) return sgn(value) == 0 ? 1 : SIZE_MAX;
+    return TerminatingDigits(value).Significant.size();
 }
 
 }  // namespace bajty::analysis

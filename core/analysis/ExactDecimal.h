@@ -40,6 +40,15 @@ std::u16string ExactDecimalText(const mpq_class& value, char16_t separator, std:
 // The value rounded to `digits` significant digits (at least 1), prefixed by "≈ " unless exact.
 std::u16string ApproximateText(const mpq_class& value, char16_t separator, unsigned digits);
 
+// The value rounded to `digits` significant digits, halves away from zero, without a mark:
+// fixed notation while its first digit weighs 10^-7 to 10^15 (0,1000000015), else scientific
+// (3,402823466E38), so that a pupil can take it in at a glance.
+std::u16string RoundedDecimalText(const mpq_class& value, char16_t separator, unsigned digits);
+
+// The significant digits of the exact decimal notation (1 for zero); SIZE_MAX for a value
+// without a finite decimal expansion.
+std::size_t SignificantDigits(const mpq_class& value);
+
 // 2^exponent as an exact rational, for any sign of the exponent.
 mpq_class PowerOfTwo(long exponent);
 

@@ -3,24 +3,25 @@
 #include "core/analysis/AnalysisFamilies.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/ExactDecimal.h"
+#include "core/analysis/NumberLines.h"
 #include "core/analysis/RealLayouts.h"
 
 namespace bajty::analysis {
 namespace {
 
-// Digits kept in the table of all kinds; the analysis itself shows far more.
+// Digits kept in the table of all types; longer values are rounded there.
 constexpr std::size_t kTableDigits = 70;
 
 std::u16string ClassName(const TRealFields& f) {
     switch (f.Class) {
     case TRealClass::Zero:
-        return f.Negative ? u"nula (záporná)" : u"nula";
+        return f.Negative ? u"záporná nula" : u"nula";
     case TRealClass::Denormal:
         return u"denormalizované číslo";
     case TRealClass::Normal:
         return u"normalizované číslo";
     case TRealClass::Unnormal:
-        return u"nenormalizované číslo (jednotka x87 je jako operand odmítne)";
+        return u"nenormalizované číslo, jednotka x87 ho jako operand odmítne";
     case TRealClass::Infinity:
         return f.Negative ? u"záporné nekonečno" : u"kladné nekonečno";
     case TRealClass::NaN:
@@ -29,132 +30,225 @@ std::u16string ClassName(const TRealFields& f) {
     return u"";
 }
 
-std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
-    std::u16string out = u"uloženo " + DecimalUnsigned(f.StoredExponent) + u" (" +
-                         Binary(f.StoredExponent, layout.Exponent.Bits) + u"), posun " + Decimal(layout.Bias);
+std::u16string SignText(const TRealFields& f) {
+    const std::u16string bit = f.Negative ? u"1" : u"0";
     switch (f.Class) {
     case TRealClass::Zero:
-        return out + (&layout == &kReal48 ? u"; exponent 0 znamená nulu, ostatní bajty se nečtou"
-                                          : u"; s nulovým zlomkem je to nula");
-    case TRealClass::Denormal:
-        return out + u"; nulový exponent znamená denormalizované číslo, skutečný exponent je 1 - " +
-               Decimal(layout.Bias) + u" = " + Decimal(f.UnbiasedExponent);
+        return bit + (f.Negative ? u" (záporná nula)" : u" (kladná nula)");
     case TRealClass::Infinity:
+        return bit + (f.Negative ? u" (záporné nekonečno)" : u" (kladné nekonečno)");
     case TRealClass::NaN:
-        return out + u"; samé jedničky jsou vyhrazeny pro nekonečno a NaN";
+        return bit + u" (u NaN nemá znaménko význam)";
     default:
-        return out + u", skutečný exponent " + DecimalUnsigned(f.StoredExponent) + u" - " + Decimal(layout.Bias) +
-               u" = " + Decimal(f.UnbiasedExponent);
+        return bit + (f.Negative ? u" (záporné číslo)" : u" (kladné číslo)");
     }
 }
 
-std::u16string IntegerBitText(const TRealFormat& layout, const TRealFields& f) {
-    const std::u16string bit = f.IntegerBit ? u"1" : u"0";
-    if (layout.ExplicitIntegerBit())
-        return bit + u", uložený (bit " + DecimalUnsigned(layout.IntegerBit.Low % 8) + u" bajtu " +
-               DecimalUnsigned(layout.IntegerBit.Low / 8) + u": tento formát celočíselný bit ukládá)";
-    if (f.Class == TRealClass::Zero) return bit + u", skrytý (neukládá se)";
-    if (f.Class == TRealClass::Denormal) return bit + u", skrytý (neukládá se; u denormalizovaných čísel je 0)";
-    return bit + u", skrytý (neukládá se; u normalizovaných čísel je vždy 1)";
+std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
+    const std::u16string stored =
+        u"uložený " + DecimalUnsigned(f.StoredExponent) + u" (" + Binary(f.StoredExponent, layout.Exponent.Bits) + u")";
+    const std::u16string bias = Decimal(layout.Bias);
+    switch (f.Class) {
+    case TRealClass::Zero:
+        return stored + (&layout == &kReal48 ? u" znamená nulu, ostatní bajty se nečtou"
+                                             : u" a mantisa ze samých nul znamenají nulu");
+    case TRealClass::Denormal:
+        return stored + u" znamená denormalizované číslo; skutečný exponent je pak 1 - posun = 1 - " + bias + u" = " +
+               Decimal(f.UnbiasedExponent);
+    case TRealClass::Infinity:
+    case TRealClass::NaN:
+        return stored + u"; exponent ze samých jedniček znamená nekonečno nebo NaN";
+    default:
+        return stored + u", posun (bias) " + bias + u", skutečný exponent " + DecimalUnsigned(f.StoredExponent) +
+               u" - " + bias + u" = " + Decimal(f.UnbiasedExponent);
+    }
 }
 
-// +1,10011001100110011001101 (dvojkově) × 2^-4
+// The hidden bit of Single, Double and Real48, or Extended's explicit one.
+TAnalysisLine IntegerBitLine(const TRealFormat& layout, const TRealFields& f) {
+    const std::u16string bit = f.IntegerBit ? u"1" : u"0";
+    if (layout.ExplicitIntegerBit()) {
+        const std::u16string_view why = f.Class == TRealClass::Zero       ? u"nula ji má 0"
+                                        : f.Class == TRealClass::Denormal ? u"denormalizované číslo ji má 0"
+                                        : f.Class == TRealClass::Unnormal ? u"u normalizovaného čísla by byla 1"
+                                                                          : u"normalizované číslo ji má vždy 1";
+        return {u"Explicitní jednička (bit celé části)",
+                bit + u", uložená jako bit " + DecimalUnsigned(layout.IntegerBit.Low % 8) + u" bajtu " +
+                    DecimalUnsigned(layout.IntegerBit.Low / 8) + u" (" + std::u16string(why) + u")"};
+    }
+    const std::u16string_view why = f.Class == TRealClass::Zero       ? u"; nula ji nemá"
+                                    : f.Class == TRealClass::Denormal ? u"; denormalizované číslo ji nemá"
+                                                                      : u"; normalizované číslo ji má vždy";
+    return {u"Skrytá jednička", bit + u" (neukládá se" + std::u16string(why) + u")"};
+}
+
+TAnalysisLine FractionLine(const TRealFormat& layout, const TRealFields& f) {
+    const std::u16string label = layout.ExplicitIntegerBit() ? u"Mantisa" : u"Mantisa bez skryté jedničky";
+    return {label + u" (" + Bits(layout.Fraction.Bits) + u")", Binary(f.Fraction, layout.Fraction.Bits)};
+}
+
+// "0 | 01111011 | 10011001100110011001101 = $3DCCCCCD", the fields from the top bit down as
+// the help text writes them, then the whole layout as one number.
+TAnalysisLine FieldsLine(const TRealFormat& layout, const TRealFields& f, const std::uint8_t* stored) {
+    const std::u16string sign = f.Negative ? u"1" : u"0";
+    const std::u16string exponent = Binary(f.StoredExponent, layout.Exponent.Bits);
+    const std::u16string fraction = Binary(f.Fraction, layout.Fraction.Bits);
+    std::u16string label;
+    std::u16string fields;
+    if (&layout == &kReal48) {
+        label = u"Pole (znaménko | mantisa | exponent)";
+        fields = sign + u" | " + fraction + u" | " + exponent;
+    } else if (layout.ExplicitIntegerBit()) {
+        label = u"Pole (znaménko | exponent | jednička | mantisa)";
+        fields = sign + u" | " + exponent + u" | " + (f.IntegerBit ? u"1" : u"0") + u" | " + fraction;
+    } else {
+        label = u"Pole (znaménko | exponent | mantisa)";
+        fields = sign + u" | " + exponent + u" | " + fraction;
+    }
+    std::u16string number;
+    for (unsigned i = layout.Size; i-- > 0;) number += HexDigits(stored[i], 2);
+    const std::size_t first = std::min(number.find_first_not_of(u'0'), number.size() - 1);
+    return {label, fields + u" = $" + number.substr(first)};
+}
+
+// 1,10011001100110011001101 (dvojkově) × 2^-4
 std::u16string BinaryForm(const TRealFormat& layout, const TRealFields& f, char16_t separator) {
     std::u16string fraction = Binary(f.Fraction, layout.Fraction.Bits);
     while (fraction.size() > 1 && fraction.back() == u'0') fraction.pop_back();
-    return std::u16string(f.Negative ? u"-" : u"+") + (f.IntegerBit ? u"1" : u"0") + separator + fraction +
+    return std::u16string(f.Negative ? u"-" : u"") + (f.IntegerBit ? u"1" : u"0") + separator + fraction +
            u" (dvojkově) × 2^" + Decimal(f.UnbiasedExponent);
 }
 
-std::u16string ValueText(const TRealFields& f, char16_t separator, std::size_t digits) {
+std::u16string ValueText(const TRealFormat& layout, const TRealFields& f, char16_t separator) {
     if (f.Class == TRealClass::Zero) return f.Negative ? u"-0" : u"0";
-    return ExactDecimalText(f.Value, separator, digits);
+    if (SignificantDigits(f.Value) <= kTableDigits) return ExactDecimalText(f.Value, separator);
+    return ShortNumber(f.Value, separator, false, DistinguishingDigits(layout));
 }
 
-std::u16string Difference(const mpq_class& stored, const mpq_class& typed, char16_t separator) {
-    const mpq_class difference = stored - typed;
-    if (sgn(difference) == 0) return u"0, uložená hodnota je přesně zadané číslo";
-    return (sgn(difference) > 0 ? u"+" : u"") + ExactDecimalText(difference, separator) +
-           (sgn(difference) > 0 ? u" (uloženo je víc, než bylo zadáno)" : u" (uloženo je méně, než bylo zadáno)");
+TNumberStyle ValueStyle(const TRealFormat& layout) { return {false, {}, DistinguishingDigits(layout)}; }
+
+void AddStoredValue(TValueAnalysis& a, const TRealFormat& layout, const TRealFields& f, char16_t separator) {
+    if (f.Class == TRealClass::Zero) {
+        a.Lines.push_back({u"Uložená hodnota", f.Negative ? u"-0 (záporná nula)" : u"0", TLineRole::Stored});
+        return;
+    }
+    AddNumberLines(a.Lines, u"Uložená hodnota", f.Value, separator, ValueStyle(layout), {}, TLineRole::Stored);
 }
 
-std::u16string NeighbourText(const std::optional<mpq_class>& value, char16_t separator, bool larger) {
-    if (!value)
-        return larger ? u"žádná, větší konečnou hodnotu formát nemá" : u"žádná, menší konečnou hodnotu formát nemá";
-    return ExactDecimalText(*value, separator);
+void AddNeighbour(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout,
+                  const std::optional<mpq_class>& value, char16_t separator, bool larger) {
+    const std::u16string label =
+        (larger ? u"Nejbližší větší hodnota typu " : u"Nejbližší menší hodnota typu ") + std::u16string(type.Name);
+    if (!value) {
+        a.Lines.push_back(
+            {label, larger ? u"žádná, větší konečnou hodnotu typ nemá" : u"žádná, menší konečnou hodnotu typ nemá"});
+        return;
+    }
+    AddNumberLines(a.Lines, label, *value, separator, ValueStyle(layout));
+}
+
+// The largest value and the smallest positive ones, rounded.
+std::u16string RangeText(const TTypeFacts& type, const TRealFormat& layout, char16_t separator) {
+    const std::u16string negative = u"; záporné hodnoty stejně se znaménkem minus";
+    const std::u16string largest = u"největší hodnota " + ShortNumber(LargestFinite(layout), separator);
+    if (!layout.HasDenormals)
+        return largest + u", nejmenší kladná " + ShortNumber(SmallestPositive(layout), separator) +
+               u" (denormalizovaná čísla " + std::u16string(type.Name) + u" nemá)" + negative;
+    return largest + u", nejmenší kladná normalizovaná " + ShortNumber(PowerOfTwo(1 - layout.Bias), separator) +
+           u", nejmenší kladná denormalizovaná " + ShortNumber(SmallestPositive(layout), separator) + negative;
 }
 
 // Where the stored value is not the layout's value nearest to the typed number, says why:
 // the reading rounds after every digit and power of ten, and the narrower layouts round
 // that 80-bit value once more.
-void AddNearestLine(TValueAnalysis& a, const TRealFormat& layout, const TRealFields& f, const mpq_class& typed,
-                    char16_t separator) {
+void AddNearestLine(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout, const TRealFields& f,
+                    const mpq_class& typed, char16_t separator) {
     const auto nearest = NearestInLayout(layout, typed);
     if (!nearest || *nearest == f.Value) return;
+    const std::u16string name(type.Name);
     std::u16string label = u"Dvojí zaokrouhlení";
-    std::u16string why = u"zaokrouhlovala se už zaokrouhlená 80bitová hodnota";
+    std::u16string why = u"zaokrouhlovala se už zaokrouhlená hodnota po přečtení (80 bitů)";
     if (&layout == &kExtended80) {
         label = u"Vícenásobné zaokrouhlení";
         why = u"čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti";
     } else if (&layout == &kReal48 && f.Class == TRealClass::Zero && abs(typed) < SmallestPositive(layout)) {
-        label = u"Podtečení";
-        why = u"6bajtový real nemá denormalizovaná čísla, co je menší než jeho nejmenší hodnota, uloží jako nulu";
+        return;  // an underflow, which AddSmallLine tells
     } else if (&layout == &kReal48) {
-        why = u"6bajtový real zaokrouhluje 80bitovou hodnotu, a to polovinu od nuly";
+        why = u"Real48 zaokrouhluje hodnotu po přečtení (80 bitů), a to polovinu od nuly";
     }
-    a.Lines.push_back({label, u"zadanému číslu je nejblíž " + ExactDecimalText(*nearest, separator) +
-                                  u", uloženo je však " + ExactDecimalText(f.Value, separator) + u": " + why});
+    const unsigned digits = DistinguishingDigits(layout);
+    a.Lines.push_back({label, u"uloženo je " + ShortNumber(f.Value, separator, false, digits) +
+                                  u", ačkoli zadanému číslu je nejblíž " +
+                                  ShortNumber(*nearest, separator, false, digits) + u"; " + why});
 }
 
-// The layout after "do": the IEEE names do not decline, the 6-byte real does.
-std::u16string TargetName(TVariableKind kind) {
-    return kind == vkFloat48 ? std::u16string(u"6bajtového realu") : std::u16string(LayoutName(kind));
+// What became of a number too small for the layout's normal values.
+void AddSmallLine(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout, const TRealFields& f,
+                  const mpq_class& typed) {
+    if (sgn(typed) == 0) return;
+    const std::u16string name(type.Name);
+    if (f.Class == TRealClass::Zero && !layout.HasDenormals)
+        a.Lines.push_back({u"Podtečení", name + u" nemá denormalizovaná čísla; zadané číslo je menší než jeho "
+                                                u"nejmenší kladná hodnota, a tak se uloží nula (bez hlášení)"});
+    else if (f.Class == TRealClass::Zero)
+        a.Lines.push_back({u"Podtečení", u"zadané číslo je blíž nule než nejmenší kladné hodnotě typu " + name +
+                                             u", a tak se uloží nula (bez hlášení)"});
+    else if (f.Class == TRealClass::Denormal)
+        a.Lines.push_back({u"Denormalizované číslo", u"zadané číslo je menší než nejmenší normalizované číslo typu " +
+                                                         name + u", uloží se s menším počtem platných bitů"});
 }
 
-void AddIntermediateLine(TValueAnalysis& a, TVariableKind kind, const std::uint8_t* extended, char16_t separator) {
-    const mpq_class read = DecodeReal(kExtended80, extended).Value;
-    a.Lines.push_back({u"80bitová mezihodnota", ExactDecimalText(read, separator) +
-                                                    u" (text se nejdřív přečte do 80bitového formátu a teprve tato "
-                                                    u"hodnota se zaokrouhlí do " +
-                                                    TargetName(kind) + u")"});
+void AddIntermediateLines(TValueAnalysis& a, const TTypeFacts& type, const std::uint8_t* extended, char16_t separator) {
+    const TRealFields read = DecodeReal(kExtended80, extended);
+    a.Lines.push_back({u"Postup",
+                       u"text se nejdřív přečte do 80 bitů (formát Extended) a teprve tato hodnota se "
+                       u"zaokrouhlí na " +
+                           std::u16string(type.Name)});
+    if (read.Class == TRealClass::Zero)
+        a.Lines.push_back({u"Hodnota po přečtení (80 bitů)", read.Negative ? u"-0 (záporná nula)" : u"0"});
+    else
+        AddNumberLines(a.Lines, u"Hodnota po přečtení (80 bitů)", read.Value, separator, ValueStyle(kExtended80),
+                       u"Hodnota po přečtení přesně");
 }
 
 }  // namespace
 
-TValueAnalysis AnalyseBinaryReal(TVariableKind kind, std::u16string_view text, const std::uint8_t* stored,
+TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* stored,
                                  char16_t separator, const std::uint8_t* extended) {
-    const TRealFormat& layout = RealLayoutOf(kind);
+    const TRealFormat& layout = RealLayoutOf(type.Kind);
     const TRealFields f = DecodeReal(layout, stored);
     TValueAnalysis a;
-    a.Kind = kind;
-    a.Lines.push_back({u"Znaménko", f.Negative ? u"1 (záporné)" : u"0 (kladné)"});
+    a.Type = type;
+    a.Kind = type.Kind;
+    a.Lines.push_back({u"Typ", TypeLine(type)});
+    a.Lines.push_back({u"Rozsah typu", RangeText(type, layout, separator)});
+    a.Lines.push_back(FieldsLine(layout, f, stored));
+    a.Lines.push_back({u"Znaménkový bit", SignText(f)});
     a.Lines.push_back({u"Exponent", ExponentText(layout, f)});
-    a.Lines.push_back({u"Celočíselný bit", IntegerBitText(layout, f)});
-    a.Lines.push_back({u"Zlomek (" + Bits(layout.Fraction.Bits) + u")", Binary(f.Fraction, layout.Fraction.Bits)});
-    a.Lines.push_back({u"Třída", ClassName(f)});
+    a.Lines.push_back(IntegerBitLine(layout, f));
+    a.Lines.push_back(FractionLine(layout, f));
+    a.Lines.push_back({u"Druh čísla", ClassName(f)});
     const bool finite = f.Class != TRealClass::Infinity && f.Class != TRealClass::NaN;
     if (!finite) {
         a.StoredValue = ClassName(f);
         a.Exact = false;
         return a;
     }
-    if (f.Class != TRealClass::Zero) a.Lines.push_back({u"Rozpis", BinaryForm(layout, f, separator)});
-    a.Lines.push_back({u"Uložená hodnota přesně", ValueText(f, separator, 800), TLineRole::Stored});
-    a.StoredValue = ValueText(f, separator, kTableDigits);
+    if (f.Class != TRealClass::Zero) a.Lines.push_back({u"Rozpis hodnoty", BinaryForm(layout, f, separator)});
+    AddStoredValue(a, layout, f, separator);
+    a.StoredValue = ValueText(layout, f, separator);
     if (const auto typed = ReadTypedDecimal(text, separator)) {
-        a.Lines.push_back({u"Zadaný text přesně",
-                           (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator),
-                           TLineRole::Typed});
-        a.Lines.push_back(
-            {u"Chyba (uloženo - zadáno)", Difference(f.Value, typed->Value(), separator), TLineRole::Deviation});
+        a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator), TLineRole::Typed});
+        AddErrorLines(a.Lines, f.Value - typed->Value(), separator);
         a.Exact = f.Value == typed->Value();
-        if (extended != nullptr && kind != vkFloat80) AddIntermediateLine(a, kind, extended, separator);
-        AddNearestLine(a, layout, f, typed->Value(), separator);
+        if (extended != nullptr && type.Kind != vkFloat80) AddIntermediateLines(a, type, extended, separator);
+        AddNearestLine(a, type, layout, f, typed->Value(), separator);
+        AddSmallLine(a, type, layout, f, typed->Value());
         if (&layout == &kReal48 && typed->Negative && f.Class == TRealClass::Zero)
-            a.Lines.push_back({u"Poznámka", u"6bajtový real nemá zápornou nulu, ukládá se šest nulových bajtů"});
+            a.Lines.push_back({u"Poznámka", u"Real48 nemá zápornou nulu, -0 se uloží jako šest bajtů $0"});
     }
-    a.Lines.push_back({u"Nejbližší menší hodnota formátu", NeighbourText(NextSmaller(layout, f), separator, false)});
-    a.Lines.push_back({u"Nejbližší větší hodnota formátu", NeighbourText(NextLarger(layout, f), separator, true)});
+    AddNeighbour(a, type, layout, NextSmaller(layout, f), separator, false);
+    AddNeighbour(a, type, layout, NextLarger(layout, f), separator, true);
     return a;
 }
 

@@ -7,12 +7,14 @@
 #include "core/analysis/CzechText.h"
 #include "core/analysis/ExactDecimal.h"
 #include "core/analysis/ExactRounding.h"
+#include "core/analysis/NumberLines.h"
 #include "core/analysis/RealLayouts.h"
 
 namespace bajty::analysis {
 namespace {
 
 constexpr long kScale = kScaledFactor;
+const unsigned kExtendedDigits = DistinguishingDigits(kExtended80);
 
 // The 80-bit format: 64 significant bits, denormals down to 2^-16445.
 mpq_class RoundToExtended(const mpq_class& value) {
@@ -31,36 +33,40 @@ mpq_class Exact(std::int64_t value) {
     return mpq_class(z);
 }
 
-std::u16string RoundingText(const mpq_class& before, const mpz_class& result) {
+std::u16string RoundingText(const mpq_class& before, const mpz_class& result, char16_t separator) {
     const mpz_class below = Floor(before);
     const mpq_class rest = before - below;
     const std::u16string resultText = Widen(result.get_str());
-    if (sgn(rest) == 0) return u"hodnota je už celé číslo, zaokrouhlení ji nemění";
-    const std::u16string between =
-        u"leží mezi " + Widen(below.get_str()) + u" a " + Widen(mpz_class(below + 1).get_str());
+    if (sgn(rest) == 0) return u"hodnota už je celé číslo, zaokrouhlení ji nemění";
+    // A value of a few dozen digits is shown whole: its fraction decides the rounding.
+    const std::u16string value =
+        SignificantDigits(before) <= 40 ? ExactDecimalText(before, separator) : ShortNumber(before, separator);
+    const std::u16string between = Widen(below.get_str()) + u" a " + Widen(mpz_class(below + 1).get_str());
     if (rest == mpq_class(1, 2))
-        return u"přesně uprostřed: " + between + u"; polovina se zaokrouhluje k sudému číslu, tedy " + resultText;
-    return between + u"; zaokrouhleno k bližšímu, tedy " + resultText + (result == below ? u" (dolů)" : u" (nahoru)");
+        return value + u" leží přesně uprostřed mezi " + between +
+               u"; polovina se zaokrouhluje k sudému číslu, tedy na " + resultText;
+    return value + u" leží mezi " + between + u"; zaokrouhlí se k bližšímu, tedy " +
+           (result == below ? u"dolů na " : u"nahoru na ") + resultText;
 }
 
-std::u16string ErrorText(const mpq_class& difference, char16_t separator) {
-    if (sgn(difference) == 0) return u"0, uložená hodnota je přesně zadané číslo";
-    return (sgn(difference) > 0 ? u"+" : u"") + ExactDecimalText(difference, separator);
+// "(liší se od zadaného čísla o ≈ -1,037615360E-23)", nothing where the two are equal.
+std::u16string DiffersNote(const mpq_class& value, const mpq_class& reference, std::u16string_view from,
+                           char16_t separator) {
+    if (value == reference) return {};
+    return u"(liší se od " + std::u16string(from) + u" o " + ShortNumber(value - reference, separator, true) + u")";
 }
 
-std::u16string DiffersText(const mpq_class& value, const mpq_class& reference, char16_t separator) {
-    const std::u16string shown = ExactDecimalText(value, separator);
-    if (value == reference) return shown + u" (přesně)";
-    const mpq_class difference = value - reference;
-    return shown + u" (liší se o " + (sgn(difference) > 0 ? u"+" : u"") + ExactDecimalText(difference, separator) +
-           u")";
+std::u16string RangeText(bool scaled, char16_t separator) {
+    const mpq_class unit = scaled ? mpq_class(1, kScale) : mpq_class(1);
+    return ExactDecimalText(Exact(INT64_MIN) * unit, separator) + u" až " +
+           ExactDecimalText(Exact(INT64_MAX) * unit, separator);
 }
 
 }  // namespace
 
-TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view text, const std::uint8_t* extended,
+TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* extended,
                                      const std::uint8_t* stored, char16_t separator) {
-    const bool scaled = kind == vkScaled64;
+    const bool scaled = type.Kind == vkScaled64;
     const mpq_class unit = scaled ? mpq_class(1, kScale) : mpq_class(1);
     const TRealFields readFields = DecodeReal(kExtended80, extended);
     const mpq_class read = readFields.Value;
@@ -68,39 +74,45 @@ TValueAnalysis AnalyseRoundedInteger(TVariableKind kind, std::u16string_view tex
     const mpq_class meaning = Exact(integer) * unit;
     const auto typed = ReadTypedDecimal(text, separator);
     const mpq_class typedValue = typed ? typed->Value() : read;
+    const std::u16string name(type.Name);
 
     TValueAnalysis a;
-    a.Kind = kind;
-    if (typed)
-        a.Lines.push_back({u"Zadaný text přesně",
-                           (typed->Negative ? u"-" : u"") + ExactDecimalText(typed->Magnitude, separator),
-                           TLineRole::Typed});
-    a.Lines.push_back(
-        {u"80bitová hodnota po přečtení textu", readFields.Negative && sgn(read) == 0
-                                                    ? u"-0 (záporná nula; celé číslo zápornou nulu nemá, uloží se 0)"
-                                                    : DiffersText(read, typedValue, separator)});
+    a.Type = type;
+    a.Kind = type.Kind;
+    a.Lines.push_back({u"Typ", TypeLine(type)});
+    a.Lines.push_back({u"Rozsah typu", RangeText(scaled, separator)});
+    if (typed) a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator), TLineRole::Typed});
+    if (readFields.Negative && sgn(read) == 0)
+        a.Lines.push_back(
+            {u"Hodnota po přečtení (80 bitů)", u"-0 (záporná nula; celé číslo zápornou nulu nemá, uloží se 0)"});
+    else
+        AddNumberLines(a.Lines, u"Hodnota po přečtení (80 bitů)", read, separator,
+                       {false, DiffersNote(read, typedValue, u"zadaného čísla", separator), kExtendedDigits},
+                       u"Hodnota po přečtení přesně");
     mpq_class before = read;
     if (scaled) {
         const mpq_class product = read * kScale;
         before = RoundToExtended(product);
-        a.Lines.push_back({u"Krát " + DecimalUnsigned(kScaledFactor) + u", zaokrouhleno na 80 bitů",
-                           DiffersText(before, product, separator)});
+        AddNumberLines(a.Lines, u"Krát " + DecimalUnsigned(kScaledFactor) + u", zaokrouhleno na 80 bitů", before,
+                       separator,
+                       {false, DiffersNote(before, product, u"přesného součinu", separator), kExtendedDigits},
+                       u"Součin zaokrouhlený na 80 bitů přesně");
     }
-    a.Lines.push_back({u"Hodnota před zaokrouhlením", ExactDecimalText(before, separator)});
-    a.Lines.push_back({u"Zaokrouhlení na celé číslo", RoundingText(before, RoundHalfEven(before))});
-    a.Lines.push_back({u"Uložené celé číslo (64 bitů se znaménkem)", Decimal(integer),
+    a.Lines.push_back({u"Zaokrouhlení na celé číslo", RoundingText(before, RoundHalfEven(before), separator)});
+    a.Lines.push_back({u"Uložené celé číslo",
+                       Decimal(integer) + u" (64 bitů se znaménkem, bajty " + HexBytes(stored, 8) + u")",
                        scaled ? TLineRole::Other : TLineRole::Stored});
     if (scaled)
         a.Lines.push_back(
-            {u"Význam uloženého čísla",
+            {u"Hodnota typu " + name,
              Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) + u" = " + ExactDecimalText(meaning, separator),
              TLineRole::Stored});
-    a.Lines.push_back({u"Chyba (uloženo - zadáno)", ErrorText(meaning - typedValue, separator), TLineRole::Deviation});
+    AddErrorLines(a.Lines, meaning - typedValue, separator);
     const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
-    a.Lines.push_back({u"Nejbližší menší hodnota formátu",
-                       integer == INT64_MIN ? none : ExactDecimalText(meaning - unit, separator)});
-    a.Lines.push_back({u"Nejbližší větší hodnota formátu",
-                       integer == INT64_MAX ? none : ExactDecimalText(meaning + unit, separator)});
+    const std::u16string smaller = u"Nejbližší menší hodnota typu " + name;
+    const std::u16string larger = u"Nejbližší větší hodnota typu " + name;
+    a.Lines.push_back({smaller, integer == INT64_MIN ? none : ExactDecimalText(meaning - unit, separator)});
+    a.Lines.push_back({larger, integer == INT64_MAX ? none : ExactDecimalText(meaning + unit, separator)});
     a.StoredValue = scaled ? ExactDecimalText(meaning, separator) : Decimal(integer);
     a.Exact = meaning == typedValue;
     return a;

@@ -1,5 +1,5 @@
 // Which fields of its kind's layout the bits of one shown byte belong to, in Czech,
-// for the tooltips of the byte rows ("bajt 7: znaménko a horních 7 bitů exponentu").
+// for the tooltips of the byte rows.
 #pragma once
 
 #include <cstdint>
@@ -7,18 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "core/TypeCatalogue.h"
+#include "core/TypeNames.h"
 
 namespace bajty {
 
 // One field of a kind's layout: a run of bits of the variable's little-endian value
 // (bit 0 is the lowest bit of byte 0), with its Czech name.
 struct TLayoutField {
-    std::u16string_view Nominative;  // the whole field: "exponent"
+    std::u16string_view Nominative;  // the whole field: "uložený exponent"
     std::u16string_view Genitive;    // part of it: "horních 7 bitů exponentu"
     unsigned Low;
     unsigned High;
-    bool NamedWhole = false;  // every part is called by the field's name
 };
 
 // The fields of the kinds whose bytes are read as one value, from the lowest bits up: the
@@ -27,8 +26,11 @@ struct TLayoutField {
 // named one by one.
 std::vector<TLayoutField> LayoutFields(TVariableKind kind);
 
-// Names the fields from the byte's most significant bit down. Depends on the layout only,
-// not on the value; an offset past the variable says so.
-std::u16string RowFieldNames(TVariableKind kind, std::uint32_t offset);
+// Names the fields from the byte's most significant bit down, for the type at the list
+// position (which must have one): "bajt 7: znaménkový bit a horních 7 bitů exponentu".
+// Depends on the layout and the type only, not on the value; an offset past the variable says so.
+std::u16string RowFieldNames(std::int32_t position, std::uint32_t offset);
+// A kind would convert to a position silently; positions of one kind name different types.
+std::u16string RowFieldNames(TVariableKind, std::uint32_t) = delete;
 
 }  // namespace bajty

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/TypeCatalogue.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/RowFieldNames.h"
 
@@ -50,9 +51,9 @@ std::u16string HeapStringByteName(const TBytes& right, std::size_t offset) {
            u". znak";
 }
 
-std::u16string ByteName(TVariableKind kind, const TBytes& right, std::size_t offset) {
-    if (IsReferenceKind(kind)) return HeapStringByteName(right, offset);
-    return RowFieldNames(kind, static_cast<std::uint32_t>(offset));
+std::u16string ByteName(std::int32_t position, const TBytes& right, std::size_t offset) {
+    if (IsReferenceKind(*CatalogueEntryAt(position).Kind)) return HeapStringByteName(right, offset);
+    return RowFieldNames(position, static_cast<std::uint32_t>(offset));
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ TAnswerCheck CheckAnswer(const TBytes& right, const TBytes& given, const TMistak
     return check;
 }
 
-std::vector<std::u16string> WrongFields(const TAnswerCheck& check, TVariableKind kind) {
+std::vector<std::u16string> WrongFields(const TAnswerCheck& check, std::int32_t position) {
+    const TVariableKind kind = *CatalogueEntryAt(position).Kind;
     std::vector<std::u16string> lines;
     const std::vector<TLayoutField> fields = LayoutFields(kind);
     if (!fields.empty() && check.Right.size() == check.Given.size() && !IsReferenceKind(kind)) {
@@ -93,7 +95,7 @@ std::vector<std::u16string> WrongFields(const TAnswerCheck& check, TVariableKind
         return lines;
     }
     for (std::size_t i = 0; i < std::min(check.Right.size(), check.Given.size()); ++i)
-        if (check.WrongBits(i) != 0) lines.push_back(ByteName(kind, check.Right, i));
+        if (check.WrongBits(i) != 0) lines.push_back(ByteName(position, check.Right, i));
     return lines;
 }
 

@@ -27,6 +27,9 @@ TAnswerCheck CheckAnswer(const TBytes& right, const TBytes& given, const TMistak
 
 // What the wrong bits mean, one line per field (or per byte where the kind names its bytes
 // one by one): "exponent: 2 bity ze 8, v odpovědi 01111110, správně 01111111".
-std::vector<std::u16string> WrongFields(const TAnswerCheck& check, TVariableKind kind);
+// For the type at the list position (which must have one).
+std::vector<std::u16string> WrongFields(const TAnswerCheck& check, std::int32_t position);
+// A kind would convert to a position silently.
+std::vector<std::u16string> WrongFields(const TAnswerCheck&, TVariableKind) = delete;
 
 }  // namespace bajty::teaching

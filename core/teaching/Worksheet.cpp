@@ -8,6 +8,7 @@
 #include "core/LittleEndian.h"
 #include "core/ShowVariable.h"
 #include "core/TypeCatalogue.h"
+#include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/ValueAnalysis.h"
 #include "core/teaching/Mistakes.h"
@@ -33,8 +34,11 @@ using analysis::Widen;
 constexpr TTaskKind kTaskKinds[] = {TTaskKind::ValueToBytes, TTaskKind::WhichType, TTaskKind::StoredExactly,
                                     TTaskKind::WrapAround, TTaskKind::CodePageReplaces};
 
-// The kinds whose bytes alone do not tell the kind: the "which type" tasks offer those of one size.
-constexpr TVariableKind kLookAlikes[] = {vkInt32, vkFloat32, vkInt64, vkFloat64, vkRounded64, vkScaled64};
+// Types whose bytes alone do not tell the type: the "which type" tasks offer those of one size
+// (Integer, Single; Int64, Double, Comp, Currency).
+constexpr std::int32_t kLookAlikes[] = {2, 13, 6, 14, 16, 17};
+
+TVariableKind KindAt(std::int32_t position) { return *CatalogueEntryAt(position).Kind; }
 
 bool IsRealValued(TVariableKind kind) { return KindFacts(kind).Family == TKindFamily::RealNumber; }
 
@@ -59,17 +63,22 @@ bool Stores(std::int32_t position, std::u16string_view text, const TEncodingEnvi
     }
 }
 
-// The look-alike kinds of the kind's size that store the text as these bytes.
-std::vector<TVariableKind> KindsStoring(TVariableKind kind, std::u16string_view typed, const TBytes& bytes,
-                                        const TEncodingEnvironment& env) {
-    std::vector<TVariableKind> out;
-    for (const TVariableKind other : kLookAlikes) {
-        if (KindFacts(other).StorageSize != KindFacts(kind).StorageSize) continue;
-        const std::u16string text = WithSeparator(typed, other, env.DecimalSeparator);
-        if (Stores(FirstPositionOf(other), text, env) && StoredBytes(FirstPositionOf(other), text, env) == bytes)
-            out.push_back(other);
+// The look-alike types of the kind's size that store the text as these bytes.
+std::vector<std::int32_t> TypesStoring(TVariableKind kind, std::u16string_view typed, const TBytes& bytes,
+                                       const TEncodingEnvironment& env) {
+    std::vector<std::int32_t> out;
+    for (const std::int32_t other : kLookAlikes) {
+        if (KindFacts(KindAt(other)).StorageSize != KindFacts(kind).StorageSize) continue;
+        const std::u16string text = WithSeparator(typed, KindAt(other), env.DecimalSeparator);
+        if (Stores(other, text, env) && StoredBytes(other, text, env) == bytes) out.push_back(other);
     }
     return out;
+}
+
+bool IsLookAlike(TVariableKind kind) {
+    for (const std::int32_t position : kLookAlikes)
+        if (KindAt(position) == kind) return true;
+    return false;
 }
 
 bool TaskFits(TTaskKind task, TVariableKind kind) {
@@ -77,7 +86,7 @@ bool TaskFits(TTaskKind task, TVariableKind kind) {
     case TTaskKind::ValueToBytes:
         return true;
     case TTaskKind::WhichType:
-        return std::find(std::begin(kLookAlikes), std::end(kLookAlikes), kind) != std::end(kLookAlikes);
+        return IsLookAlike(kind);
     case TTaskKind::StoredExactly:
         return IsRealValued(kind);
     case TTaskKind::WrapAround:
@@ -105,7 +114,7 @@ std::vector<TTask> Candidates(TTaskKind task, const std::vector<std::int32_t>& p
             const std::u16string text = WithSeparator(value.Text, kind, engine.Env.DecimalSeparator);
             if (!Stores(position, text, engine.Env)) continue;
             if (task == TTaskKind::WhichType &&
-                KindsStoring(kind, value.Text, StoredBytes(position, text, engine.Env), engine.Env).size() != 1)
+                TypesStoring(kind, value.Text, StoredBytes(position, text, engine.Env), engine.Env).size() != 1)
                 continue;
             out.push_back({task, position, text, value.Trivial});
         }
@@ -157,9 +166,10 @@ std::vector<TTask> DrawTasks(std::uint64_t seed, unsigned count, const std::vect
 
 namespace {
 
+// "Single (reálné číslo, IEEE 754 binary32, 4 bajty; pozice 13)"
 std::u16string TypePhrase(std::int32_t position) {
-    const TKindFacts& facts = KindFacts(*CatalogueEntryAt(position).Kind);
-    return Widen(facts.Name) + u" (" + std::u16string(facts.LayoutName) + u", " + Bytes(facts.StorageSize) +
+    const TTypeFacts type = *TypeAt(position);
+    return std::u16string(type.Name) + u" (" + TypeDescription(type) + u", " + Bytes(KindFacts(type.Kind).StorageSize) +
            u"; pozice " + analysis::Decimal(position) + u")";
 }
 
@@ -186,20 +196,23 @@ TTaskAnswer ValueToBytes(const TTask& task, const TWorksheetEngine& engine) {
 TTaskAnswer WhichType(const TTask& task, const TWorksheetEngine& engine) {
     const TVariableKind kind = *CatalogueEntryAt(task.Position).Kind;
     std::u16string offered;
-    for (const TVariableKind other : kLookAlikes)
-        if (KindFacts(other).StorageSize == KindFacts(kind).StorageSize)
-            offered += (offered.empty() ? u"" : u", ") + TypePhrase(FirstPositionOf(other));
+    std::int32_t answer = task.Position;
+    for (const std::int32_t other : kLookAlikes) {
+        if (KindFacts(KindAt(other)).StorageSize != KindFacts(kind).StorageSize) continue;
+        offered += (offered.empty() ? u"" : u", ") + TypePhrase(other);
+        if (KindAt(other) == kind) answer = other;
+    }
     const TBytes bytes = StoredBytes(task.Position, task.Text, engine.Env);
     return {u"Bajty " + WindowBytes(bytes) + u" (v pořadí adres) ukládají hodnotu " + task.Text +
                 u". Ve kterém z typů " + offered + u" jsou uloženy?",
-            TypePhrase(FirstPositionOf(kind)), task.Position, task.Text};
+            TypePhrase(answer), answer, task.Text};
 }
 
 TTaskAnswer StoredExactly(const TTask& task, const TWorksheetEngine& engine) {
     const TVariableKind kind = *CatalogueEntryAt(task.Position).Kind;
     const auto view = ShowVariable(task.Position, task.Text, engine.Env);
     const TValueAnalysis analysis =
-        AnalyseValue(kind, task.Text, engine.Env.Heap.Resolve(view->BlockAddress), engine.Env);
+        AnalyseValue(task.Position, task.Text, engine.Env.Heap.Resolve(view->BlockAddress), engine.Env);
     const bool exact = analysis.Exact.value_or(false);
     return {u"Uloží se číslo " + task.Text + u" do proměnné typu " + TypePhrase(task.Position) + u" přesně?",
             exact ? u"ano, uloží se přesně " + analysis.StoredValue : u"ne, uloží se " + analysis.StoredValue,

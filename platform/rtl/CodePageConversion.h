@@ -22,7 +22,7 @@ class TCodePageConversion final : public TAnsiConversion {
 public:
     // The code page must be available (CodePageAvailable); raises std::invalid_argument if not.
     explicit TCodePageConversion(std::uint32_t codePage);
-    std::uint32_t CodePage() const { return codePage_; }
+    std::uint32_t CodePage() const override { return codePage_; }
 
     // Never refuses a text. A character the code page has becomes its bytes; one it lacks
     // becomes the first character of its (full) canonical decomposition when the code page
@@ -32,7 +32,7 @@ public:
     // Every byte is accepted; nothing is reported. In a single-byte code page an undefined
     // byte of 80 to 9F stands for the control character of the same number; every other
     // undefined byte or invalid sequence becomes U+FFFD.
-    std::u16string ToUnicode(std::string_view bytes) const;
+    std::u16string ToUnicode(std::string_view bytes) const override;
 
 private:
     std::uint32_t codePage_;

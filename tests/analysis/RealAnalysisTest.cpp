@@ -14,143 +14,198 @@ using testing::AllLines;
 using testing::BytesOf;
 using testing::LineOf;
 
-TValueAnalysis Analyse(TVariableKind kind, std::u16string_view text, std::string_view hex) {
-    return AnalyseBinaryReal(kind, text, BytesOf(hex).data(), u',');
+TTypeFacts Type(std::int32_t position) { return *TypeAt(position); }
+
+TValueAnalysis Analyse(std::int32_t position, std::u16string_view text, std::string_view hex) {
+    return AnalyseBinaryReal(Type(position), text, BytesOf(hex).data(), u',');
 }
 
 TEST(RealAnalysis, ATenthInEveryBinaryLayout) {
     struct Case {
-        TVariableKind kind;
+        std::int32_t position;
         const char* bytes;
+        const char* rounded;  // the short line ahead of the exact one
         const char* stored;
+        const char* roundedError;
         const char* error;
     };
     const Case cases[] = {
-        {vkFloat32, "CD CC CC 3D", "0,100000001490116119384765625", "+0,000000001490116119384765625"},
-        {vkFloat48, "7D CD CC CC CC 4C", "0,1000000000000227373675443232059478759765625",
-         "+0,0000000000000227373675443232059478759765625"},
-        {vkFloat64, "9A 99 99 99 99 99 B9 3F", "0,1000000000000000055511151231257827021181583404541015625",
+        {13, "CD CC CC 3D", "≈ 0,1000000015", "0,100000001490116119384765625", "≈ +1,490116119E-9",
+         "+0,000000001490116119384765625"},
+        {12, "7D CD CC CC CC 4C", "≈ 0,10000000000002", "0,1000000000000227373675443232059478759765625",
+         "≈ +2,273736754E-14", "+0,0000000000000227373675443232059478759765625"},
+        {14, "9A 99 99 99 99 99 B9 3F", "≈ 0,10000000000000001",
+         "0,1000000000000000055511151231257827021181583404541015625", "≈ +5,551115123E-18",
          "+0,0000000000000000055511151231257827021181583404541015625"},
-        {vkFloat80, "CD CC CC CC CC CC CC CC FB 3F",
-         "0,1000000000000000000013552527156068805425093160010874271392822265625",
+        {15, "CD CC CC CC CC CC CC CC FB 3F", "≈ 0,100000000000000000001",
+         "0,1000000000000000000013552527156068805425093160010874271392822265625", "≈ +1,355252716E-21",
          "+0,0000000000000000000013552527156068805425093160010874271392822265625"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(KindName(c.kind));
-        const TValueAnalysis a = Analyse(c.kind, u"0,1", c.bytes);
+        SCOPED_TRACE(c.position);
+        const TValueAnalysis a = Analyse(c.position, u"0,1", c.bytes);
+        EXPECT_EQ(LineOf(a, u"Uložená hodnota"), c.rounded);
         EXPECT_EQ(LineOf(a, u"Uložená hodnota přesně"), c.stored);
-        EXPECT_EQ(LineOf(a, u"Zadaný text přesně"), "0,1");
-        EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), std::string(c.error) + " (uloženo je víc, než bylo zadáno)");
-        EXPECT_EQ(LineOf(a, u"Třída"), "normalizované číslo");
+        EXPECT_EQ(LineOf(a, u"Zadané číslo"), "0,1");
+        EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"),
+                  std::string(c.roundedError) + " (uloženo je víc, než bylo zadáno)");
+        EXPECT_EQ(LineOf(a, u"Chyba přesně"), c.error);
+        EXPECT_EQ(LineOf(a, u"Druh čísla"), "normalizované číslo");
         EXPECT_EQ(a.Exact, false);
     }
+    // A short exact value needs no rounded line.
+    const TValueAnalysis half = Analyse(13, u"1,5", "00 00 C0 3F");
+    EXPECT_EQ(LineOf(half, u"Uložená hodnota"), "1,5");
+    EXPECT_FALSE(FindLine(half, u"Uložená hodnota přesně"));
+    EXPECT_EQ(LineOf(half, u"Pole (znaménko | exponent | mantisa)"),
+              "0 | 01111111 | 10000000000000000000000 = $3FC00000");
 }
 
 TEST(RealAnalysis, FieldsOfBinary32) {
-    const TValueAnalysis a = Analyse(vkFloat32, u"0,1", "CD CC CC 3D");
-    EXPECT_EQ(LineOf(a, u"Znaménko"), "0 (kladné)");
-    EXPECT_EQ(LineOf(a, u"Exponent"), "uloženo 123 (01111011), posun 127, skutečný exponent 123 - 127 = -4");
-    EXPECT_EQ(LineOf(a, u"Celočíselný bit"), "1, skrytý (neukládá se; u normalizovaných čísel je vždy 1)");
-    EXPECT_EQ(LineOf(a, u"Zlomek (23 bitů)"), "10011001100110011001101");
-    EXPECT_EQ(LineOf(a, u"Rozpis"), "+1,10011001100110011001101 (dvojkově) × 2^-4");
-    EXPECT_EQ(LineOf(a, u"Nejbližší menší hodnota formátu"), "0,0999999940395355224609375");
-    EXPECT_EQ(LineOf(a, u"Nejbližší větší hodnota formátu"), "0,10000000894069671630859375");
+    const TValueAnalysis a = Analyse(13, u"0,1", "CD CC CC 3D");
+    EXPECT_EQ(LineOf(a, u"Typ"), "Single (4 bajty), reálné číslo, IEEE 754 binary32");
+    EXPECT_EQ(LineOf(a, u"Rozsah typu"),
+              "největší hodnota ≈ 3,402823466E38, nejmenší kladná normalizovaná ≈ 1,175494351E-38, nejmenší kladná "
+              "denormalizovaná ≈ 1,401298464E-45; záporné hodnoty stejně se znaménkem minus");
+    EXPECT_EQ(LineOf(Analyse(12, u"0,1", "7D CD CC CC CC 4C"), u"Rozsah typu"),
+              "největší hodnota ≈ 1,701411835E38, nejmenší kladná ≈ 2,938735877E-39 (denormalizovaná čísla Real48 "
+              "nemá); záporné hodnoty stejně se znaménkem minus");
+    EXPECT_EQ(LineOf(a, u"Pole (znaménko | exponent | mantisa)"), "0 | 01111011 | 10011001100110011001101 = $3DCCCCCD");
+    EXPECT_EQ(LineOf(a, u"Znaménkový bit"), "0 (kladné číslo)");
+    EXPECT_EQ(LineOf(a, u"Exponent"), "uložený 123 (01111011), posun (bias) 127, skutečný exponent 123 - 127 = -4");
+    EXPECT_EQ(LineOf(a, u"Skrytá jednička"), "1 (neukládá se; normalizované číslo ji má vždy)");
+    EXPECT_EQ(LineOf(a, u"Mantisa bez skryté jedničky (23 bitů)"), "10011001100110011001101");
+    EXPECT_EQ(LineOf(a, u"Rozpis hodnoty"), "1,10011001100110011001101 (dvojkově) × 2^-4");
+    EXPECT_EQ(LineOf(a, u"Nejbližší menší hodnota typu Single"), "≈ 0,09999999404");
+    EXPECT_EQ(LineOf(a, u"Nejbližší menší hodnota typu Single přesně"), "0,0999999940395355224609375");
+    EXPECT_EQ(LineOf(a, u"Nejbližší větší hodnota typu Single přesně"), "0,10000000894069671630859375");
+    // Real and Double share the layout; each is named as picked.
+    EXPECT_TRUE(FindLine(Analyse(11, u"0,1", "9A 99 99 99 99 99 B9 3F"), u"Nejbližší větší hodnota typu Real"));
+    EXPECT_TRUE(FindLine(Analyse(14, u"0,1", "9A 99 99 99 99 99 B9 3F"), u"Nejbližší větší hodnota typu Double"));
 }
 
 TEST(RealAnalysis, ExplicitIntegerBitAndExponentOfThe80BitFormat) {
-    const TValueAnalysis a = Analyse(vkFloat80, u"-2,5", "00 00 00 00 00 00 00 A0 00 C0");
-    EXPECT_EQ(LineOf(a, u"Znaménko"), "1 (záporné)");
+    const TValueAnalysis a = Analyse(15, u"-2,5", "00 00 00 00 00 00 00 A0 00 C0");
+    EXPECT_EQ(LineOf(a, u"Znaménkový bit"), "1 (záporné číslo)");
     EXPECT_EQ(LineOf(a, u"Exponent"),
-              "uloženo 16384 (100000000000000), posun 16383, skutečný exponent 16384 - 16383 = 1");
-    EXPECT_EQ(LineOf(a, u"Celočíselný bit").rfind("1, uložený", 0), 0u);
-    EXPECT_EQ(LineOf(a, u"Zlomek (63 bitů)"), "01" + std::string(61, '0'));
+              "uložený 16384 (100000000000000), posun (bias) 16383, skutečný exponent 16384 - 16383 = 1");
+    EXPECT_EQ(LineOf(a, u"Explicitní jednička (bit celé části)"),
+              "1, uložená jako bit 7 bajtu 7 (normalizované číslo ji má vždy 1)");
+    EXPECT_EQ(LineOf(Analyse(15, u"-0", "00 00 00 00 00 00 00 00 00 80"), u"Explicitní jednička (bit celé části)"),
+              "0, uložená jako bit 7 bajtu 7 (nula ji má 0)");
+    // The number typed as short as it is exact: not 39 digits for 1,7E38.
+    EXPECT_EQ(LineOf(Analyse(12, u"1,7E38", "FF 67 3C 9E C9 7F"), u"Zadané číslo"), "1,7E38");
+    EXPECT_EQ(LineOf(Analyse(12, u"-0,00025", "75 8D 97 6E 12 83"), u"Zadané číslo"), "-0,00025");
+    EXPECT_EQ(LineOf(a, u"Mantisa (63 bitů)"), "01" + std::string(61, '0'));
+    EXPECT_EQ(LineOf(a, u"Pole (znaménko | exponent | jednička | mantisa)"),
+              "1 | 100000000000000 | 1 | 01" + std::string(61, '0') + " = $C000A000000000000000");
     EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "0, uložená hodnota je přesně zadané číslo");
     EXPECT_EQ(a.Exact, true);
 }
 
 TEST(RealAnalysis, DenormalsZerosAndLimits) {
     // 1E-45 in binary32 becomes the smallest denormal.
-    const TValueAnalysis denormal = Analyse(vkFloat32, u"1E-45", "01 00 00 00");
-    EXPECT_EQ(LineOf(denormal, u"Třída"), "denormalizované číslo");
-    EXPECT_EQ(LineOf(denormal, u"Celočíselný bit"), "0, skrytý (neukládá se; u denormalizovaných čísel je 0)");
+    const TValueAnalysis denormal = Analyse(13, u"1E-45", "01 00 00 00");
+    EXPECT_EQ(LineOf(denormal, u"Druh čísla"), "denormalizované číslo");
+    EXPECT_EQ(LineOf(denormal, u"Skrytá jednička"), "0 (neukládá se; denormalizované číslo ji nemá)");
     EXPECT_EQ(LineOf(denormal, u"Exponent"),
-              "uloženo 0 (00000000), posun 127; nulový exponent znamená denormalizované číslo, skutečný exponent je "
-              "1 - 127 = -126");
-    EXPECT_EQ(LineOf(denormal, u"Nejbližší menší hodnota formátu"), "0");
+              "uložený 0 (00000000) znamená denormalizované číslo; skutečný exponent je pak 1 - posun = 1 - 127 = "
+              "-126");
+    EXPECT_EQ(LineOf(denormal, u"Nejbližší menší hodnota typu Single"), "0");
+    EXPECT_EQ(LineOf(denormal, u"Denormalizované číslo"),
+              "zadané číslo je menší než nejmenší normalizované číslo typu Single, uloží se s menším počtem platných "
+              "bitů");
     EXPECT_EQ(
-        LineOf(denormal, u"Chyba (uloženo - zadáno)"),
-        "+4,0129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125E-46"
-        " (uloženo je víc, než bylo zadáno)");
+        LineOf(denormal, u"Chyba přesně"),
+        "+4,0129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125E-46");
+    EXPECT_EQ(LineOf(denormal, u"Chyba (uloženo - zadáno)"), "≈ +4,012984643E-46 (uloženo je víc, než bylo zadáno)");
 
-    const TValueAnalysis negativeZero = Analyse(vkFloat64, u"-0", "00 00 00 00 00 00 00 80");
-    EXPECT_EQ(LineOf(negativeZero, u"Uložená hodnota přesně"), "-0");
-    EXPECT_EQ(LineOf(negativeZero, u"Třída"), "nula (záporná)");
-    // 2^-1074 in all its 751 digits.
-    const std::string above = LineOf(negativeZero, u"Nejbližší větší hodnota formátu");
+    const TValueAnalysis negativeZero = Analyse(14, u"-0", "00 00 00 00 00 00 00 80");
+    EXPECT_EQ(LineOf(negativeZero, u"Uložená hodnota"), "-0 (záporná nula)");
+    EXPECT_EQ(LineOf(negativeZero, u"Znaménkový bit"), "1 (záporná nula)");
+    EXPECT_EQ(LineOf(negativeZero, u"Druh čísla"), "záporná nula");
+    EXPECT_EQ(LineOf(negativeZero, u"Exponent"), "uložený 0 (00000000000) a mantisa ze samých nul znamenají nulu");
+    EXPECT_EQ(LineOf(Analyse(14, u"0", "00 00 00 00 00 00 00 00"), u"Znaménkový bit"), "0 (kladná nula)");
+    // 2^-1074 in all its 751 digits, after its rounded value.
+    EXPECT_EQ(LineOf(negativeZero, u"Nejbližší větší hodnota typu Double"), "≈ 4,9406564584124654E-324");
+    const std::string above = LineOf(negativeZero, u"Nejbližší větší hodnota typu Double přesně");
     EXPECT_EQ(above.rfind("4,9406564584124654417656879286822137236505980261432476442558568", 0), 0u) << above;
     EXPECT_EQ(above.size(), 751 + 1 + 5u);
 
-    const TValueAnalysis largest = Analyse(vkFloat32, u"3,4028235E38", "FF FF 7F 7F");
+    const TValueAnalysis largest = Analyse(13, u"3,4028235E38", "FF FF 7F 7F");
+    EXPECT_EQ(LineOf(largest, u"Uložená hodnota"), "≈ 3,402823466E38");
     EXPECT_EQ(LineOf(largest, u"Uložená hodnota přesně"), "340282346638528859811704183484516925440");
-    EXPECT_EQ(LineOf(largest, u"Nejbližší větší hodnota formátu"), "žádná, větší konečnou hodnotu formát nemá");
-    EXPECT_EQ(LineOf(largest, u"Chyba (uloženo - zadáno)"),
-              "-3361471140188295816515483074560 (uloženo je méně, než bylo zadáno)");
+    EXPECT_EQ(LineOf(largest, u"Nejbližší větší hodnota typu Single"), "žádná, větší konečnou hodnotu typ nemá");
+    EXPECT_EQ(LineOf(largest, u"Chyba (uloženo - zadáno)"), "≈ -3,36147114E30 (uloženo je méně, než bylo zadáno)");
+    EXPECT_EQ(LineOf(largest, u"Chyba přesně"), "-3361471140188295816515483074560");
 
-    const TValueAnalysis smallest48 = Analyse(vkFloat48, u"3E-39", "01 FF 27 1E AB 02");
-    EXPECT_EQ(LineOf(smallest48, u"Exponent"), "uloženo 1 (00000001), posun 129, skutečný exponent 1 - 129 = -128");
-    const TValueAnalysis zero48 = Analyse(vkFloat48, u"-0", "00 00 00 00 00 00");
-    EXPECT_EQ(LineOf(zero48, u"Exponent"),
-              "uloženo 0 (00000000), posun 129; exponent 0 znamená nulu, ostatní bajty se nečtou");
-    EXPECT_EQ(LineOf(zero48, u"Poznámka"), "6bajtový real nemá zápornou nulu, ukládá se šest nulových bajtů");
-    const TValueAnalysis flushed48 = Analyse(vkFloat48, u"2,9E-39", "00 00 00 00 00 00");
-    EXPECT_EQ(LineOf(flushed48, u"Podtečení").substr(LineOf(flushed48, u"Podtečení").rfind(": ")),
-              ": 6bajtový real nemá denormalizovaná čísla, co je menší než jeho nejmenší hodnota, uloží jako nulu");
+    const TValueAnalysis tiny = Analyse(13, u"1E-46", "00 00 00 00");
+    EXPECT_EQ(LineOf(tiny, u"Podtečení"),
+              "zadané číslo je blíž nule než nejmenší kladné hodnotě typu Single, a tak se uloží nula (bez hlášení)");
+
+    const TValueAnalysis smallest48 = Analyse(12, u"3E-39", "01 FF 27 1E AB 02");
+    EXPECT_EQ(LineOf(smallest48, u"Exponent"),
+              "uložený 1 (00000001), posun (bias) 129, skutečný exponent 1 - 129 = -128");
+    EXPECT_EQ(LineOf(smallest48, u"Pole (znaménko | mantisa | exponent)"),
+              "0 | 000001010101011000111100010011111111111 | 00000001 = $2AB1E27FF01");
+    const TValueAnalysis zero48 = Analyse(12, u"-0", "00 00 00 00 00 00");
+    EXPECT_EQ(LineOf(zero48, u"Exponent"), "uložený 0 (00000000) znamená nulu, ostatní bajty se nečtou");
+    EXPECT_EQ(LineOf(zero48, u"Poznámka"), "Real48 nemá zápornou nulu, -0 se uloží jako šest bajtů $0");
+    for (const std::u16string_view text : {u"2,9E-39", u"1E-40"}) {
+        SCOPED_TRACE(Utf16ToUtf8(text));
+        const TValueAnalysis flushed48 = Analyse(12, text, "00 00 00 00 00 00");
+        EXPECT_EQ(LineOf(flushed48, u"Podtečení"),
+                  "Real48 nemá denormalizovaná čísla; zadané číslo je menší než jeho nejmenší kladná hodnota, a tak se "
+                  "uloží nula (bez hlášení)")
+            << AllLines(flushed48);
+        EXPECT_FALSE(FindLine(flushed48, u"Dvojí zaokrouhlení"));
+    }
 }
 
 TEST(RealAnalysis, DoubleRoundingThroughThe80BitValue) {
     // The 80-bit value of 60,66566261158383 lies halfway between two binary64 values.
     const auto extended = BytesOf("00 A4 B0 AB 75 A3 A9 F2 04 40");
     const auto stored = BytesOf("14 76 B5 6E 34 55 4E 40");
-    const TValueAnalysis a = AnalyseBinaryReal(vkFloat64, u"60,66566261158383", stored.data(), u',', extended.data());
-    EXPECT_EQ(LineOf(a, u"80bitová mezihodnota"),
-              "60,665662611583829999517547548748552799224853515625 (text se nejdřív přečte do 80bitového formátu a "
-              "teprve tato hodnota se zaokrouhlí do IEEE 754 binary64)");
+    const TValueAnalysis a = AnalyseBinaryReal(Type(14), u"60,66566261158383", stored.data(), u',', extended.data());
+    EXPECT_EQ(LineOf(a, u"Postup"),
+              "text se nejdřív přečte do 80 bitů (formát Extended) a teprve tato hodnota se zaokrouhlí na Double");
+    EXPECT_EQ(LineOf(a, u"Hodnota po přečtení přesně"), "60,665662611583829999517547548748552799224853515625");
     EXPECT_EQ(LineOf(a, u"Dvojí zaokrouhlení"),
-              "zadanému číslu je nejblíž 60,66566261158383355223122634924948215484619140625, uloženo je však "
-              "60,665662611583826446803868748247623443603515625: zaokrouhlovala se už zaokrouhlená 80bitová hodnota")
+              "uloženo je ≈ 60,665662611583826, ačkoli zadanému číslu je nejblíž ≈ 60,665662611583834; "
+              "zaokrouhlovala se už zaokrouhlená hodnota po přečtení (80 bitů)")
         << AllLines(a);
 
     // 0,1 rounds the same either way: no such line.
     const auto tenth80 = BytesOf("CD CC CC CC CC CC CC CC FB 3F");
     const auto tenth32 = BytesOf("CD CC CC 3D");
     EXPECT_FALSE(
-        FindLine(AnalyseBinaryReal(vkFloat32, u"0,1", tenth32.data(), u',', tenth80.data()), u"Dvojí zaokrouhlení"));
+        FindLine(AnalyseBinaryReal(Type(13), u"0,1", tenth32.data(), u',', tenth80.data()), u"Dvojí zaokrouhlení"));
 }
 
 TEST(RealAnalysis, ThreeStepScalingMissesTheNearestExtendedValue) {
-    const TValueAnalysis a = Analyse(vkFloat80, u"1E400", "E5 F9 9F CB C8 3F 76 DA 2F 45");
+    const TValueAnalysis a = Analyse(15, u"1E400", "E5 F9 9F CB C8 3F 76 DA 2F 45");
     const std::string line = LineOf(a, u"Vícenásobné zaokrouhlení");
-    EXPECT_EQ(line.rfind("zadanému číslu je nejblíž 1,000000000000000000028188068394758651458645343362905203862591", 0),
-              0u)
-        << line;
-    EXPECT_NE(line.find(", uloženo je však 9,9999999999999999996466309162068395003087898394295839271381627536"),
-              std::string::npos)
-        << line;
-    EXPECT_NE(line.find(": čtení textu zaokrouhluje po každé číslici"), std::string::npos) << line;
-    EXPECT_FALSE(FindLine(Analyse(vkFloat80, u"0,1", "CD CC CC CC CC CC CC CC FB 3F"), u"Vícenásobné zaokrouhlení"));
+    // The two values, one step apart, in as many digits as tell Extended's values apart.
+    EXPECT_EQ(line,
+              "uloženo je ≈ 9,99999999999999999965E399, ačkoli zadanému číslu je nejblíž ≈ 1,00000000000000000003E400; "
+              "čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti");
+    EXPECT_EQ(LineOf(a, u"Nejbližší větší hodnota typu Extended"), "≈ 1,00000000000000000003E400");
+    EXPECT_FALSE(FindLine(Analyse(15, u"0,1", "CD CC CC CC CC CC CC CC FB 3F"), u"Vícenásobné zaokrouhlení"));
 }
 
 TEST(RoundedAnalysis, HalvesGoToTheEvenWholeNumber) {
     // -2,5 reads exactly and lies halfway between -3 and -2.
     const auto extended = BytesOf("00 00 00 00 00 00 00 A0 00 C0");
     const auto stored = BytesOf("FE FF FF FF FF FF FF FF");
-    const TValueAnalysis a = AnalyseRoundedInteger(vkRounded64, u"-2,5", extended.data(), stored.data(), u',');
-    EXPECT_EQ(LineOf(a, u"Hodnota před zaokrouhlením"), "-2,5");
+    const TValueAnalysis a = AnalyseRoundedInteger(Type(16), u"-2,5", extended.data(), stored.data(), u',');
+    EXPECT_EQ(LineOf(a, u"Typ"), "Comp (8 bajtů), reálné číslo zaokrouhlené na celé, 64bitové celé číslo se znaménkem");
+    EXPECT_EQ(LineOf(a, u"Rozsah typu"), "-9223372036854775808 až 9223372036854775807");
+    EXPECT_EQ(LineOf(a, u"Hodnota po přečtení (80 bitů)"), "-2,5");
     EXPECT_EQ(LineOf(a, u"Zaokrouhlení na celé číslo"),
-              "přesně uprostřed: leží mezi -3 a -2; polovina se zaokrouhluje k sudému číslu, tedy -2");
-    EXPECT_EQ(LineOf(a, u"Uložené celé číslo (64 bitů se znaménkem)"), "-2");
-    EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "+0,5");
-    EXPECT_EQ(LineOf(a, u"Nejbližší menší hodnota formátu"), "-3");
+              "-2,5 leží přesně uprostřed mezi -3 a -2; polovina se zaokrouhluje k sudému číslu, tedy na -2");
+    EXPECT_EQ(LineOf(a, u"Uložené celé číslo"), "-2 (64 bitů se znaménkem, bajty $FE $FF $FF $FF $FF $FF $FF $FF)");
+    EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "+0,5 (uloženo je víc, než bylo zadáno)");
+    EXPECT_EQ(LineOf(a, u"Nejbližší menší hodnota typu Comp"), "-3");
     EXPECT_EQ(a.Exact, false);
 }
 
@@ -159,11 +214,12 @@ TEST(RoundedAnalysis, TheEightyBitReadCanAlreadyRound) {
     const auto extended = BytesOf("00 00 00 00 00 00 00 80 FE 3F");
     const auto stored = BytesOf("00 00 00 00 00 00 00 00");
     const TValueAnalysis a =
-        AnalyseRoundedInteger(vkRounded64, u"0,49999999999999999999", extended.data(), stored.data(), u',');
-    EXPECT_EQ(LineOf(a, u"80bitová hodnota po přečtení textu"), "0,5 (liší se o +0,00000000000000000001)");
+        AnalyseRoundedInteger(Type(16), u"0,49999999999999999999", extended.data(), stored.data(), u',');
+    EXPECT_EQ(LineOf(a, u"Hodnota po přečtení (80 bitů)"), "0,5 (liší se od zadaného čísla o +1E-20)");
     EXPECT_EQ(LineOf(a, u"Zaokrouhlení na celé číslo"),
-              "přesně uprostřed: leží mezi 0 a 1; polovina se zaokrouhluje k sudému číslu, tedy 0");
-    EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "-0,49999999999999999999");
+              "0,5 leží přesně uprostřed mezi 0 a 1; polovina se zaokrouhluje k sudému číslu, tedy na 0");
+    EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "≈ -0,5 (uloženo je méně, než bylo zadáno)");
+    EXPECT_EQ(LineOf(a, u"Chyba přesně"), "-0,49999999999999999999");
 }
 
 TEST(RoundedAnalysis, ScaledValueIsRoundedTwice) {
@@ -178,26 +234,26 @@ TEST(RoundedAnalysis, ScaledValueIsRoundedTwice) {
     };
     const Case cases[] = {
         {u"0,1", "CD CC CC CC CC CC CC CC FB 3F", "E8 03 00 00 00 00 00 00",
-         "1000 (liší se o -0,000000000000000013552527156068805425093160010874271392822265625)",
-         "hodnota je už celé číslo, zaokrouhlení ji nemění", "1000 / 10000 = 0,1",
-         "0, uložená hodnota je přesně zadané číslo"},
+         "1000 (liší se od přesného součinu o ≈ -1,355252716E-17)", "hodnota už je celé číslo, zaokrouhlení ji nemění",
+         "1000 / 10000 = 0,1", "0, uložená hodnota je přesně zadané číslo"},
         {u"0,00015", "E1 0B 93 A9 82 51 49 9D F2 3F", "02 00 00 00 00 00 00 00", nullptr,
-         "přesně uprostřed: leží mezi 1 a 2; polovina se zaokrouhluje k sudému číslu, tedy 2", "2 / 10000 = 0,0002",
-         "+0,00005"},
+         "1,5 leží přesně uprostřed mezi 1 a 2; polovina se zaokrouhluje k sudému číslu, tedy na 2",
+         "2 / 10000 = 0,0002", "+0,00005 (uloženo je víc, než bylo zadáno)"},
         {u"0,00025", "3B DF 4F 8D 97 6E 12 83 F3 3F", "02 00 00 00 00 00 00 00", nullptr,
-         "přesně uprostřed: leží mezi 2 a 3; polovina se zaokrouhluje k sudému číslu, tedy 2", "2 / 10000 = 0,0002",
-         "-0,00005"},
+         "2,5 leží přesně uprostřed mezi 2 a 3; polovina se zaokrouhluje k sudému číslu, tedy na 2",
+         "2 / 10000 = 0,0002", "-0,00005 (uloženo je méně, než bylo zadáno)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.text));
         const auto extended = BytesOf(c.extended);
         const auto stored = BytesOf(c.stored);
-        const TValueAnalysis a = AnalyseRoundedInteger(vkScaled64, c.text, extended.data(), stored.data(), u',');
+        const TValueAnalysis a = AnalyseRoundedInteger(Type(17), c.text, extended.data(), stored.data(), u',');
         if (c.product) {
             EXPECT_EQ(LineOf(a, u"Krát 10000, zaokrouhleno na 80 bitů"), c.product);
         }
         EXPECT_EQ(LineOf(a, u"Zaokrouhlení na celé číslo"), c.rounding) << AllLines(a);
-        EXPECT_EQ(LineOf(a, u"Význam uloženého čísla"), c.meaning);
+        EXPECT_EQ(LineOf(a, u"Hodnota typu Currency"), c.meaning);
+        EXPECT_EQ(LineOf(a, u"Rozsah typu"), "-922337203685477,5808 až 922337203685477,5807");
         EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), c.error);
     }
 }
@@ -208,16 +264,19 @@ TEST(RoundedAnalysis, FromTheTextAsTheEncoderReadsIt) {
     testing::TAsciiConversion ansi;
     const TEncodingEnvironment env{heap, ansi, u','};
     const auto scaled = ShowVariable(17, u"0,00015", env);
-    const TValueAnalysis a = AnalyseValue(vkScaled64, u"0,00015", heap.Resolve(scaled->BlockAddress), env);
-    EXPECT_EQ(LineOf(a, u"Hodnota před zaokrouhlením"), "1,5");
-    EXPECT_EQ(LineOf(a, u"Uložené celé číslo (64 bitů se znaménkem)"), "2");
+    const TValueAnalysis a = AnalyseValue(17, u"0,00015", heap.Resolve(scaled->BlockAddress), env);
+    EXPECT_EQ(LineOf(a, u"Krát 10000, zaokrouhleno na 80 bitů").rfind("1,5 ", 0), 0u) << AllLines(a);
+    EXPECT_EQ(LineOf(a, u"Uložené celé číslo"), "2 (64 bitů se znaménkem, bajty $2 $0 $0 $0 $0 $0 $0 $0)");
     const auto rounded = ShowVariable(16, u"3,5", env);
-    const TValueAnalysis b = AnalyseValue(vkRounded64, u"3,5", heap.Resolve(rounded->BlockAddress), env);
+    const TValueAnalysis b = AnalyseValue(16, u"3,5", heap.Resolve(rounded->BlockAddress), env);
     EXPECT_EQ(LineOf(b, u"Zaokrouhlení na celé číslo"),
-              "přesně uprostřed: leží mezi 3 a 4; polovina se zaokrouhluje k sudému číslu, tedy 4");
+              "3,5 leží přesně uprostřed mezi 3 a 4; polovina se zaokrouhluje k sudému číslu, tedy na 4");
+    EXPECT_EQ(LineOf(AnalyseValue(16, u"2,4", heap.Resolve(ShowVariable(16, u"2,4", env)->BlockAddress), env),
+                     u"Zaokrouhlení na celé číslo"),
+              "≈ 2,4 leží mezi 2 a 3; zaokrouhlí se k bližšímu, tedy dolů na 2");
     // The double rounding of binary64 shows through AnalyseValue too.
     const auto doubled = ShowVariable(11, u"60,66566261158383", env);
-    EXPECT_TRUE(FindLine(AnalyseValue(vkFloat64, u"60,66566261158383", heap.Resolve(doubled->BlockAddress), env),
+    EXPECT_TRUE(FindLine(AnalyseValue(11, u"60,66566261158383", heap.Resolve(doubled->BlockAddress), env),
                          u"Dvojí zaokrouhlení"));
 }
 
@@ -225,9 +284,9 @@ TEST(RoundedAnalysis, LimitsHaveNoNeighbourBeyond) {
     const auto extended = BytesOf("FF FF FF FF FF FF FF FF 3D 40");  // 2^63 - 1
     const auto stored = BytesOf("FF FF FF FF FF FF FF 7F");
     const TValueAnalysis a =
-        AnalyseRoundedInteger(vkRounded64, u"9223372036854775807", extended.data(), stored.data(), u',');
-    EXPECT_EQ(LineOf(a, u"Nejbližší větší hodnota formátu"), "žádná, 64bitové celé číslo dál nesahá");
-    EXPECT_EQ(LineOf(a, u"Nejbližší menší hodnota formátu"), "9223372036854775806");
+        AnalyseRoundedInteger(Type(16), u"9223372036854775807", extended.data(), stored.data(), u',');
+    EXPECT_EQ(LineOf(a, u"Nejbližší větší hodnota typu Comp"), "žádná, 64bitové celé číslo dál nesahá");
+    EXPECT_EQ(LineOf(a, u"Nejbližší menší hodnota typu Comp"), "9223372036854775806");
     EXPECT_EQ(a.Exact, true);
 }
 

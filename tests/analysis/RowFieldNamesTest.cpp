@@ -1,4 +1,4 @@
-// The tooltips of the byte rows: every shown row of one value of each layout.
+// The tooltips of the byte rows: every shown row of each type, as the pupil picked it.
 #include <gtest/gtest.h>
 
 #include "core/Text.h"
@@ -7,106 +7,129 @@
 namespace bajty {
 namespace {
 
-void ExpectRows(TVariableKind kind, std::initializer_list<const char*> rows) {
+void ExpectRows(std::int32_t position, std::initializer_list<const char*> rows) {
     std::uint32_t offset = 0;
     for (const char* expected : rows) {
-        SCOPED_TRACE(std::string(KindName(kind)) + " row " + std::to_string(offset));
-        EXPECT_EQ(Utf16ToUtf8(RowFieldNames(kind, offset)), expected);
+        SCOPED_TRACE("position " + std::to_string(position) + " row " + std::to_string(offset));
+        EXPECT_EQ(Utf16ToUtf8(RowFieldNames(position, offset)), expected);
         ++offset;
     }
 }
 
 TEST(RowFieldNames, Binary64) {
-    ExpectRows(vkFloat64, {
-                              "bajt 0: dolních 8 bitů zlomku",
-                              "bajt 1: bity 8 až 15 zlomku",
-                              "bajt 2: bity 16 až 23 zlomku",
-                              "bajt 3: bity 24 až 31 zlomku",
-                              "bajt 4: bity 32 až 39 zlomku",
-                              "bajt 5: bity 40 až 47 zlomku",
-                              "bajt 6: dolní 4 bity exponentu a horní 4 bity zlomku",
-                              "bajt 7: znaménko a horních 7 bitů exponentu",
-                          });
+    ExpectRows(14, {
+                       "bajt 0: dolních 8 bitů mantisy",
+                       "bajt 1: bity 8 až 15 mantisy",
+                       "bajt 2: bity 16 až 23 mantisy",
+                       "bajt 3: bity 24 až 31 mantisy",
+                       "bajt 4: bity 32 až 39 mantisy",
+                       "bajt 5: bity 40 až 47 mantisy",
+                       "bajt 6: dolní 4 bity exponentu a horní 4 bity mantisy",
+                       "bajt 7: znaménkový bit a horních 7 bitů exponentu",
+                   });
 }
 
 TEST(RowFieldNames, Binary32) {
-    ExpectRows(vkFloat32, {
-                              "bajt 0: dolních 8 bitů zlomku",
-                              "bajt 1: bity 8 až 15 zlomku",
-                              "bajt 2: dolní bit exponentu a horních 7 bitů zlomku",
-                              "bajt 3: znaménko a horních 7 bitů exponentu",
-                          });
+    ExpectRows(13, {
+                       "bajt 0: dolních 8 bitů mantisy",
+                       "bajt 1: bity 8 až 15 mantisy",
+                       "bajt 2: nejnižší bit exponentu a horních 7 bitů mantisy",
+                       "bajt 3: znaménkový bit a horních 7 bitů exponentu",
+                   });
 }
 
 TEST(RowFieldNames, Extended80) {
-    ExpectRows(vkFloat80, {
-                              "bajt 0: dolních 8 bitů zlomku",
-                              "bajt 1: bity 8 až 15 zlomku",
-                              "bajt 2: bity 16 až 23 zlomku",
-                              "bajt 3: bity 24 až 31 zlomku",
-                              "bajt 4: bity 32 až 39 zlomku",
-                              "bajt 5: bity 40 až 47 zlomku",
-                              "bajt 6: bity 48 až 55 zlomku",
-                              "bajt 7: celočíselný bit a horních 7 bitů zlomku",
-                              "bajt 8: dolních 8 bitů exponentu",
-                              "bajt 9: znaménko a horních 7 bitů exponentu",
-                          });
+    ExpectRows(15, {
+                       "bajt 0: dolních 8 bitů mantisy",
+                       "bajt 1: bity 8 až 15 mantisy",
+                       "bajt 2: bity 16 až 23 mantisy",
+                       "bajt 3: bity 24 až 31 mantisy",
+                       "bajt 4: bity 32 až 39 mantisy",
+                       "bajt 5: bity 40 až 47 mantisy",
+                       "bajt 6: bity 48 až 55 mantisy",
+                       "bajt 7: explicitní jednička (bit celé části) a horních 7 bitů mantisy",
+                       "bajt 8: dolních 8 bitů exponentu",
+                       "bajt 9: znaménkový bit a horních 7 bitů exponentu",
+                   });
 }
 
 TEST(RowFieldNames, SixByteReal) {
-    ExpectRows(vkFloat48, {
-                              "bajt 0: exponent",
-                              "bajt 1: dolních 8 bitů zlomku",
-                              "bajt 2: bity 8 až 15 zlomku",
-                              "bajt 3: bity 16 až 23 zlomku",
-                              "bajt 4: bity 24 až 31 zlomku",
-                              "bajt 5: znaménko a horních 7 bitů zlomku",
-                          });
+    ExpectRows(12, {
+                       "bajt 0: uložený exponent",
+                       "bajt 1: dolních 8 bitů mantisy",
+                       "bajt 2: bity 8 až 15 mantisy",
+                       "bajt 3: bity 16 až 23 mantisy",
+                       "bajt 4: bity 24 až 31 mantisy",
+                       "bajt 5: znaménkový bit a horních 7 bitů mantisy",
+                   });
 }
 
-TEST(RowFieldNames, WholeNumbersAndTheirSign) {
-    ExpectRows(vkInt8, {"bajt 0: číslo (u typu se znaménkem je nejvyšší bit znaménkový)"});
-    ExpectRows(vkInt16, {"bajt 0: dolních 8 bitů čísla",
-                         "bajt 1: horních 8 bitů čísla (u typu se znaménkem je nejvyšší bit znaménkový)"});
-    ExpectRows(vkInt32, {
-                            "bajt 0: dolních 8 bitů čísla",
-                            "bajt 1: bity 8 až 15 čísla",
-                            "bajt 2: bity 16 až 23 čísla",
-                            "bajt 3: horních 8 bitů čísla (u typu se znaménkem je nejvyšší bit znaménkový)",
-                        });
-    ExpectRows(vkInt64, {
-                            "bajt 0: dolních 8 bitů čísla",
-                            "bajt 1: bity 8 až 15 čísla",
-                            "bajt 2: bity 16 až 23 čísla",
-                            "bajt 3: horních 8 bitů čísla (nejvyšší bit 32bitové hodnoty je znaménkový)",
-                            "bajt 4: rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
-                            "bajt 5: rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
-                            "bajt 6: rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
-                            "bajt 7: rozšíření znaménka (kopie nejvyššího bitu 32bitové hodnoty)",
-                        });
+// Signed and unsigned types of one width share the bytes; their top bit means another thing.
+TEST(RowFieldNames, WholeNumbersAndTheirTopBit) {
+    const char* const sign = "; nejvyšší bit je znaménkový (1 = záporné číslo)";
+    ExpectRows(3, {"bajt 0: celé číslo (všech 8 bitů); nejvyšší bit je znaménkový (1 = záporné číslo)"});
+    ExpectRows(7, {"bajt 0: celé číslo (všech 8 bitů); Byte je bez znaménka, nejvyšší bit má váhu 128"});
+    ExpectRows(4, {"bajt 0: bity 0 až 7 čísla (nejnižší bajt)",
+                   (std::string("bajt 1: bity 8 až 15 čísla (nejvyšší bajt)") + sign).c_str()});
+    ExpectRows(8, {"bajt 0: bity 0 až 7 čísla (nejnižší bajt)",
+                   "bajt 1: bity 8 až 15 čísla (nejvyšší bajt); Word je bez znaménka, nejvyšší bit má váhu 32768"});
+    for (const std::int32_t position : {2, 5}) {
+        ExpectRows(position, {
+                                 "bajt 0: bity 0 až 7 čísla (nejnižší bajt)",
+                                 "bajt 1: bity 8 až 15 čísla",
+                                 "bajt 2: bity 16 až 23 čísla",
+                                 (std::string("bajt 3: bity 24 až 31 čísla (nejvyšší bajt)") + sign).c_str(),
+                             });
+    }
+    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(9, 3)),
+              "bajt 3: bity 24 až 31 čísla (nejvyšší bajt); Cardinal je bez znaménka, nejvyšší bit má váhu 2147483648");
 }
 
-TEST(RowFieldNames, RoundedAndScaledIntegers) {
-    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(vkRounded64, 0)),
-              "bajt 0: dolních 8 bitů celého čísla (hodnota zaokrouhlená na celé číslo)");
-    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(vkRounded64, 7)),
-              "bajt 7: horních 8 bitů celého čísla (hodnota zaokrouhlená na celé číslo; nejvyšší bit je znaménkový)");
-    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(vkScaled64, 3)), "bajt 3: bity 24 až 31 celého čísla (hodnota krát 10000)");
+// What each upper byte is in Int64, and apart from that why the program put the sign there.
+TEST(RowFieldNames, Int64SaysWhatItsUpperBytesAreAndWhyTheyCopyTheSign) {
+    const char* const copies =
+        "; program sem dal kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření "
+        "znaménka), protože text čte jen jako 32bitové číslo";
+    ExpectRows(6, {
+                      "bajt 0: bity 0 až 7 čísla (nejnižší bajt)",
+                      "bajt 1: bity 8 až 15 čísla",
+                      "bajt 2: bity 16 až 23 čísla",
+                      "bajt 3: bity 24 až 31 čísla; bit 31 je znaménkový bit 32bitové hodnoty, kterou program přečetl",
+                      (std::string("bajt 4: bity 32 až 39 čísla") + copies).c_str(),
+                      (std::string("bajt 5: bity 40 až 47 čísla") + copies).c_str(),
+                      (std::string("bajt 6: bity 48 až 55 čísla") + copies).c_str(),
+                      (std::string("bajt 7: bity 56 až 63 čísla (nejvyšší bajt); nejvyšší bit je znaménkový (1 = "
+                                   "záporné číslo)") +
+                       copies)
+                          .c_str(),
+                  });
+}
+
+TEST(RowFieldNames, CompAndCurrency) {
+    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(16, 0)),
+              "bajt 0: bity 0 až 7 celého čísla (nejnižší bajt); Comp ukládá hodnotu zaokrouhlenou na celé číslo");
+    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(16, 7)),
+              "bajt 7: bity 56 až 63 celého čísla (nejvyšší bajt); Comp ukládá hodnotu zaokrouhlenou na celé číslo; "
+              "nejvyšší bit je znaménkový");
+    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(17, 3)),
+              "bajt 3: bity 24 až 31 celého čísla; Currency ukládá hodnotu × 10000 (pevná řádová čárka)");
 }
 
 TEST(RowFieldNames, TruthValueCharacterAndTexts) {
-    ExpectRows(vkBoolean, {"bajt 0: pravdivostní hodnota (0 = false, 1 = true)"});
-    ExpectRows(vkChar16, {"bajt 0: dolní bajt kódové jednotky UTF-16", "bajt 1: horní bajt kódové jednotky UTF-16"});
-    ExpectRows(vkAnsiRef, {
-                              "bajt 0: dolních 8 bitů adresy řetězce",
-                              "bajt 1: bity 8 až 15 adresy řetězce",
-                              "bajt 2: bity 16 až 23 adresy řetězce",
-                              "bajt 3: horních 8 bitů adresy řetězce",
-                              "bajt 4: za proměnnou, která má jen 4 bajty (zbytek bloku)",
-                          });
-    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(vkWideRef, 9)), "bajt 9: za proměnnou, která má jen 4 bajty (zbytek bloku)");
-    ExpectRows(vkShortText, {"bajt 0: délka textu v bajtech", "bajt 1: 1. znak textu (platí, je-li délka aspoň 1)"});
-    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(vkShortText, 9)), "bajt 9: 9. znak textu (platí, je-li délka aspoň 9)");
+    ExpectRows(0, {"bajt 0: logická hodnota ($0 = False, $1 = True)"});
+    ExpectRows(19, {"bajt 0: nejnižší bajt kódové jednotky UTF-16", "bajt 1: nejvyšší bajt kódové jednotky UTF-16"});
+    ExpectRows(20, {
+                       "bajt 0: bity 0 až 7 adresy řetězce (nejnižší bajt)",
+                       "bajt 1: bity 8 až 15 adresy řetězce",
+                       "bajt 2: bity 16 až 23 adresy řetězce",
+                       "bajt 3: bity 24 až 31 adresy řetězce (nejvyšší bajt)",
+                       "bajt 4: už nepatří k proměnné, která má jen 4 bajty (zbytek bloku paměti)",
+                   });
+    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(21, 9)),
+              "bajt 9: už nepatří k proměnné, která má jen 4 bajty (zbytek bloku paměti)");
+    ExpectRows(22,
+               {"bajt 0: bajt délky (počet bajtů textu)", "bajt 1: 1. znak textu (platí, je-li bajt délky aspoň 1)"});
+    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(22, 9)), "bajt 9: 9. znak textu (platí, je-li bajt délky aspoň 9)");
 }
 
 }  // namespace

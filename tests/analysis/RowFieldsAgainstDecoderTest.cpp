@@ -44,9 +44,9 @@ std::vector<std::pair<TField, unsigned>> DecodedFields(TVariableKind kind, std::
 
 TField FieldNamed(const std::string& part) {
     if (part.find("znaménk") != std::string::npos) return TField::Sign;
-    if (part.find("celočíseln") != std::string::npos) return TField::IntegerBit;
+    if (part.find("jednič") != std::string::npos) return TField::IntegerBit;
     if (part.find("exponent") != std::string::npos) return TField::Exponent;
-    EXPECT_NE(part.find("zlom"), std::string::npos) << "no field named in \"" << part << "\"";
+    EXPECT_NE(part.find("mantis"), std::string::npos) << "no field named in \"" << part << "\"";
     return TField::Fraction;
 }
 
@@ -65,8 +65,8 @@ std::vector<unsigned> NumbersIn(const std::string& text) {
     return numbers;
 }
 
-// The bits a part of the tooltip speaks of: "horních 7 bitů", "bity 8 až 15", "dolní bit"; a
-// field named whole ("znaménko") gets the bits given.
+// The bits a part of the tooltip speaks of: "horních 7 bitů", "bity 8 až 15", "nejnižší bit"; a
+// field named whole ("znaménkový bit") gets the bits given.
 unsigned BitsNamed(const std::string& part, unsigned whole) {
     const std::vector<unsigned> numbers = NumbersIn(part);
     if (part.rfind("bity ", 0) == 0 && numbers.size() == 2) return numbers[1] - numbers[0] + 1;
@@ -75,10 +75,10 @@ unsigned BitsNamed(const std::string& part, unsigned whole) {
     return whole;
 }
 
-// The fields the tooltip names, in its order: "bajt 2: dolní bit exponentu a horních 7 bitů zlomku".
+// The fields the tooltip names, in its order: "bajt 2: nejnižší bit exponentu a horních 7 bitů mantisy".
 std::vector<std::pair<TField, unsigned>> NamedFields(TVariableKind kind, std::uint32_t offset,
                                                      const std::vector<std::pair<TField, unsigned>>& decoded) {
-    std::string text = Utf16ToUtf8(RowFieldNames(kind, offset));
+    std::string text = Utf16ToUtf8(RowFieldNames(FirstPositionOf(kind), offset));
     text = text.substr(text.find(": ") + 2);
     std::vector<std::pair<TField, unsigned>> fields;
     std::size_t start = 0;
@@ -104,7 +104,7 @@ TEST(RowFieldsAgainstDecoder, EveryBitOfEveryRealLayoutIsWhereItsTooltipSays) {
         for (std::uint32_t offset = 0; offset < KindFacts(kind).StorageSize; ++offset) {
             for (const auto& bytes : {zeros, pattern}) {
                 SCOPED_TRACE(std::string(KindName(kind)) + " byte " + std::to_string(offset) + ": " +
-                             Utf16ToUtf8(RowFieldNames(kind, offset)));
+                             Utf16ToUtf8(RowFieldNames(FirstPositionOf(kind), offset)));
                 const auto decoded = DecodedFields(kind, offset, bytes);
                 EXPECT_EQ(NamedFields(kind, offset, decoded), decoded);
             }

@@ -167,8 +167,11 @@ TEST(CliShow, RefusedValueGoesToStandardErrorWithExitOne) {
 TEST(CliShow, KindlessPositionListsTheCatalogue) {
     const TCliResult run = RunCli({"18", "x"});
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_NE(run.Out.find("13\tvkFloat32\t4 B"), std::string::npos) << run.Out;
-    EXPECT_NE(run.Out.find("18\t-"), std::string::npos);
+    EXPECT_EQ(run.Out.rfind("Pozice 18 jen odděluje skupiny seznamu typů a žádný typ nemá.\nSeznam typů:\n", 0), 0u)
+        << run.Out;
+    EXPECT_NE(run.Out.find("\n13\tSingle (4 B)\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("\n18\t(odděluje skupiny)\n"), std::string::npos);
+    EXPECT_EQ(RunCli({"23", "x"}).Out.rfind("Pozice 23 v seznamu typů není (pozice jsou 0 až 22).\n", 0), 0u);
 }
 
 TEST(CliOptions, BadCommandLinesExitTwo) {

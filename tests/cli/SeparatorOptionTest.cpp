@@ -18,21 +18,21 @@ struct TRefused {
 // Each of these would make typed numbers read as other numbers, or as none.
 TEST(CliSeparator, CharactersThatBelongToNumbersAreRefused) {
     const TRefused refused[] = {
-        {"0", "'0' (a digit"},
-        {"5", "'5' (a digit"},
-        {"9", "'9' (a digit"},
-        {"+", "'+' (a sign"},
-        {"-", "'-' (a sign"},
-        {"E", "'E' (the letter of the exponent"},
-        {"e", "'e' (the letter of the exponent"},
-        {"$", "'$' (the mark of a hexadecimal number"},
-        {" ", "U+0020 (the blank"},
-        {"\t", "U+0009 (the tab"},
-        {"\x01", "U+0001 (a control character"},
-        {"\x1B", "U+001B (a control character"},
-        {"\x7F", "U+007F (a control character"},
-        {"\xC2\x85", "U+0085 (a control character"},
-        {"\xC2\x9F", "U+009F (a control character"},
+        {"0", "„0“ (číslice"},
+        {"5", "„5“ (číslice"},
+        {"9", "„9“ (číslice"},
+        {"+", "„+“ (znaménko"},
+        {"-", "„-“ (znaménko"},
+        {"E", "„E“ (písmeno exponentu"},
+        {"e", "„e“ (písmeno exponentu"},
+        {"$", "„$“ (značka šestnáctkového čísla"},
+        {" ", "U+0020 (mezera"},
+        {"\t", "U+0009 (tabulátor"},
+        {"\x01", "U+0001 (řídicí znak"},
+        {"\x1B", "U+001B (řídicí znak"},
+        {"\x7F", "U+007F (řídicí znak"},
+        {"\xC2\x85", "U+0085 (řídicí znak"},
+        {"\xC2\x9F", "U+009F (řídicí znak"},
     };
     for (const TRefused& r : refused) {
         SCOPED_TRACE(r.Named);
@@ -43,7 +43,7 @@ TEST(CliSeparator, CharactersThatBelongToNumbersAreRefused) {
             const TCliResult run = RunCli(arguments);
             EXPECT_EQ(run.ExitCode, 2);
             EXPECT_EQ(run.Out, "");
-            EXPECT_TRUE(run.Err.starts_with(std::string("bajty-cli: --separator cannot be ") + r.Named)) << run.Err;
+            EXPECT_TRUE(run.Err.starts_with(std::string("bajty-cli: --separator nemůže být ") + r.Named)) << run.Err;
         }
     }
 }
@@ -85,17 +85,17 @@ struct THelpCase {
 
 TEST(CliSeparator, HelpNamesTheSeparatorInForceAndHowToChooseAnother) {
     const THelpCase cases[] = {
-        {{{"LC_ALL", "cs_CZ.UTF-8"}}, {"--help"}, "',' (U+002C), from the regional settings (cs_CZ.UTF-8)", "1,5"},
+        {{{"LC_ALL", "cs_CZ.UTF-8"}}, {"--help"}, "„,“ (U+002C), z regionálního nastavení (cs_CZ.UTF-8)", "1,5"},
         {{{"LC_ALL", "ar_EG.UTF-8"}},
          {"--help"},
-         "'\xD9\xAB' (U+066B), from the regional settings (ar_EG.UTF-8)",
+         "„\xD9\xAB“ (U+066B), z regionálního nastavení (ar_EG.UTF-8)",
          "1\xD9\xAB"
          "5"},
         {{{"LC_ALL", std::nullopt}, {"LC_NUMERIC", std::nullopt}, {"LANG", "en_US.UTF-8"}},
          {"--help"},
-         "'.' (U+002E), from the regional settings (en_US.UTF-8)",
+         "„.“ (U+002E), z regionálního nastavení (en_US.UTF-8)",
          "1.5"},
-        {{{"LC_ALL", "ar_EG.UTF-8"}}, {"--separator", ".", "--help"}, "'.' (U+002E), from --separator", "1.5"},
+        {{{"LC_ALL", "ar_EG.UTF-8"}}, {"--separator", ".", "--help"}, "„.“ (U+002E), z volby --separator", "1.5"},
     };
     for (const THelpCase& c : cases) {
         SCOPED_TRACE(c.InForce);
@@ -104,9 +104,9 @@ TEST(CliSeparator, HelpNamesTheSeparatorInForceAndHowToChooseAnother) {
         call.Environment = c.Environment;
         const TCliResult run = RunCli(call);
         EXPECT_EQ(run.ExitCode, 0);
-        EXPECT_NE(run.Out.find(std::string("Decimal separator in force: ") + c.InForce + ".\n"), std::string::npos)
+        EXPECT_NE(run.Out.find(std::string("Platný desetinný oddělovač: ") + c.InForce + ".\n"), std::string::npos)
             << run.Out;
-        EXPECT_NE(run.Out.find(std::string("as in ") + c.Example + "."), std::string::npos);
+        EXPECT_NE(run.Out.find(std::string("například ") + c.Example + "."), std::string::npos);
         EXPECT_NE(run.Out.find("--separator . 13 1.5"), std::string::npos);
     }
 }

@@ -48,7 +48,8 @@ TEST(CliStreams, AnOutputThatFailsIsReportedInEveryMode) {
             call.IgnoreSigpipe = true;
             const TCliResult run = RunCli(call);
             EXPECT_EQ(run.ExitCode, 1);
-            EXPECT_EQ(run.Err, std::string("bajty-cli: cannot write standard output: ") + output.Description + "\n");
+            EXPECT_EQ(run.Err,
+                      std::string("bajty-cli: nelze zapisovat na standardní výstup: ") + output.Description + "\n");
         }
     }
 }
@@ -61,7 +62,7 @@ TEST(CliStreams, TheDescriptionIsInTheUsersLanguage) {
     const TCliResult run = RunCli(call);
     EXPECT_EQ(run.ExitCode, 1);
     if (run.Err.find("No space left") != std::string::npos) GTEST_SKIP() << "no Czech messages of the C library";
-    EXPECT_EQ(run.Err, "bajty-cli: cannot write standard output: Na zařízení není volné místo\n");
+    EXPECT_EQ(run.Err, "bajty-cli: nelze zapisovat na standardní výstup: Na zařízení není volné místo\n");
 }
 
 // Without SIGPIPE the reader's going is a failed write like any other, and the batch ends at it
@@ -101,7 +102,9 @@ TEST(CliStreams, TheBatchRefusesToReadItsOwnAnswers) {
     call.OutputKind = TOutput::AppendToInput;
     const TCliResult run = RunCli(call);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Err, "bajty-cli: standard input is standard output: the batch would read its own answers\n");
+    EXPECT_EQ(
+        run.Err,
+        "bajty-cli: standardní vstup je týž soubor jako standardní výstup, dávka by četla své vlastní odpovědi\n");
     // A terminal or any other stream may be both; only one regular file is refused.
     call.InputKind = TInput::Pipe;
     call.OutputKind = TOutput::MemoryFile;
@@ -127,7 +130,7 @@ TEST(CliStreams, AnInputThatCannotBeReadIsReported) {
         const TCliResult run = RunCli(call);
         EXPECT_EQ(run.ExitCode, 1);
         EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(run.Err, std::string("bajty-cli: cannot read standard input: ") + input.Description + "\n");
+        EXPECT_EQ(run.Err, std::string("bajty-cli: nelze číst standardní vstup: ") + input.Description + "\n");
     }
 }
 

@@ -15,8 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/TypeCatalogue.h"
+#include "core/TypeNames.h"
 #include "tests/data/PanelRoom.h"
+#include "tests/support/Glossary.h"
 
 namespace bajty {
 namespace {
@@ -170,6 +171,24 @@ TEST(TypeList, HasOneItemPerCataloguePositionNamingItsSize) {
         }
         const std::string size = "(" + std::to_string(entry.StorageSize) + " B)";
         EXPECT_NE(Utf8(item).find(size), std::string::npos) << "does not name " << size;
+        // The type the analysis and the tooltips name is the one the list shows.
+        const std::u16string name(TypeAt(entry.Position)->Name);
+        EXPECT_EQ(item.rfind(name + u" (", 0), 0u) << "does not start with the type " << Utf8(name);
+    }
+}
+
+// The ranges the help text gives are the ones the analysis states.
+TEST(HelpTexts, GiveTheRangesOfTheWholeNumberTypes) {
+    const std::vector<std::u16string> lines = ReadLines("PrInteger.txt");
+    for (const auto& type : TypeNames) {
+        if (!type || !type->Range || KindFacts(type->Kind).Family != TKindFamily::WholeNumber) continue;
+        SCOPED_TRACE(Utf8(type->Name));
+        const std::string range = std::to_string(type->Range->Lowest) + " až " + std::to_string(type->Range->Highest);
+        const bool stated = std::any_of(lines.begin(), lines.end(), [&](const std::u16string& line) {
+            return testing::FindWhole(line, type->Name) != std::u16string::npos &&
+                   Utf8(line).find(range) != std::string::npos;
+        });
+        EXPECT_TRUE(stated) << "no line names the type with " << range;
     }
 }
 
@@ -195,85 +214,27 @@ TEST(HelpTexts, EachLeavesRoomInThePanelForPointerLines) {
     }
 }
 
-std::u16string Folded(std::u16string_view text) {
-    std::u16string out(text.size() * 3 + 1, u'\0');
-    UErrorCode status = U_ZERO_ERROR;
-    const std::int32_t length = u_strFoldCase(out.data(), static_cast<std::int32_t>(out.size()), text.data(),
-                                              static_cast<std::int32_t>(text.size()), U_FOLD_CASE_DEFAULT, &status);
-    out.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
-    return out;
-}
-
-bool IsLetter(char16_t unit) { return u_isalpha(unit) != 0; }
-
-// Where the phrase stands as whole words in the text (both already folded), or npos.
-std::size_t FindWhole(std::u16string_view text, std::u16string_view phrase) {
-    for (std::size_t at = text.find(phrase); at != std::u16string_view::npos; at = text.find(phrase, at + 1)) {
-        const std::size_t end = at + phrase.size();
-        if ((at == 0 || !IsLetter(text[at - 1])) && (end == text.size() || !IsLetter(text[end]))) return at;
-    }
-    return std::u16string_view::npos;
-}
-
-// The first column of the glossary's table of words never used: "| `zlomek` | mantisa |".
-std::vector<std::u16string> NeverUsedWords() {
-    const std::u16string doc = FromUtf8(ReadFileBytes(Glossary));
-    const std::size_t section = doc.find(u"\n## Never in the texts");
-    EXPECT_NE(section, std::u16string::npos) << "no such section in " << Glossary;
-    std::vector<std::u16string> words;
-    if (section == std::u16string::npos) return words;
-    const std::size_t sectionEnd = doc.find(u"\n## ", section + 1);
-    for (std::size_t line = doc.find(u"\n| `", section); line < sectionEnd; line = doc.find(u"\n| `", line + 1)) {
-        const std::size_t start = line + 4;
-        words.push_back(Folded(std::u16string_view(doc).substr(start, doc.find(u'`', start) - start)));
-    }
-    return words;
-}
-
 TEST(HelpTexts, UseNoneOfTheWordsTheGlossaryForbids) {
-    const std::vector<std::u16string> words = NeverUsedWords();
+    const std::vector<std::u16string> words = testing::NeverUsedWords(Glossary);
     ASSERT_GE(words.size(), 5u) << "the glossary's table was not found";
-    EXPECT_NE(FindWhole(Folded(u"Zlomek je p/q."), words.front()), std::u16string::npos);
-    EXPECT_EQ(FindWhole(Folded(u"odlomeky"), u"lomek"), std::u16string::npos) << "matched inside a word";
+    EXPECT_EQ(testing::ForbiddenWordIn(u"Zlomek je p/q.", words), words.front());
+    EXPECT_EQ(testing::FindWhole(testing::Folded(u"odlomeky"), u"lomek"), std::u16string::npos)
+        << "matched inside a word";
     for (const std::string_view name : ShippedFiles) {
         SCOPED_TRACE(name);
-        for (const std::u16string& line : ReadLines(name)) {
-            const std::u16string folded = Folded(line);
-            for (const std::u16string& word : words)
-                EXPECT_EQ(FindWhole(folded, word), std::u16string::npos) << Utf8(word) << " in: " << Utf8(line);
-        }
+        for (const std::u16string& line : ReadLines(name))
+            EXPECT_EQ(testing::ForbiddenWordIn(line, words), u"") << Utf8(line);
     }
-}
-
-bool IsHexDigit(char16_t unit) {
-    return (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'F') || (unit >= u'a' && unit <= u'f');
-}
-
-// What is wrong with a "$" number as the window would write it, or nothing: upper-case
-// digits; no leading zero, except in an address, which always has eight digits.
-std::string DollarNumberFault(std::u16string_view digits) {
-    if (std::any_of(digits.begin(), digits.end(), [](char16_t d) { return d >= u'a' && d <= u'f'; }))
-        return "lower-case digits";
-    if (digits.size() > 1 && digits[0] == u'0' && digits.size() != 8) return "a leading zero";
-    return {};
 }
 
 TEST(HelpTexts, WriteBytesAndNumbersAsTheWindowShowsThem) {
-    EXPECT_EQ(DollarNumberFault(u"C0"), "");
-    EXPECT_EQ(DollarNumberFault(u"0"), "");
-    EXPECT_EQ(DollarNumberFault(u"02A3B4C8"), "");
-    EXPECT_EQ(DollarNumberFault(u"03"), "a leading zero");
-    EXPECT_EQ(DollarNumberFault(u"ff"), "lower-case digits");
+    EXPECT_EQ(testing::DollarNotationFault(u"bajty $C0 $0 a adresa $02A3B4C8"), "");
+    EXPECT_EQ(testing::DollarNotationFault(u"bajt $03"), "$03: a leading zero");
+    EXPECT_EQ(testing::DollarNotationFault(u"$ff"), "$ff: lower-case digits");
     for (const std::string_view name : ShippedFiles) {
         SCOPED_TRACE(name);
-        for (const std::u16string& line : ReadLines(name)) {
-            for (std::size_t at = line.find(u'$'); at != std::u16string::npos; at = line.find(u'$', at + 1)) {
-                std::size_t end = at + 1;
-                while (end < line.size() && IsHexDigit(line[end])) ++end;
-                const std::u16string_view digits = std::u16string_view(line).substr(at + 1, end - at - 1);
-                EXPECT_EQ(DollarNumberFault(digits), "") << "$" << Utf8(digits) << " in: " << Utf8(line);
-            }
-        }
+        for (const std::u16string& line : ReadLines(name))
+            EXPECT_EQ(testing::DollarNotationFault(line), "") << Utf8(line);
     }
 }
 

@@ -313,8 +313,8 @@ TEST(HostileSweep, BrokenStreams) {
             call.IgnoreSigpipe = true;
             TSweepTally::Instance().Record(
                 "broken streams", std::string(mode) + " " + where,
-                JudgeStreamFailure(RunCli(call),
-                                   std::string("bajty-cli: cannot write standard output: ") + description + "\n"),
+                JudgeStreamFailure(RunCli(call), std::string("bajty-cli: nelze zapisovat na standardní výstup: ") +
+                                                     description + "\n"),
                 0);
         }
     }
@@ -327,15 +327,16 @@ TEST(HostileSweep, BrokenStreams) {
         TSweepTally::Instance().Record(
             "broken streams", std::string("batch ") + where,
             JudgeStreamFailure(RunCli(call),
-                               std::string("bajty-cli: cannot read standard input: ") + description + "\n"),
+                               std::string("bajty-cli: nelze číst standardní vstup: ") + description + "\n"),
             0);
     }
     TCliCall own = BatchCall("2\t7\n");
     own.OutputKind = TOutput::AppendToInput;
     TSweepTally::Instance().Record(
         "broken streams", "batch appending to its own input",
-        JudgeStreamFailure(RunCli(own),
-                           "bajty-cli: standard input is standard output: the batch would read its own answers\n"),
+        JudgeStreamFailure(
+            RunCli(own),
+            "bajty-cli: standardní vstup je týž soubor jako standardní výstup, dávka by četla své vlastní odpovědi\n"),
         0);
     // A reader gone with SIGPIPE as usual: the signal ends the program, as it does any other.
     TCliCall sigpipe = BatchCall("2\t7\n");

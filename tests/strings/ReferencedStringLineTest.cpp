@@ -22,14 +22,18 @@ protected:
 };
 
 TEST_F(ReferencedStringLine, ShowsTheAddressAndTheElementBytes) {
-    // The 10-byte variable comes first, then the string's 8 bytes of bookkeeping.
-    EXPECT_EQ(LineFor(20, u"čau"), "String at $02A3B4D2, 3 bytes: E8 61 75\n");
-    EXPECT_EQ(LineFor(21, u"čau"), "String at $02A3B4E8, 3 UTF-16 units: 0D 01 61 00 75 00\n");
+    // The 10-byte variable comes first, then the string's 8-byte header.
+    EXPECT_EQ(LineFor(20, u"čau"), "Řetězec na adrese $02A3B4D2, 3 bajty: $E8 $61 $75\n");
+    EXPECT_EQ(LineFor(21, u"čau"), "Řetězec na adrese $02A3B4E8, 3 kódové jednotky UTF-16: $D $1 $61 $0 $75 $0\n");
+    EXPECT_EQ(LineFor(20, u"Ahoj, světe"),
+              "Řetězec na adrese $02A3B502, 11 bajtů: $41 $68 $6F $6A $2C $20 $73 $76 "
+              "$EC $74 $65\n");
+    EXPECT_EQ(LineFor(21, u"A"), "Řetězec na adrese $02A3B520, 1 kódová jednotka UTF-16: $41 $0\n");
 }
 
 TEST_F(ReferencedStringLine, NullReferenceAndOtherKinds) {
-    EXPECT_EQ(LineFor(20, u""), "Null reference: no string\n");
-    EXPECT_EQ(LineFor(21, u""), "Null reference: no string\n");
+    EXPECT_EQ(LineFor(20, u""), "Nulový odkaz (nil), řetězec nevznikl\n");
+    EXPECT_EQ(LineFor(21, u""), "Nulový odkaz (nil), řetězec nevznikl\n");
     EXPECT_EQ(LineFor(22, u"čau"), "");
     EXPECT_EQ(LineFor(2, u"1"), "");
 }

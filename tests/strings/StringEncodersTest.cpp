@@ -119,6 +119,8 @@ TEST(StringKindsOutOfMemory, NoRoomForTheStringRaisesOutOfMemory) {
 class TSilentConversion final : public TAnsiConversion {
 public:
     std::string FromUnicode(std::u16string_view) const override { return {}; }
+    std::u16string ToUnicode(std::string_view) const override { return {}; }
+    std::uint32_t CodePage() const override { return 1250; }
 };
 
 TEST(StringKindsConversion, ConversionThatYieldsNoBytesLeavesTheReferenceNull) {

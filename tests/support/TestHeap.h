@@ -62,7 +62,8 @@ private:
     std::size_t used_ = 0;
 };
 
-// Code page 1250's view of plain ASCII, enough for tests that do not test conversion.
+// Code page 1250's view of plain ASCII, enough for tests that do not test conversion: every
+// other character becomes "?".
 class TAsciiConversion final : public TAnsiConversion {
 public:
     std::string FromUnicode(std::u16string_view text) const override {
@@ -70,6 +71,12 @@ public:
         for (const char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
         return out;
     }
+    std::u16string ToUnicode(std::string_view bytes) const override {
+        std::u16string out;
+        for (const char b : bytes) out += static_cast<unsigned char>(b) < 0x80 ? static_cast<char16_t>(b) : u'\uFFFD';
+        return out;
+    }
+    std::uint32_t CodePage() const override { return 1250; }
 };
 
 }  // namespace bajty::testing

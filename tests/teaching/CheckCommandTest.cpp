@@ -15,7 +15,7 @@ TEST(CheckCommand, ARightAnswerIsTickedByteByByte) {
         const TCliResult run = Check("13", "1,5", form);
         EXPECT_EQ(run.ExitCode, 0) << form;
         EXPECT_EQ(run.Out,
-                  "Kontrola odpovědi: vkFloat32 (IEEE 754 binary32, 4 bajty), text „1,5“\n"
+                  "Kontrola odpovědi: Single (4 bajty), reálné číslo, IEEE 754 binary32, zadaný text „1,5“\n"
                   "bajt 0  00000000  $0   ✓\n"
                   "bajt 1  00000000  $0   ✓\n"
                   "bajt 2  11000000  $C0  ✓\n"
@@ -52,7 +52,7 @@ TEST(CheckCommand, WithoutAKnownMistakeTheFieldsAreNamed) {
     const TCliResult run = Check("13", "1,5", "00 00 C0 BF");
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.Out.find("Žádná ze známých chyb tuto odpověď nedává."), std::string::npos) << run.Out;
-    EXPECT_NE(run.Out.find("  znaménko: bit je opačný, v odpovědi 1, správně 0\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("  znaménkový bit: bit je opačný, v odpovědi 1, správně 0\n"), std::string::npos) << run.Out;
 }
 
 TEST(CheckCommand, BadCommandLinesExitWithTwo) {

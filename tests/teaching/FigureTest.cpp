@@ -5,6 +5,7 @@
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeCatalogue.h"
+#include "core/TypeNames.h"
 #include "figures/Diagram.h"
 #include "figures/Fonts.h"
 #include "platform/rtl/CodePageConversion.h"
@@ -84,14 +85,14 @@ TEST_F(FigureTest, PdfShowsTheArrowTheBracketsAndTheWords) {
 
     const std::string words = RunCommand("pdftotext '" + pdf + "' -").Out;
     for (const char* word :
-         {"Ukazatel", "Adresa", "00111111", "11000000", "$C0", "$3F", "znaménko", "posun 127", "„1,5“", "vkFloat32"})
+         {"Ukazatel", "Adresa", "00111111", "11000000", "$C0", "$3F", "znaménkový bit", "posun 127", "„1,5“", "Single"})
         EXPECT_NE(words.find(word), std::string::npos) << word << " in:\n" << words;
     // The analysis's own words for what was typed and stored.
     TTestHeap heap;
     const rtl::TCodePageConversion ansi(1250);
     const TEncodingEnvironment env{heap, ansi, u','};
     const auto view = ShowVariable(13, u"1,5", env);
-    for (const TAnalysisLine& line : AnalyseValue(vkFloat32, u"1,5", heap.Resolve(view->BlockAddress), env).Lines)
+    for (const TAnalysisLine& line : AnalyseValue(13, u"1,5", heap.Resolve(view->BlockAddress), env).Lines)
         if (line.Role != TLineRole::Other) {
             EXPECT_NE(words.find(Utf16ToUtf8(line.Label)), std::string::npos);
         }
@@ -111,7 +112,7 @@ TEST_F(FigureTest, SvgShowsTheSameAndKeepsItsTextAsText) {
     const std::string file = ReadWholeFile(svg);
     EXPECT_NE(file.find(">Ukazatel</text>"), std::string::npos);
     EXPECT_NE(file.find(">00111111</text>"), std::string::npos);
-    EXPECT_NE(file.find(">znaménko</text>"), std::string::npos);
+    EXPECT_NE(file.find(">znaménkový bit</text>"), std::string::npos);
 }
 
 TEST_F(FigureTest, AReferenceShowsItsHeapStringWithAnArrowToTheFirstCharacter) {
@@ -141,8 +142,10 @@ TEST_F(FigureTest, TheAllKindsPageNamesEveryKind) {
     const TCliResult run = RunCli({"--separator", ",", "--all", "--pdf", pdf, "0,1"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const std::string words = RunCommand("pdftotext -layout '" + pdf + "' -").Out;
-    for (int kind = 0; kind < KindCount; ++kind)
-        EXPECT_NE(words.find(std::string(KindName(static_cast<TVariableKind>(kind)))), std::string::npos);
+    for (const auto& type : TypeNames)
+        if (type) {
+            EXPECT_NE(words.find(Utf16ToUtf8(type->Name) + " ("), std::string::npos) << Utf16ToUtf8(type->Name);
+        }
     EXPECT_NE(words.find("0,100000001490116119384765625"), std::string::npos) << words;
     EXPECT_NE(words.find("is not a valid integer value"), std::string::npos);
 }

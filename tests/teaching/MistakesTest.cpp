@@ -133,19 +133,20 @@ TEST_F(MistakesTest, EveryMistakeOfTheTableHasACase) {
 
 TEST_F(MistakesTest, WithoutAMistakeTheWrongFieldsAreNamed) {
     const auto fraction = Check({13, u"1,5", "00 00 C1 3F", ""});
-    const auto fields = teaching::WrongFields(fraction, vkFloat32);
+    const auto fields = teaching::WrongFields(fraction, 13);
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_NE(Utf16ToUtf8(fields[0]).find("(23 bitů): špatně 1 bit"), std::string::npos) << Utf16ToUtf8(fields[0]);
 
     const auto signAndExponent = Check({13, u"1,5", "00 00 C0 BE", ""});
-    const auto named = teaching::WrongFields(signAndExponent, vkFloat32);
+    const auto named = teaching::WrongFields(signAndExponent, 13);
     ASSERT_EQ(named.size(), 2u);
-    EXPECT_EQ(Utf16ToUtf8(named[1]).rfind("exponent (8 bitů): špatně 1 bit, v odpovědi 01111101, správně 01111111", 0),
+    EXPECT_EQ(Utf16ToUtf8(named[1]).rfind(
+                  "uložený exponent (8 bitů): špatně 1 bit, v odpovědi 01111101, správně 01111111", 0),
               0u)
         << Utf16ToUtf8(named[1]);
 
     const auto text = Check({22, u"čau", "03 E8 62 75", ""});
-    const auto bytes = teaching::WrongFields(text, vkShortText);
+    const auto bytes = teaching::WrongFields(text, 22);
     ASSERT_EQ(bytes.size(), 1u);
     EXPECT_EQ(Utf16ToUtf8(bytes[0]).rfind("bajt 2:", 0), 0u) << Utf16ToUtf8(bytes[0]);
 }

@@ -1,0 +1,225 @@
+// Everything bajty-cli and the window say in Czech, for every position and varied values: the
+// analysis of --explain, the table of --all, the lines below the rows and the list of types,
+// and the row tooltips. No word the glossary forbids, no English outside the quoted reports,
+// no name of the code's kinds, bytes as the window writes them, no run of one byte, no chain of
+// colons, no nested brackets.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/AnalysisOutput.h"
+#include "cli/CliOptions.h"
+#include "cli/Display.h"
+#include "core/Errors.h"
+#include "core/ShowVariable.h"
+#include "core/Text.h"
+#include "core/TypeNames.h"
+#include "core/analysis/RowFieldNames.h"
+#include "platform/rtl/CodePageConversion.h"
+#include "tests/support/Glossary.h"
+#include "tests/support/TestHeap.h"
+
+namespace bajty::cli {
+namespace {
+
+// English words that have no business in a Czech text; matched as lower-case whole words, so
+// that the type names (Byte, Integer) and the quoted inputs do not count.
+// ("to", "on" and "text" are Czech words too, "bias" the glossary's gloss of posun.)
+const char* const kEnglishWords[] = {
+    "the",       "of",         "is",   "are",   "at",       "no",      "not",   "and",     "or",     "in",
+    "with",      "for",        "from", "this",  "has",      "have",    "bytes", "string",  "null",   "reference",
+    "position",  "positions",  "type", "types", "value",    "values",  "units", "unit",    "error",  "stored",
+    "kind",      "kinds",      "bits", "sign",  "fraction", "integer", "exact", "rounded", "length", "none",
+    "character", "characters", "code", "page",  "address",  "layout",
+};
+
+// The texts each family is shown with: ends of ranges, halves, tiny and huge numbers, texts
+// the code page lacks, surrogates.
+std::vector<std::u16string> ValuesFor(const TTypeFacts& type) {
+    switch (KindFacts(type.Kind).Family) {
+    case TKindFamily::TruthValue:
+        return {u"true", u"tRUE", u"true ", u"0", u""};
+    case TKindFamily::WholeNumber:
+        return {u"0",     u"-1",        u"127",  u"128",       u"-129",       u"300",        u"40000",
+                u"65536", u"$FFFFFFFF", u"-$10", u"$80000000", u"2147483647", u"-2147483648"};
+    case TKindFamily::RealNumber:
+        return {u"0,1",
+                u"1,5",
+                u"-2,5",
+                u"-0",
+                u"0",
+                u"1E-45",
+                u"1E-320",
+                u"3,4028235E38",
+                u"2,9E-39",
+                u"60,66566261158383",
+                u"1E400",
+                u"0,00025",
+                u"0,49999999999999999999",
+                u"9223372036854775807"};
+    case TKindFamily::Character:
+        return {u"A", u"čau", u"\U0001F600", u"\t"};
+    case TKindFamily::Text:
+        return {u"Ahoj", u"", u"čau", u"ñÅæ", u"Ωλ", std::u16string(300, u'ž')};
+    }
+    return {};
+}
+
+std::vector<std::u16string> LinesOf(const std::string& text) {
+    std::vector<std::u16string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(*Utf8ToUtf16(line));
+    return lines;
+}
+
+class CzechOutputTest : public ::testing::Test {
+protected:
+    // Every text the program writes for the samples, one line an entry.
+    std::vector<std::u16string> AllOutput() {
+        std::vector<std::string> texts;
+        for (std::int32_t position = -1; position <= CataloguePositionCount; ++position) {
+            const auto type = TypeAt(position);
+            if (!type) {
+                texts.push_back(FormatCatalogue(position));
+                continue;
+            }
+            for (std::uint32_t offset = 0; offset < CatalogueEntryAt(position).RowCount; ++offset)
+                texts.push_back(Utf16ToUtf8(RowFieldNames(position, offset)));
+            for (const std::u16string& text : ValuesFor(*type)) {
+                try {
+                    const auto view = ShowVariable(position, text, env_);
+                    texts.push_back(FormatReferencedString(type->Kind, *view, heap_));
+                    texts.push_back(FormatExplanation(position, text, *view, env_));
+                } catch (const Exception&) {
+                    // Refused: the report is the system's own English text, not ours.
+                }
+            }
+        }
+        for (const std::u16string_view text : {u"300", u"0,1", u"-1", u"Ωλ", u"abc", u"", u"1E-320"})
+            texts.push_back(FormatAllTypes(text, env_));
+        std::vector<std::u16string> lines;
+        for (const std::string& text : texts)
+            for (std::u16string& line : LinesOf(text)) lines.push_back(std::move(line));
+        return lines;
+    }
+
+    testing::TTestHeap heap_{0x00400000, 1 << 24};
+    rtl::TCodePageConversion ansi_{1250};
+    TEncodingEnvironment env_{heap_, ansi_, u','};
+};
+
+// The line without what it quotes („…“: typed texts, reports), which is not the program's Czech.
+std::u16string Unquoted(std::u16string_view line) {
+    std::u16string out;
+    int depth = 0;
+    for (const char16_t c : line) {
+        if (c == u'„') ++depth;
+        if (depth == 0) out += c;
+        if (c == u'“' && depth > 0) --depth;
+    }
+    return out;
+}
+
+std::vector<std::string> WordsOf(std::u16string_view line) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char16_t c : line) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c >= 0x80 || (c >= u'0' && c <= u'9')) {
+            word += Utf16ToUtf8(std::u16string(1, c));
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+void ExpectNoEnglish(const std::vector<std::u16string>& lines) {
+    for (const std::u16string& line : lines) {
+        for (const std::string& word : WordsOf(Unquoted(line))) {
+            for (const char* english : kEnglishWords) EXPECT_NE(word, english) << Utf16ToUtf8(line);
+            EXPECT_FALSE(word.size() > 2 && word[0] == 'v' && word[1] == 'k' && word[2] >= 'A' && word[2] <= 'Z')
+                << "the code's name of a kind: " << Utf16ToUtf8(line);
+        }
+    }
+}
+
+TEST_F(CzechOutputTest, NoEnglishAndNoKindNames) {
+    const std::vector<std::u16string> lines = AllOutput();
+    ASSERT_GT(lines.size(), 2000u);
+    ExpectNoEnglish(lines);
+}
+
+// --help and the refusals of a bad command line; the batch's answers stay a machine format.
+TEST_F(CzechOutputTest, HelpAndUsageErrorsAreCzech) {
+    const std::vector<std::u16string> help = LinesOf(HelpText(u',', "z regionálního nastavení (cs_CZ.UTF-8)"));
+    ASSERT_GT(help.size(), 40u);
+    ExpectNoEnglish(help);
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"2"},
+        {"--bogus", "2", "1"},
+        {"--separator", "ab", "2", "1"},
+        {"--separator", "5", "2", "1"},
+        {"--codepage", "x", "2", "1"},
+        {"--batch", "2"},
+        {"x", "1"},
+        {"--all"},
+        {"--all", "--explain", "1", "2"},
+        {"--separator"},
+        {"2", "\xFF"},
+    };
+    for (const std::vector<std::string>& arguments : bad) {
+        try {
+            ParseCliOptions(arguments);
+            ADD_FAILURE() << "accepted " << arguments.size() << " arguments";
+        } catch (const TUsageError& error) {
+            ExpectNoEnglish(LinesOf(error.what()));
+        }
+    }
+}
+
+TEST_F(CzechOutputTest, UsesNoneOfTheWordsTheGlossaryForbids) {
+    const std::vector<std::u16string> words = testing::NeverUsedWords(BAJTY_GLOSSARY);
+    ASSERT_FALSE(words.empty());
+    for (const std::u16string& line : AllOutput())
+        EXPECT_EQ(testing::ForbiddenWordIn(Unquoted(line), words), u"") << Utf16ToUtf8(line);
+}
+
+TEST_F(CzechOutputTest, WritesBytesAsTheWindowDoesAndNoRunOfOneByte) {
+    for (const std::u16string& line : AllOutput()) {
+        const std::u16string text = Unquoted(line);
+        EXPECT_EQ(testing::DollarNotationFault(text), "") << Utf16ToUtf8(line);
+        const std::string utf8 = Utf16ToUtf8(text);
+        for (std::size_t at = utf8.find("bajty "); at != std::string::npos; at = utf8.find("bajty ", at + 1)) {
+            std::istringstream rest(utf8.substr(at + 6));
+            std::string first, until, last;
+            rest >> first >> until >> last;
+            last = last.substr(0, last.find_first_not_of("0123456789"));
+            if (until == "až") {
+                EXPECT_NE(first, last) << utf8;
+            }
+        }
+    }
+}
+
+// "Převzato: celý text: je to…" and "(… (…))" read badly: one colon a line, brackets never nested.
+TEST_F(CzechOutputTest, NoChainOfColonsAndNoNestedBrackets) {
+    for (const std::u16string& line : AllOutput()) {
+        const std::u16string text = Unquoted(line);
+        const std::size_t colon = text.find(u": ");
+        EXPECT_TRUE(colon == std::u16string::npos || text.find(u": ", colon + 1) == std::u16string::npos)
+            << Utf16ToUtf8(line);
+        int depth = 0;
+        for (const char16_t c : text) {
+            depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+            EXPECT_LE(depth, 1) << Utf16ToUtf8(line);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bajty::cli
