@@ -209,7 +209,6 @@ TTaskAnswer WhichType(const TTask& task, const TWorksheetEngine& engine) {
 }
 
 TTaskAnswer StoredExactly(const TTask& task, const TWorksheetEngine& engine) {
-    const TVariableKind kind = *CatalogueEntryAt(task.Position).Kind;
     const auto view = ShowVariable(task.Position, task.Text, engine.Env);
     const TValueAnalysis analysis =
         AnalyseValue(task.Position, task.Text, engine.Env.Heap.Resolve(view->BlockAddress), engine.Env);
