@@ -24,8 +24,8 @@ constexpr double kBoxWidth = 25;
 constexpr double kBoxHeight = 21;
 constexpr double kSliverTop = 11;  // the bits' slivers below the hex digits
 constexpr double kKindX = kMargin;
-constexpr double kLayoutX = kMargin + 96;
-constexpr double kBytesX = kMargin + 236;
+constexpr double kLayoutX = kMargin + 106;
+constexpr double kBytesX = kMargin + 258;
 constexpr double kValueX = kBytesX + 10 * kBoxWidth + 12;
 constexpr double kExactX = kPageWidth - kMargin - 30;
 constexpr double kSize = 8.5;
@@ -70,10 +70,14 @@ void DrawTypeRow(TPage& page, double y, const TTypeFacts& type, std::u16string_v
     const std::u16string size = analysis::DecimalUnsigned(KindFacts(type.Kind).StorageSize);
     page.Add(TTextShape{kKindX, y + 10, U8(std::u16string(type.Name) + u" (" + size + u" B)"), TFace::SansBold, kSize});
     const double layoutWidth = kBytesX - kLayoutX - 8;
-    const std::vector<std::string> layout =
-        WrapText(U8(TypeDescription(type)), TFace::Sans, kSize - 0.5, layoutWidth, layoutWidth, measure);
-    for (std::size_t i = 0; i < layout.size() && i < 2; ++i)
-        page.Add(TTextShape{kLayoutX, y + 10 + 10 * static_cast<double>(i), layout[i], TFace::Sans, kSize - 0.5});
+    std::vector<std::string> layout =
+        WrapText(U8(TypeDescription(type)), TFace::Sans, kSize - 1, layoutWidth, layoutWidth, measure);
+    if (layout.size() > 2) {
+        layout.resize(2);
+        layout[1] += " …";
+    }
+    for (std::size_t i = 0; i < layout.size(); ++i)
+        page.Add(TTextShape{kLayoutX, y + 10 + 9.5 * static_cast<double>(i), layout[i], TFace::Sans, kSize - 1});
     std::string value;
     std::string exact = "—";
     try {
