@@ -14,7 +14,6 @@ bool IsBold(TFace face) { return face == TFace::SansBold || face == TFace::MonoB
 
 void ReleaseFontCaches() {
     pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
     FcFini();
 }
 

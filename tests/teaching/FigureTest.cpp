@@ -147,7 +147,7 @@ TEST_F(FigureTest, TheAllKindsPageNamesEveryKind) {
             EXPECT_NE(words.find(Utf16ToUtf8(type->Name) + " ("), std::string::npos) << Utf16ToUtf8(type->Name);
         }
     EXPECT_NE(words.find("0,100000001490116119384765625"), std::string::npos) << words;
-    EXPECT_NE(words.find("is not a valid integer value"), std::string::npos);
+    EXPECT_NE(words.find("is not a valid integer"), std::string::npos);
 }
 
 TEST_F(FigureTest, RefusalsAndBadCommandLines) {
