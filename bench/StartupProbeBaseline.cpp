@@ -1,6 +1,7 @@
 // The baseline of the start-up benchmark: the least a Qt 6 Widgets program does to show
-// an 800 x 600 window.
+// an 800 x 600 window, with an empty timer of the banner's interval.
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include "bench/ShownProbe.h"
@@ -11,6 +12,10 @@ int main(int argc, char** argv) {
     QWidget window;
     window.resize(800, 600);
     window.setWindowTitle(QStringLiteral("baseline"));
+    // The window's own idle work: a timer with nothing to do, at the banner's interval.
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [] {});
+    timer.start(100);
     window.show();
     return QApplication::exec();
 }

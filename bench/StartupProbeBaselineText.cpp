@@ -2,6 +2,7 @@
 // text, so that the cost of the font machinery alone shows.
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 
 #include "bench/ShownProbe.h"
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("baseline"));
     QLabel label(QStringLiteral("Datové typy proměnných"), &window);
     label.move(8, 8);
+    // The window's own idle work: a timer with nothing to do, at the banner's interval.
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [] {});
+    timer.start(100);
     window.show();
     return QApplication::exec();
 }

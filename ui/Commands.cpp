@@ -1,10 +1,14 @@
 // The window's commands: the list's change, the show button, closing the window.
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/ShowVariable.h"
 #include "core/TypeCatalogue.h"
 #include "core/analysis/RowFieldNames.h"
 #include "platform/rtl/Runtime.h"
+#include "platform/vcl/Application.h"
+#include "ui/SeparatorNote.h"
 #include "ui/Unit1.h"
 
 namespace bajty {
@@ -12,6 +16,12 @@ namespace {
 
 // The rows exist once FormCreate has got that far; a start-up that stopped earlier has none.
 bool RowsExist() { return PointerLabel && AddressLabels.back() && BitsEdits.back() && HexEdits.back(); }
+
+// What a screen reader calls the edits of a row: "bajt 0, adresa 40561000".
+std::u16string RowAccessibleName(const TMemoryRow& row) {
+    const std::string offset = std::to_string(row.Offset);
+    return u"bajt " + std::u16string(offset.begin(), offset.end()) + u", adresa " + row.AddressText;
+}
 
 void HideRows() {
     for (int i = 0; i < RowControlCount; ++i) {
@@ -31,11 +41,22 @@ void TForm1::ComboBox1Change(TObject*) {
 void TForm1::Button1Click(TObject*) {
     HideRows();
     const std::int32_t position = Form1->ComboBox1->ItemIndex();
-    if (!CatalogueEntryAt(position).Kind) {
+    const auto kind = CatalogueEntryAt(position).Kind;
+    if (!kind) {
         Form1->Memo1->Lines().LoadFromFile(IntroductionFile);
         return;
     }
-    const auto view = ShowVariable(position, Form1->Edit1->Text(), rtl::ProcessEnvironment());
+    const std::u16string text = Form1->Edit1->Text();
+    const TEncodingEnvironment environment = rtl::ProcessEnvironment();
+    std::optional<TMemoryView> view;
+    try {
+        view = ShowVariable(position, text, environment);
+    } catch (const EConvertError&) {
+        // The report names the separator in force when the value was written with another.
+        if (auto note = SeparatorNote(*kind, text, environment.DecimalSeparator))
+            throw vcl::EExplainedError(std::current_exception(), std::move(*note));
+        throw;
+    }
     if (view) ApplyMemoryView(*view);
 }
 
@@ -58,6 +79,9 @@ void ApplyMemoryView(const TMemoryView& view) {
         AddressLabels[i]->SetHint(hint);
         BitsEdits[i]->SetHint(hint);
         HexEdits[i]->SetHint(hint);
+        const std::u16string row = RowAccessibleName(view.Rows[i]);
+        BitsEdits[i]->SetAccessibleName(row + u", binárně");
+        HexEdits[i]->SetAccessibleName(row + u", šestnáctkově");
     }
     for (int i = 0; i < rowCount; ++i) {
         BitsEdits[i]->SetText(view.Rows[i].BitsText);

@@ -10,8 +10,8 @@ std::int32_t BannerPosition = 0;
 
 namespace {
 
-// Where each banner character was drawn and in which colour, so that a resize can move
-// the line; index 0 stands for BannerText's first character.
+// Where each banner character was drawn and in which colour, so that the line can be moved
+// when the window's outer size changes; index 0 stands for BannerText's first character.
 struct TBannerCell {
     bool Drawn = false;
     int X = 0;
@@ -21,8 +21,14 @@ struct TBannerCell {
 
 std::array<TBannerCell, BannerText.size()> BannerCells;
 
-int BannerX(int position) { return Form1->Width() / 2 - 150 + 14 * position; }
-int BannerY() { return Form1->Height() - 48; }
+// The line's place for the outer size the window has now: X of position 1 to 20 and Y.
+struct TBannerPlace {
+    int Left = 0;
+    int Y = 0;
+    int X(int position) const { return Left + 14 * position; }
+};
+
+TBannerPlace BannerPlace() { return TBannerPlace{Form1->Width() / 2 - 150, Form1->Height() - 48}; }
 
 std::u16string_view BannerCharacter(int position) {
     return BannerText.substr(static_cast<std::size_t>(position - 1), 1);
@@ -48,6 +54,9 @@ void DrawPointerArrow() {
 }
 
 void DrawBannerStep() {
+    // The frame can have changed the outer size since the last tick without the client area
+    // changing: the characters drawn so far go to the line's new place first.
+    MoveBannerLine();
     vcl::TCanvas& canvas = Form1->Canvas();
     canvas.Font.Name = u"Courier New";
     BannerPosition = BannerPosition + 1;
@@ -55,10 +64,10 @@ void DrawBannerStep() {
         BannerPosition = 1;
         canvas.Font.Color = rtl::Random(256);
     }
-    const int x = BannerX(BannerPosition);
-    const int y = BannerY();
-    canvas.TextOut(x, y, BannerCharacter(BannerPosition));
-    BannerCells[static_cast<std::size_t>(BannerPosition - 1)] = TBannerCell{true, x, y, canvas.Font.Color};
+    const TBannerPlace place = BannerPlace();
+    canvas.TextOut(place.X(BannerPosition), place.Y, BannerCharacter(BannerPosition));
+    BannerCells[static_cast<std::size_t>(BannerPosition - 1)] =
+        TBannerCell{true, place.X(BannerPosition), place.Y, canvas.Font.Color};
 }
 
 void TForm1::Timer1Timer(TObject*) { DrawBannerStep(); }
@@ -70,12 +79,12 @@ void TForm1::FormResize(TObject*) { MoveBannerLine(); }
 void MoveBannerLine() {
     if (!Form1) return;
     vcl::TCanvas& canvas = Form1->Canvas();
-    const int y = BannerY();
+    const TBannerPlace place = BannerPlace();
     std::array<bool, BannerText.size()> moving{};
     for (std::size_t i = 0; i < BannerCells.size(); ++i) {
         const TBannerCell& cell = BannerCells[i];
         const int position = static_cast<int>(i) + 1;
-        moving[i] = cell.Drawn && (cell.X != BannerX(position) || cell.Y != y);
+        moving[i] = cell.Drawn && (cell.X != place.X(position) || cell.Y != place.Y);
         if (moving[i]) canvas.Erase(canvas.TextExtentAt(cell.X, cell.Y, BannerCharacter(position)));
     }
     const vcl::TColor color = canvas.Font.Color;
@@ -83,8 +92,8 @@ void MoveBannerLine() {
         if (!moving[i]) continue;
         TBannerCell& cell = BannerCells[i];
         const int position = static_cast<int>(i) + 1;
-        cell.X = BannerX(position);
-        cell.Y = y;
+        cell.X = place.X(position);
+        cell.Y = place.Y;
         canvas.Font.Color = cell.Color;
         canvas.TextOut(cell.X, cell.Y, BannerCharacter(position));
     }

@@ -16,10 +16,13 @@ TApplication Application;
 
 namespace {
 
-// A modal box that disables the other windows; the timers go on in its loop.
+// A modal box that disables the other windows; the timers go on in its loop. The text is
+// plain: it quotes what the user typed, which must show as typed and never as markup.
 void ShowMessageBox(std::u16string_view caption, std::u16string_view text) {
     QWidget* parent = Application.MainForm() ? Application.MainForm()->Surface() : nullptr;
-    QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, ToQString(caption), QString(), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQString(text));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -37,6 +40,8 @@ std::u16string ApplicationTitleFromPath(std::u16string_view path) {
 std::u16string ExceptionMessage(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
+    } catch (const EExplainedError& e) {
+        return ExceptionMessage(e.Error());
     } catch (const Exception& e) {
         return e.Message();
     } catch (const std::bad_alloc&) {
@@ -45,6 +50,16 @@ std::u16string ExceptionMessage(std::exception_ptr error) {
         return Utf8ToUtf16(e.what()).value_or(u"Unknown error");
     } catch (...) {
         return u"Unknown error";
+    }
+}
+
+std::u16string ExceptionReport(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EExplainedError& e) {
+        return ExceptionReport(e.Error()) + u"\n" + e.Explanation();
+    } catch (...) {
+        return ExceptionReportText(ExceptionMessage(error));
     }
 }
 
@@ -67,14 +82,15 @@ void TApplication::DestroyForms() {
 
 void TApplication::HandleException(std::exception_ptr error) noexcept {
     try {
-        ShowException(ExceptionMessage(error));
+        ShowReport(ExceptionReport(error));
     } catch (...) {
         // A report that fails itself has nowhere left to go; the loop goes on.
     }
 }
 
-void TApplication::ShowException(std::u16string_view message) {
-    const std::u16string text = ExceptionReportText(message);
+void TApplication::ShowException(std::u16string_view message) { ShowReport(ExceptionReportText(message)); }
+
+void TApplication::ShowReport(std::u16string_view text) {
     if (report_)
         report_(title_, text);
     else

@@ -7,11 +7,27 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/Form.h"
 
 namespace bajty::vcl {
+
+// A handler's error with one more line for its report: the error's own message stays as it
+// is, and the report shows the line under it.
+class EExplainedError : public std::exception {
+public:
+    EExplainedError(std::exception_ptr error, std::u16string explanation)
+        : error_(std::move(error)), explanation_(std::move(explanation)) {}
+    const std::exception_ptr& Error() const { return error_; }
+    const std::u16string& Explanation() const { return explanation_; }
+    const char* what() const noexcept override { return "an error with an explanation for its report"; }
+
+private:
+    std::exception_ptr error_;
+    std::u16string explanation_;
+};
 
 // Shows one report; tests put their own in place of the message box.
 using TExceptionReport = std::function<void(std::u16string_view caption, std::u16string_view text)>;
@@ -49,6 +65,8 @@ public:
     // a control character or one of ! to ".".
     void HandleException(std::exception_ptr error) noexcept;
     void ShowException(std::u16string_view message);
+    // The box with exactly this text.
+    void ShowReport(std::u16string_view text);
     // Returns the report that was in place.
     TExceptionReport SetExceptionReport(TExceptionReport report);
 
@@ -76,7 +94,10 @@ void Dispatch(F&& handler) noexcept {
 // on, each letter after the first in lower case: /opt/VIEWER.EXE gives "Viewer".
 std::u16string ApplicationTitleFromPath(std::u16string_view path);
 
-// The message an exception carries, as the report shows it.
+// The message an exception carries (an explained error's own error's message).
 std::u16string ExceptionMessage(std::exception_ptr error);
+// The whole text of the report for an exception: its message as ExceptionReportText gives
+// it, and for an explained error the explanation on a line of its own.
+std::u16string ExceptionReport(std::exception_ptr error);
 
 }  // namespace bajty::vcl

@@ -4,12 +4,19 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <functional>
+#include <map>
 #include <string_view>
+#include <utility>
 
 #include "platform/vcl/Graphics.h"
 
+class QPainter;
+
 namespace bajty::vcl {
+
+struct TResolvedFont;
 
 class TCanvas {
 public:
@@ -31,19 +38,31 @@ public:
     // Gives the area back to the form's own surface: what was drawn there is gone.
     void Erase(const TRect& rect);
 
-    // What has been drawn, transparent elsewhere; grows with the form and never loses content.
-    // Null until the first drawing, so that a form that draws nothing costs nothing.
-    const QImage& Drawing() const { return drawing_; }
+    // Drawings are kept within the largest size the form has had; what lies outside is lost.
     void EnsureSize(int width, int height);
+    // Paints what has been drawn within the area (client coordinates) onto the form.
+    void PaintOnto(QPainter& painter, const QRect& area) const;
+    // How many bytes the kept drawings take.
+    std::size_t KeptBytes() const;
 
 private:
-    // The layer at the size the form has now, created at the first drawing.
-    QImage& Layer();
+    // Square pieces of the kept drawings, made when a drawing first touches them, so that an
+    // arrow and a banner line keep a few small images rather than one of the form's size.
+    static constexpr int TileSize = 64;
+    using TTileIndex = std::pair<int, int>;
+
+    // Runs draw on a painter in client coordinates for every tile the area touches, making
+    // the tiles that are missing; the area is cut to the kept size and returned.
+    QRect DrawKept(const QRect& area, const std::function<void(QPainter&)>& draw);
+    const TResolvedFont& CurrentFont() const;
+
     std::function<void(const TRect&)> invalidate_;
-    QImage drawing_;
-    QSize wanted_;
+    std::map<TTileIndex, QImage> tiles_;
+    QSize keptSize_;
     int penX_ = 0;
     int penY_ = 0;
+    mutable TFontData resolvedFor_;
+    mutable const TResolvedFont* resolved_ = nullptr;
 };
 
 }  // namespace bajty::vcl

@@ -1,17 +1,65 @@
 // The editable drop-down list on a QComboBox, with completion and change events of its own.
 #include "platform/vcl/ComboBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <utility>
 
 #include "platform/rtl/TextFile.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/DesignLoader.h"
+#include "platform/vcl/FontMapping.h"
 #include "platform/vcl/QtText.h"
 
 namespace bajty::vcl {
+namespace {
+
+// The items of the drop-down list stand at least a text height and 2 pixels apart, as in
+// the lists of the platform; Qt's own list would set them a text height apart.
+class TListItemDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    // True when the height changed.
+    bool SetItemHeight(int height) { return std::exchange(itemHeight_, height) != height; }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), itemHeight_));
+        return size;
+    }
+
+private:
+    int itemHeight_ = 0;
+};
+
+int ListItemHeight(const TFontData& font) { return MetricsOf(font).Height() + 2; }
+
+// The list's view is made when it first drops down, so that a window that never opens it
+// does not carry it; the spacing of its items is set then.
+class TComboBoxWidget final : public QComboBox {
+public:
+    void SetFont(const TFont* font) { font_ = font; }
+
+    void showPopup() override {
+        if (!delegate_) {
+            delegate_ = new TListItemDelegate(this);
+            setItemDelegate(delegate_);
+        }
+        if (font_ && delegate_->SetItemHeight(ListItemHeight(font_->Data()))) view()->doItemsLayout();
+        QComboBox::showPopup();
+    }
+
+private:
+    const TFont* font_ = nullptr;
+    TListItemDelegate* delegate_ = nullptr;
+};
+
+}  // namespace
 
 // Notes whether the user's latest key deletes, before the edit field acts on it.
 class TComboBox::TKeyWatch final : public QObject {
@@ -108,10 +156,11 @@ private:
 };
 
 TComboBox::TComboBox(TComponent* owner)
-    : TWinControl(owner, new QComboBox),
+    : TWinControl(owner, new TComboBoxWidget),
       items_(std::make_unique<TItems>(*this)),
       keyWatch_(std::make_unique<TKeyWatch>(*this)) {
     QComboBox* combo = Combo();
+    static_cast<TComboBoxWidget*>(combo)->SetFont(&Font());
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);

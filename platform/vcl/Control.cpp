@@ -1,6 +1,7 @@
 // Place, size, visibility and font of controls, kept in step with the form and with Qt.
 #include "platform/vcl/Control.h"
 
+#include "platform/vcl/Accessibility.h"
 #include "platform/vcl/DesignFile.h"
 #include "platform/vcl/DesignValues.h"
 #include "platform/vcl/FontMapping.h"
@@ -114,9 +115,13 @@ bool TControl::SetDesignProperty(const TDesignProperty& property, TDesignContext
     return true;
 }
 
+TGraphicControl::~TGraphicControl() { ForgetAccessible(*this); }
+
 void TGraphicControl::Invalidate() const {
     if (Parent()) Parent()->InvalidateRect(BoundsRect());
 }
+
+void TGraphicControl::AccessibleTextChanged() const { NotifyAccessible(*this, TAccessibleChange::TextChanged); }
 
 void TGraphicControl::BoundsChanged(const TRect& old) {
     if (!Parent()) return;
@@ -124,7 +129,10 @@ void TGraphicControl::BoundsChanged(const TRect& old) {
     Invalidate();
 }
 
-void TGraphicControl::VisibleChanged() { Invalidate(); }
+void TGraphicControl::VisibleChanged() {
+    Invalidate();
+    NotifyAccessible(*this, Visible() ? TAccessibleChange::Shown : TAccessibleChange::Hidden);
+}
 void TGraphicControl::FontChanged() { Invalidate(); }
 void TGraphicControl::ParentChanged() { Invalidate(); }
 
@@ -158,7 +166,12 @@ bool TWinControl::SetDesignProperty(const TDesignProperty& property, TDesignCont
 }
 
 // A windowed control's own widget shows the tooltip; the form shows those of graphic controls.
-void TWinControl::HintChanged() { widget_->setToolTip(ToQString(Hint())); }
+void TWinControl::HintChanged() {
+    widget_->setToolTip(PlainToolTip(Hint()));
+    widget_->setAccessibleDescription(ToQString(Hint()));
+}
+
+void TWinControl::SetAccessibleName(std::u16string_view name) { widget_->setAccessibleName(ToQString(name)); }
 
 void TWinControl::BoundsChanged(const TRect&) { widget_->setGeometry(ToQRect(BoundsRect())); }
 

@@ -76,11 +76,16 @@ private:
 class TGraphicControl : public TControl {
 public:
     using TControl::TControl;
+    ~TGraphicControl() override;
     // Paints the control within its bounds; the painter is in the form's client coordinates.
     virtual void Paint(QPainter& painter) const = 0;
+    // What assistive technology reads out for the control.
+    virtual std::u16string AccessibleText() const { return {}; }
 
 protected:
     void Invalidate() const;
+    // Tells a listening screen reader that AccessibleText changed.
+    void AccessibleTextChanged() const;
     void BoundsChanged(const TRect& old) override;
     void VisibleChanged() override;
     void FontChanged() override;
@@ -104,6 +109,8 @@ public:
 
     // The Qt widget, for tests that drive it as a user would.
     QWidget* Widget() const { return widget_; }
+    // What assistive technology names the control by; the hint is its description.
+    void SetAccessibleName(std::u16string_view name);
 
     bool SetDesignProperty(const TDesignProperty& property, TDesignContext& context) override;
 

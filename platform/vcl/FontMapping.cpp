@@ -1,9 +1,12 @@
-// Font substitution for the names the window uses, with metrics taken as the layout expects.
+// Font substitution for the names the window uses, with metrics taken as the layout expects,
+// each font resolved once.
 #include "platform/vcl/FontMapping.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <array>
 #include <cmath>
@@ -50,6 +53,44 @@ std::optional<TTextMetrics> WindowsMetrics(const QFont& font, int pixelSize) {
 
 int PixelSizeOf(const TFontData& font) { return std::max(1, std::abs(font.Height)); }
 
+QFont BuildQtFont(const TFontData& font) {
+    QFont result(FamilyFor(font.Name));
+    result.setPixelSize(PixelSizeOf(font));
+    result.setBold((font.Style & fsBold) != 0);
+    result.setItalic((font.Style & fsItalic) != 0);
+    result.setUnderline((font.Style & fsUnderline) != 0);
+    result.setStrikeOut((font.Style & fsStrikeOut) != 0);
+    const bool courier = IsCourier(QString::fromUtf16(font.Name.data(), static_cast<qsizetype>(font.Name.size())));
+    result.setStyleHint(courier ? QFont::TypeWriter : QFont::SansSerif);
+    // Text goes glyph by glyph at the faces' own advances, without kerning, as the layout's
+    // designed sizes were measured. Scripts that need shaping are still shaped; for the rest
+    // shaping is most of the time Qt takes to lay out a long text, and memory besides.
+    result.setStyleStrategy(QFont::PreferNoShaping);
+    result.setKerning(false);
+    return result;
+}
+
+// The width of the stem of "l", in pixels at a size where outlines are exact.
+double StemWidth(QRawFont raw) {
+    raw.setPixelSize(100);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("l"));
+    return glyphs.isEmpty() ? 0 : raw.pathForGlyph(glyphs.first()).boundingRect().width();
+}
+
+// Whether the bold face found for a bold font has strokes no wider than its regular face.
+// Wine's Tahoma Bold is such a face: its bold design lies in its embedded bitmaps only,
+// which antialiased text does not use, and its outlines are the regular ones at the bold
+// face's advances. Where no bold face exists, Qt emboldens the regular one itself.
+bool BoldFaceIsDrawnThin(const QFont& bold) {
+    const QRawFont boldFace = QRawFont::fromFont(bold);
+    if (!boldFace.isValid() || boldFace.weight() < QFont::DemiBold) return false;
+    QFont regular = bold;
+    regular.setBold(false);
+    const double boldStem = StemWidth(boldFace);
+    const double regularStem = StemWidth(QRawFont::fromFont(regular));
+    return boldStem > 0 && regularStem > 0 && boldStem < regularStem * 1.15;
+}
+
 }  // namespace
 
 void RegisterSubstituteFonts() {
@@ -70,35 +111,31 @@ QString FamilyFor(std::u16string_view name) {
     return requested;
 }
 
-QFont QtFont(const TFontData& font) {
-    QFont result(FamilyFor(font.Name));
-    result.setPixelSize(PixelSizeOf(font));
-    result.setBold((font.Style & fsBold) != 0);
-    result.setItalic((font.Style & fsItalic) != 0);
-    result.setUnderline((font.Style & fsUnderline) != 0);
-    result.setStrikeOut((font.Style & fsStrikeOut) != 0);
-    result.setStyleHint(IsCourier(QString::fromUtf16(font.Name.data(), static_cast<qsizetype>(font.Name.size())))
-                            ? QFont::TypeWriter
-                            : QFont::SansSerif);
-    return result;
+QFont QtFont(const TFontData& font) { return ResolveFont(font).Font; }
+
+TTextMetrics MetricsOf(const TFontData& font) { return ResolveFont(font).Metrics; }
+
+int TextWidthOf(const TFontData& font, std::u16string_view text) {
+    return ResolveFont(font).QtMetrics.horizontalAdvance(
+        QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-TTextMetrics MetricsOf(const TFontData& font) {
+const TResolvedFont& ResolveFont(const TFontData& font) {
     using TKey = std::tuple<std::u16string, int, TFontStyles>;
-    static std::map<TKey, TTextMetrics> cache;
-    const TKey key{font.Name, font.Height, font.Style};
+    static std::map<TKey, TResolvedFont> cache;
+    TKey key{font.Name, font.Height, font.Style};
     if (const auto found = cache.find(key); found != cache.end()) return found->second;
-    const QFont qt = QtFont(font);
+    const QFont qt = BuildQtFont(font);
     const QFontMetrics qtMetrics(qt);
     const TTextMetrics metrics =
         WindowsMetrics(qt, PixelSizeOf(font)).value_or(TTextMetrics{qtMetrics.ascent(), qtMetrics.descent()});
-    cache.emplace(key, metrics);
-    return metrics;
+    const bool embolden = (font.Style & fsBold) != 0 && BoldFaceIsDrawnThin(qt);
+    return cache.emplace(std::move(key), TResolvedFont{qt, qtMetrics, metrics, embolden}).first->second;
 }
 
-int TextWidthOf(const TFontData& font, std::u16string_view text) {
-    return QFontMetrics(QtFont(font))
-        .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+void DrawTextLine(QPainter& painter, const TResolvedFont& font, int x, int baseline, const QString& text) {
+    painter.drawText(x, baseline, text);
+    if (font.Embolden) painter.drawText(x + 1, baseline, text);
 }
 
 }  // namespace bajty::vcl

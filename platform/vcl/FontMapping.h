@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 
 #include "platform/vcl/Graphics.h"
+
+class QPainter;
 
 namespace bajty::vcl {
 
@@ -18,8 +21,6 @@ void RegisterSubstituteFonts();
 // Fontconfig substitutes a sans or a mono (by the font's style hint) for what is missing.
 QString FamilyFor(std::u16string_view name);
 
-QFont QtFont(const TFontData& font);
-
 // Metrics as the layout counts them: the ascent and descent from the font's own
 // Windows metrics (OS/2 table) where it has them, so that Tahoma at -11 is 13 pixels high.
 struct TTextMetrics {
@@ -28,7 +29,22 @@ struct TTextMetrics {
     int Height() const { return Ascent + Descent; }
 };
 
+// A font as Qt draws it, resolved once for each name, height and style and kept for the
+// life of the process.
+struct TResolvedFont {
+    QFont Font;
+    QFontMetrics QtMetrics;
+    TTextMetrics Metrics;
+    // The bold face draws as thin as the regular one (see FontMapping.cpp), so text in it
+    // is drawn twice, a pixel apart, as a bold face of the same advances would look.
+    bool Embolden = false;
+};
+
+const TResolvedFont& ResolveFont(const TFontData& font);
+QFont QtFont(const TFontData& font);
 TTextMetrics MetricsOf(const TFontData& font);
 int TextWidthOf(const TFontData& font, std::u16string_view text);
+// One line of text with its baseline at y.
+void DrawTextLine(QPainter& painter, const TResolvedFont& font, int x, int baseline, const QString& text);
 
 }  // namespace bajty::vcl

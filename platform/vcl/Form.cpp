@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -30,11 +32,14 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        form_.PaintSurface(painter);
+        form_.PaintSurface(painter, event->region());
     }
     void resizeEvent(QResizeEvent*) override { form_.SurfaceResized(); }
+    // The window manager's frame can change without the client area changing size (a
+    // maximised window loses its borders); the outer size changes all the same.
+    void moveEvent(QMoveEvent*) override { form_.SurfaceMoved(); }
     void showEvent(QShowEvent*) override { form_.SurfaceShown(); }
     void closeEvent(QCloseEvent* event) override {
         if (form_.SurfaceClosing())
@@ -48,7 +53,7 @@ protected:
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const TControl* control = form_.HintControlAt(help->pos().x(), help->pos().y())) {
             const TRect bounds = control->BoundsRect();
-            QToolTip::showText(help->globalPos(), ToQString(control->Hint()), this,
+            QToolTip::showText(help->globalPos(), PlainToolTip(control->Hint()), this,
                                QRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()));
         } else {
             QToolTip::hideText();
@@ -56,6 +61,9 @@ protected:
         }
         return true;
     }
+
+public:
+    const TForm& Form() const { return form_; }
 
 private:
     TForm& form_;
@@ -107,16 +115,26 @@ void TForm::DoCreate() {
 
 void TForm::PublishMembers(TPublished&) {}
 
+// The frame as the window system reports it now; the widget's own copy of it is only
+// brought up to date when the window moves or changes size.
+QMargins TForm::Frame() const {
+    const QWindow* window = surface_->windowHandle();
+    return surface_->isVisible() && window ? window->frameMargins() : QMargins();
+}
+
 int TForm::FrameWidth() const {
-    return surface_->isVisible() ? surface_->frameGeometry().width() - surface_->width() : 0;
+    const QMargins frame = Frame();
+    return frame.left() + frame.right();
 }
 
 int TForm::FrameHeight() const {
-    return surface_->isVisible() ? surface_->frameGeometry().height() - surface_->height() : 0;
+    const QMargins frame = Frame();
+    return frame.top() + frame.bottom();
 }
 
 int TForm::Width() const { return surface_->width() + FrameWidth(); }
 int TForm::Height() const { return surface_->height() + FrameHeight(); }
+QSize TForm::OuterSize() const { return QSize(Width(), Height()); }
 int TForm::ClientWidth() const { return surface_->width(); }
 int TForm::ClientHeight() const { return surface_->height(); }
 
@@ -183,6 +201,11 @@ void TForm::Close() { surface_->close(); }
 
 QWidget* TForm::Surface() const { return surface_; }
 
+const TForm* TForm::OfSurface(const QWidget* widget) {
+    const auto* surface = dynamic_cast<const TFormSurface*>(widget);
+    return surface ? &surface->Form() : nullptr;
+}
+
 bool TForm::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {
     const std::u16string& name = property.Name();
     if (name == u"Caption")
@@ -218,6 +241,7 @@ bool TForm::SetDesignProperty(const TDesignProperty& property, TDesignContext& c
 
 void TForm::InsertControl(TControl* control) {
     controls_.push_back(control);
+    if (auto* graphic = dynamic_cast<TGraphicControl*>(control)) graphics_.push_back(graphic);
     if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
         tabOrder_.push_back(windowed);
         ApplyTabOrder();
@@ -227,11 +251,29 @@ void TForm::InsertControl(TControl* control) {
 
 void TForm::RemoveControl(TControl* control) {
     std::erase(controls_, control);
+    std::erase(graphics_, control);
     std::erase(tabOrder_, control);
     InvalidateRect(control->BoundsRect());
 }
 
-void TForm::InvalidateRect(const TRect& rect) { surface_->update(ToQRect(rect)); }
+// Windowed controls cover their part of the surface, so it is not painted again under them
+// (which would have Qt paint them again too).
+void TForm::InvalidateRect(const TRect& rect) {
+    const QRect area = ToQRect(rect);
+    QRegion region;
+    bool covered = false;
+    for (const TWinControl* control : tabOrder_) {
+        const QRect bounds = ToQRect(control->BoundsRect());
+        if (!control->Visible() || !bounds.intersects(area)) continue;
+        if (!covered) region = QRegion(area);
+        covered = true;
+        region -= bounds;
+    }
+    if (!covered)
+        surface_->update(area);
+    else if (!region.isEmpty())
+        surface_->update(region);
+}
 
 int TForm::TabOrderOf(const TWinControl* control) const {
     const auto found = std::find(tabOrder_.begin(), tabOrder_.end(), control);
@@ -250,20 +292,20 @@ void TForm::ApplyTabOrder() {
         QWidget::setTabOrder(tabOrder_[i - 1]->Widget(), tabOrder_[i]->Widget());
 }
 
-void TForm::PaintSurface(QPainter& painter) const {
-    painter.fillRect(surface_->rect(), QColor::fromRgb(ColorToRgb(color_)));
-    for (const TControl* control : controls_) {
-        const auto* graphic = dynamic_cast<const TGraphicControl*>(control);
-        if (graphic && graphic->Visible()) graphic->Paint(painter);
+void TForm::PaintSurface(QPainter& painter, const QRegion& region) const {
+    const QColor face = QColor::fromRgb(ColorToRgb(color_));
+    for (const QRect& rect : region) painter.fillRect(rect, face);
+    for (const TGraphicControl* graphic : graphics_) {
+        if (graphic->Visible() && region.intersects(ToQRect(graphic->BoundsRect()))) graphic->Paint(painter);
     }
-    if (!canvas_.Drawing().isNull()) painter.drawImage(0, 0, canvas_.Drawing());
+    for (const QRect& rect : region) canvas_.PaintOnto(painter, rect);
 }
 
 const TControl* TForm::HintControlAt(int x, int y) const {
     // Later controls are painted over earlier ones.
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        const auto* graphic = dynamic_cast<const TGraphicControl*>(*it);
-        if (!graphic || !graphic->Visible()) continue;
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
+        const TGraphicControl* graphic = *it;
+        if (!graphic->Visible()) continue;
         const TRect bounds = graphic->BoundsRect();
         if (x >= bounds.Left && x < bounds.Right && y >= bounds.Top && y < bounds.Bottom)
             return graphic->Hint().empty() ? nullptr : graphic;
@@ -273,6 +315,15 @@ const TControl* TForm::HintControlAt(int x, int y) const {
 
 void TForm::SurfaceResized() {
     canvas_.EnsureSize(surface_->width(), surface_->height());
+    Resized();
+}
+
+void TForm::SurfaceMoved() {
+    if (OuterSize() != reportedSize_) Resized();
+}
+
+void TForm::Resized() {
+    reportedSize_ = OuterSize();
     if (OnResize) Dispatch([this] { OnResize(this); });
 }
 

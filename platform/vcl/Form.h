@@ -4,6 +4,8 @@
 // coordinates.
 #pragma once
 
+#include <QMargins>
+#include <QSize>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,10 +18,12 @@
 
 class QWidget;
 class QPainter;
+class QRegion;
 
 namespace bajty::vcl {
 
 class TControl;
+class TGraphicControl;
 class TWinControl;
 class TPublished;
 class TFormSurface;
@@ -61,11 +65,14 @@ public:
     void Close();
 
     TNotifyEvent OnCreate;
+    // Raised whenever the outer size changes: with the client area, or with the frame.
     TNotifyEvent OnResize;
     TCloseEvent OnClose;
 
     // The Qt window, for tests that drive or grab it.
     QWidget* Surface() const;
+    // The form whose window a widget is, if it is one.
+    static const TForm* OfSurface(const QWidget* widget);
 
     bool SetDesignProperty(const TDesignProperty& property, TDesignContext& context) override;
 
@@ -76,11 +83,16 @@ public:
     int TabOrderOf(const TWinControl* control) const;
     void MoveInTabOrder(TWinControl* control, int order);
 
+    // The controls that the form paints, in the order they joined it (later ones lie over
+    // earlier ones).
+    const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
+
     // For the form's window.
-    void PaintSurface(QPainter& painter) const;
+    void PaintSurface(QPainter& painter, const QRegion& region) const;
     // The topmost shown graphic control at a point of the client area that has a hint.
     const TControl* HintControlAt(int x, int y) const;
     void SurfaceResized();
+    void SurfaceMoved();
     void SurfaceShown();
     // False when OnClose keeps the form open.
     bool SurfaceClosing();
@@ -92,6 +104,9 @@ private:
     void FontChanged();
     void ApplyTabOrder();
     void ApplyOuterSize();
+    void Resized();
+    QMargins Frame() const;
+    QSize OuterSize() const;
     int FrameWidth() const;
     int FrameHeight() const;
 
@@ -101,10 +116,13 @@ private:
     TFont font_;
     TCanvas canvas_;
     std::vector<TControl*> controls_;
+    std::vector<TGraphicControl*> graphics_;
     std::vector<TWinControl*> tabOrder_;
     // The outer size asked for, applied again once the window manager's frame is known.
     std::optional<int> outerWidth_;
     std::optional<int> outerHeight_;
+    // The outer size that OnResize last reported.
+    QSize reportedSize_;
 };
 
 }  // namespace bajty::vcl

@@ -37,13 +37,17 @@ QStringList WrapLines(const QFontMetrics& metrics, const QString& text, int widt
 
 }  // namespace
 
-TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 17); }
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner), font_(&ResolveFont(Font().Data())) {
+    SetBounds(0, 0, 65, 17);
+}
 
 void TLabel::SetCaption(std::u16string_view caption) {
     if (caption == caption_) return;
     caption_ = caption;
+    lines_.reset();
     AdjustSize();
     Invalidate();
+    AccessibleTextChanged();
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
@@ -54,11 +58,14 @@ void TLabel::SetAutoSize(bool autoSize) {
 void TLabel::SetWordWrap(bool wordWrap) {
     if (wordWrap == wordWrap_) return;
     wordWrap_ = wordWrap;
+    lines_.reset();
     AdjustSize();
     Invalidate();
 }
 
 void TLabel::FontChanged() {
+    font_ = &ResolveFont(Font().Data());
+    lines_.reset();
     AdjustSize();
     TGraphicControl::FontChanged();
 }
@@ -68,33 +75,38 @@ void TLabel::Loaded() {
     AdjustSize();
 }
 
+const QStringList& TLabel::Lines() const {
+    if (!lines_ || linesWidth_ != Width()) {
+        lines_ =
+            wordWrap_ ? WrapLines(font_->QtMetrics, ToQString(caption_), Width()) : QStringList{ToQString(caption_)};
+        linesWidth_ = Width();
+    }
+    return *lines_;
+}
+
 void TLabel::AdjustSize() {
     if (!autoSize_ || Loading()) return;
-    const TTextMetrics metrics = MetricsOf(Font().Data());
+    const int lineHeight = font_->Metrics.Height();
     if (!wordWrap_) {
-        SetBounds(Left(), Top(), TextWidthOf(Font().Data(), caption_), metrics.Height());
+        SetBounds(Left(), Top(), font_->QtMetrics.horizontalAdvance(ToQString(caption_)), lineHeight);
         return;
     }
-    const auto lines = WrapLines(QFontMetrics(QtFont(Font().Data())), ToQString(caption_), Width());
-    SetBounds(Left(), Top(), Width(), static_cast<int>(lines.size()) * metrics.Height());
+    SetBounds(Left(), Top(), Width(), static_cast<int>(Lines().size()) * lineHeight);
 }
 
 void TLabel::Paint(QPainter& painter) const {
     const QRect area(Left(), Top(), Width(), Height());
     const QColor background = QColor::fromRgb(ColorToRgb(Parent() ? Parent()->Color() : clBtnFace));
     painter.save();
-    painter.setClipRect(area);
+    painter.setClipRect(area, Qt::IntersectClip);
     painter.fillRect(area, background);
-    painter.setFont(QtFont(Font().Data()));
+    painter.setFont(font_->Font);
     painter.setPen(QColor::fromRgb(ColorToRgb(Font().Color())));
-    const TTextMetrics metrics = MetricsOf(Font().Data());
-    const QStringList lines = wordWrap_ ? WrapLines(QFontMetrics(painter.font()), ToQString(caption_), Width())
-                                        : QStringList{ToQString(caption_)};
     // Lines stand at the layout's line height, which can differ from Qt's own for the font.
-    int y = Top() + metrics.Ascent;
-    for (const QString& line : lines) {
-        painter.drawText(Left(), y, line);
-        y += metrics.Height();
+    int y = Top() + font_->Metrics.Ascent;
+    for (const QString& line : Lines()) {
+        DrawTextLine(painter, *font_, Left(), y, line);
+        y += font_->Metrics.Height();
     }
     painter.restore();
 }

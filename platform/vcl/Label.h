@@ -1,12 +1,16 @@
 // A label: a caption that the form paints on its own surface.
 #pragma once
 
+#include <QStringList>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/vcl/Control.h"
 
 namespace bajty::vcl {
+
+struct TResolvedFont;
 
 class TLabel : public TGraphicControl {
 public:
@@ -22,6 +26,7 @@ public:
     void SetWordWrap(bool wordWrap);
 
     void Paint(QPainter& painter) const override;
+    std::u16string AccessibleText() const override { return caption_; }
     bool SetDesignProperty(const TDesignProperty& property, TDesignContext& context) override;
     void Loaded() override;
 
@@ -30,6 +35,11 @@ protected:
 
 private:
     void AdjustSize();
+    // The caption's lines at the label's width, worked out once for each caption, font and width.
+    const QStringList& Lines() const;
+    const TResolvedFont* font_;
+    mutable std::optional<QStringList> lines_;
+    mutable int linesWidth_ = -1;
     std::u16string caption_;
     bool autoSize_ = true;
     bool wordWrap_ = false;

@@ -2,7 +2,9 @@
 #include "platform/vcl/Memo.h"
 
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -28,6 +30,31 @@ std::u16string NormalizeLineBreaks(std::u16string_view text) {
     return out;
 }
 
+// Qt wraps a paragraph at word boundaries and a word wider than the panel anywhere, but for
+// each line of such a word it first seeks a word boundary up to the word's end: a run of N
+// characters without a blank takes time in N squared (a megabyte on one line, 25 s). A text
+// with a run longer than this is wrapped anywhere instead, which breaks such runs the same way.
+constexpr qsizetype LongRunLength = 1024;
+
+bool HasLongRun(QStringView text) {
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongRunLength) return true;
+    }
+    return false;
+}
+
+// The paragraphs that a change of the document touched.
+bool ChangedParagraphsHaveLongRun(const QTextDocument& document, int from, int added) {
+    const QTextBlock last = document.findBlock(from + added);
+    for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
+        if (HasLongRun(block.text())) return true;
+        if (block == last) break;
+    }
+    return false;
+}
+
 }  // namespace
 
 class TMemo::TLines final : public TStrings {
@@ -42,7 +69,7 @@ public:
 
     // The line goes after the last one; a line break goes before it unless the text ends in one.
     // Only the document's length and last character are looked at, so that a panel of many
-    // pointer lines takes one more as fast as the first.
+    // pointer lines takes one more as fast as the first. The new line ends up in view.
     void Add(std::u16string_view line) override {
         QTextDocument* document = Edit()->document();
         const auto length = static_cast<std::size_t>(document->characterCount() - 1);
@@ -54,6 +81,9 @@ public:
         QTextCursor cursor(document);
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(ToQString(addition));
+        // As a memo does: the caret goes to the new line and the panel scrolls it into view.
+        Edit()->setTextCursor(cursor);
+        Edit()->ensureCursorVisible();
     }
 
     void Clear() override { Edit()->clear(); }
@@ -65,7 +95,10 @@ public:
         const std::u16string normalized = NormalizeLineBreaks(text);
         if (normalized.size() > MemoCapacity) throw EOutOfResources(std::u16string(MemoCapacityMessage));
         if (normalized == Text()) return;
-        Edit()->setPlainText(ToQString(normalized));
+        const QString shown = ToQString(normalized);
+        owner_.WrapFor(shown);
+        const QScopedValueRollback replacing(owner_.replacingText_, true);
+        Edit()->setPlainText(shown);
     }
 
 protected:
@@ -81,6 +114,13 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit), lines_
     TextEdit()->document()->setDocumentMargin(2);
     // Tab moves on to the next control, as in every other control of the form.
     TextEdit()->setTabChangesFocus(true);
+    // What the user types or pastes can bring a long run too.
+    QObject::connect(TextEdit()->document(), &QTextDocument::contentsChange, TextEdit(),
+                     [this](int from, int, int added) {
+                         if (wordWrap_ && !wrapAnywhere_ && !replacingText_ && added > 0 &&
+                             ChangedParagraphsHaveLongRun(*TextEdit()->document(), from, added))
+                             SetWrapAnywhere(true);
+                     });
     SetWordWrap(true);
     SetScrollBars(TScrollStyle::ssNone);
     SetBounds(0, 0, 185, 89);
@@ -95,7 +135,20 @@ TStrings& TMemo::Lines() { return *lines_; }
 void TMemo::SetWordWrap(bool wordWrap) {
     wordWrap_ = wordWrap;
     TextEdit()->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    TextEdit()->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    SetWrapAnywhere(wrapAnywhere_);
+}
+
+void TMemo::SetWrapAnywhere(bool anywhere) {
+    wrapAnywhere_ = anywhere;
+    TextEdit()->setWordWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TMemo::WrapFor(const QString& text) {
+    const bool anywhere = HasLongRun(text);
+    if (anywhere == wrapAnywhere_) return;
+    // Wrapping the old text anew in the other mode could itself be the slow case.
+    TextEdit()->clear();
+    SetWrapAnywhere(anywhere);
 }
 
 void TMemo::SetScrollBars(TScrollStyle scrollBars) {

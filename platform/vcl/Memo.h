@@ -7,6 +7,7 @@
 #include "platform/vcl/Strings.h"
 
 class QPlainTextEdit;
+class QString;
 
 namespace bajty::vcl {
 
@@ -32,10 +33,20 @@ public:
     QPlainTextEdit* TextEdit() const;
     bool SetDesignProperty(const TDesignProperty& property, TDesignContext& context) override;
 
+    // Whether the text is wrapped anywhere rather than at word boundaries: only for a text
+    // with a run of characters far wider than the panel, which Qt wraps slowly otherwise.
+    bool WrapsAnywhere() const { return wrapAnywhere_; }
+
 private:
     class TLines;
+    void SetWrapAnywhere(bool anywhere);
+    // Chooses the wrapping for a text about to be shown.
+    void WrapFor(const QString& text);
     std::unique_ptr<TLines> lines_;
     bool wordWrap_ = true;
+    bool wrapAnywhere_ = false;
+    // While the whole text is replaced, its wrapping is already chosen.
+    bool replacingText_ = false;
     TScrollStyle scrollBars_ = TScrollStyle::ssNone;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/rtl/Random.h"
+#include "platform/vcl/Accessibility.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/FontMapping.h"
 #include "platform/vcl/Graphics.h"
@@ -42,6 +43,7 @@ TPlatformStartup::TPlatformStartup(const char* programPath) {
     arguments[0] = program.data();
     application_ = std::make_unique<QApplication>(count, arguments);
     RegisterSubstituteFonts();
+    InstallFormAccessibility();
     SetLook();
     QApplication::setFont(QtFont(TFontData{}));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextDocument>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,13 @@ inline QString ToQString(std::u16string_view text) {
 
 inline std::u16string FromQString(const QString& text) {
     return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+}
+
+// A tooltip that shows the text as it stands. Qt takes a tooltip for rich text whenever it
+// looks like markup (and would then load the pictures it names), so the text goes escaped
+// into a paragraph that keeps its blanks and line breaks.
+inline QString PlainToolTip(std::u16string_view text) {
+    return text.empty() ? QString() : Qt::convertFromPlainText(ToQString(text), Qt::WhiteSpacePre);
 }
 
 }  // namespace bajty::vcl

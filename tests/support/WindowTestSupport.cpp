@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTextDocument>
 
 #include "core/Text.h"
 #include "platform/vcl/QtText.h"
@@ -58,5 +59,13 @@ int CountPixelsOtherThan(const QImage& image, const QRect& area, QColor color) {
 }
 
 std::string Utf8(std::u16string_view text) { return Utf16ToUtf8(text); }
+
+std::u16string ShownText(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return vcl::FromQString(text);
+    QTextDocument document;
+    document.setHtml(text);
+    // The escaping of blanks and line breaks shows as blanks and line breaks.
+    return vcl::FromQString(document.toRawText().replace(QChar::Nbsp, u' ').replace(QChar::LineSeparator, u'\n'));
+}
 
 }  // namespace bajty::testing

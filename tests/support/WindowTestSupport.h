@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QString>
 #include <QTemporaryDir>
 #include <string>
 #include <string_view>
@@ -62,5 +63,9 @@ int CountPixels(const QImage& image, const QRect& area, QColor color);
 int CountPixelsOtherThan(const QImage& image, const QRect& area, QColor color);
 
 std::string Utf8(std::u16string_view text);
+
+// What a Qt label or tooltip shows for the text it was given: Qt renders a text that looks
+// like markup as rich text, and any other text as it stands.
+std::u16string ShownText(const QString& text);
 
 }  // namespace bajty::testing

@@ -1,4 +1,8 @@
 // The banner line and the arrow on the window's canvas, through repaints and resizes.
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
 #include "platform/rtl/Random.h"
 #include "platform/vcl/FontMapping.h"
 #include "tests/ui/WindowFixture.h"
@@ -102,6 +106,68 @@ TEST_F(DrawingTest, AResizeMovesTheBannerLineAndLeavesNothingAtTheOldPlace) {
     EXPECT_GT(RedInk(image, Cell(1).united(Cell(5))), 0);
     Tick(2);
     EXPECT_GT(Ink(Grab(), Cell(7)), 0);
+}
+
+// What the canvas keeps, alone, over an area larger than any size the window took.
+QImage KeptDrawing() {
+    QImage kept(1400, 1000, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Qt::transparent);
+    QPainter painter(&kept);
+    Form1->Canvas().PaintOnto(painter, kept.rect());
+    return kept;
+}
+
+int InkOf(const QImage& kept, const QRect& area) {
+    int count = 0;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), kept.height() - 1); ++y)
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), kept.width() - 1); ++x)
+            count += qAlpha(kept.pixel(x, y)) != 0;
+    return count;
+}
+
+// Resizes, maximise and restore, and at the end a change of the frame alone (on Qt's offscreen
+// platform a full-screen window loses its frame of 2 pixels, and one as large as the screen
+// keeps its client size), with ticks that come before the window has taken in each change.
+TEST_F(DrawingTest, AfterResizesAndFrameChangesTheBannerStandsOnceWhereTheOuterSizePutsIt) {
+    const QSize screen = Form1->Surface()->screen()->size();
+    const auto settle = [] { QTest::qWait(30); };
+    Tick(25);
+    Form1->SetWidth(1000);
+    Form1->SetHeight(700);
+    Tick(3);
+    Form1->Surface()->showMaximized();
+    Tick(1);
+    settle();
+    Tick(2);
+    Form1->Surface()->showNormal();
+    settle();
+    Form1->SetClientWidth(screen.width());
+    Form1->SetClientHeight(screen.height());
+    settle();
+    Tick(2);
+    const QSize framed(Form1->Width(), Form1->Height());
+    Form1->Surface()->showFullScreen();
+    Tick(1);
+    settle();
+    ASSERT_NE(QSize(Form1->Width(), Form1->Height()), framed) << "the frame did not change";
+    ASSERT_EQ(Form1->ClientWidth(), screen.width()) << "the client area changed too";
+    Tick(20);
+
+    // The line's characters where the rule puts them now, each in its exact extent.
+    const QImage kept = KeptDrawing();
+    vcl::TCanvas& canvas = Form1->Canvas();
+    int inLine = 0;
+    for (int position = 1; position <= 20; ++position) {
+        const std::u16string_view character = BannerText.substr(static_cast<std::size_t>(position - 1), 1);
+        const vcl::TRect extent =
+            canvas.TextExtentAt(Form1->Width() / 2 - 150 + 14 * position, Form1->Height() - 48, character);
+        const int ink = InkOf(kept, QRect(extent.Left, extent.Top, extent.Width(), extent.Height()));
+        if (character != u" ") {
+            EXPECT_GT(ink, 0) << position;
+        }
+        inLine += ink;
+    }
+    EXPECT_EQ(InkOf(kept, kept.rect()), inLine) << "banner characters linger outside the line";
 }
 
 }  // namespace

@@ -42,6 +42,16 @@ std::vector<std::u16string> HostileTexts() {
     return texts;
 }
 
+// The report of a real number that cannot be read: the message, and for a text with a "."
+// (the separator in force being ",") one line more that names the separator.
+bool IsFloatingPointReport(const std::u16string& text, const std::u16string& report) {
+    const std::u16string message = u"'" + text + u"' is not a valid floating point value.";
+    if (text.find(u'.') == std::u16string::npos) return report == message;
+    const std::u16string_view note = std::u16string_view(report).substr(std::min(report.size(), message.size() + 1));
+    return report.starts_with(message + u"\n") && note.find(u"„,“") != std::u16string_view::npos &&
+           note.find(u'\n') == std::u16string_view::npos;
+}
+
 // What the report may say for a text at a kind: the kinds' own messages and nothing else.
 bool IsExpectedReport(TVariableKind kind, const std::u16string& text, const std::u16string& report) {
     switch (kind) {
@@ -51,18 +61,16 @@ bool IsExpectedReport(TVariableKind kind, const std::u16string& text, const std:
     case vkInt64:
         return report == u"''" + text + u"'' is not a valid integer value.";
     case vkFloat80:
-        return report == u"'" + text + u"' is not a valid floating point value.";
+        return IsFloatingPointReport(text, report);
     case vkFloat32:
     case vkFloat64:
     case vkFloat48:
-        return report == u"'" + text + u"' is not a valid floating point value." ||
-               report == u"Floating point overflow.";
+        return IsFloatingPointReport(text, report) || report == u"Floating point overflow.";
     case vkRounded64:
-        return report == u"'" + text + u"' is not a valid floating point value." ||
-               report == u"Invalid floating point operation.";
+        return IsFloatingPointReport(text, report) || report == u"Invalid floating point operation.";
     case vkScaled64:
-        return report == u"'" + text + u"' is not a valid floating point value." ||
-               report == u"Floating point overflow." || report == u"Invalid floating point operation.";
+        return IsFloatingPointReport(text, report) || report == u"Floating point overflow." ||
+               report == u"Invalid floating point operation.";
     case vkChar16:
         return text.empty() && report == u"'' is not a valid character.";
     case vkBoolean:

@@ -42,8 +42,8 @@ TEST_F(RowHintsTest, EveryShownRowNamesTheFieldsOfItsLayout) {
             SCOPED_TRACE(i);
             const std::u16string expected = RowFieldNames(c.position, i);
             EXPECT_EQ(AddressLabels[i]->Hint(), expected);
-            EXPECT_EQ(vcl::FromQString(BitsEdits[i]->Widget()->toolTip()), expected);
-            EXPECT_EQ(vcl::FromQString(HexEdits[i]->Widget()->toolTip()), expected);
+            EXPECT_EQ(ShownText(BitsEdits[i]->Widget()->toolTip()), expected);
+            EXPECT_EQ(ShownText(HexEdits[i]->Widget()->toolTip()), expected);
         }
     }
 }
@@ -51,7 +51,7 @@ TEST_F(RowHintsTest, EveryShownRowNamesTheFieldsOfItsLayout) {
 TEST_F(RowHintsTest, TheWordsOnTheRowsOfABinary64) {
     Show(11, u"-2,5");
     EXPECT_EQ(Utf16ToUtf8(AddressLabels[7]->Hint()), "bajt 7: znaménkový bit a horních 7 bitů exponentu");
-    EXPECT_EQ(Utf16ToUtf8(vcl::FromQString(HexEdits[6]->Widget()->toolTip())),
+    EXPECT_EQ(Utf16ToUtf8(ShownText(HexEdits[6]->Widget()->toolTip())),
               "bajt 6: dolní 4 bity exponentu a horní 4 bity mantisy");
     // A later display of another type renames the rows it shows, though the kind is the same.
     Show(3, u"300");
@@ -69,7 +69,7 @@ TEST_F(RowHintsTest, TheAddressLabelShowsItsTooltipWhereTheMouseRests) {
     QHelpEvent event(QEvent::ToolTip, at, Form1->Surface()->mapToGlobal(at));
     QCoreApplication::sendEvent(Form1->Surface(), &event);
     ASSERT_TRUE(event.isAccepted());
-    EXPECT_EQ(Utf16ToUtf8(vcl::FromQString(QToolTip::text())), "bajt 3: znaménkový bit a horních 7 bitů exponentu");
+    EXPECT_EQ(Utf16ToUtf8(ShownText(QToolTip::text())), "bajt 3: znaménkový bit a horních 7 bitů exponentu");
     QToolTip::hideText();
 }
 

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <stdexcept>
 
 #include "core/Errors.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/QtText.h"
 #include "platform/vcl/Timer.h"
 #include "tests/support/WindowTestSupport.h"
 
@@ -84,6 +86,71 @@ TEST(ApplicationTest, TheDefaultReportIsAModalErrorBoxUnderWhichTimersGoOn) {
     EXPECT_EQ(buttons, QMessageBox::Ok);
     EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_GE(ticks, 3);
+}
+
+// What the open report box shows, read while it is open; the box is then closed.
+struct TShownBox {
+    QString Text;
+    Qt::TextFormat Format = Qt::AutoText;
+    QString LabelText;
+    Qt::TextFormat LabelFormat = Qt::AutoText;
+};
+
+TShownBox ReadTheBoxOf(const std::function<void()>& report) {
+    TShownBox shown;
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown.Text = box->text();
+        shown.Format = box->textFormat();
+        // The label inside the box is what is drawn.
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            shown.LabelText = label->text();
+            shown.LabelFormat = label->textFormat();
+        }
+        box->accept();
+    });
+    reader.start();
+    report();
+    return shown;
+}
+
+TEST(ApplicationTest, TheReportBoxShowsTheTypedCharactersAsTheyStand) {
+    const std::u16string_view typed[] = {u"<b>5</b><img src=\"/dev/zero\">", u"<h1>5</h1><img src=\"picture.png\">",
+                                         u"<qt>a</qt>", u"&lt;&amp;", u"a <br> b"};
+    for (const std::u16string_view text : typed) {
+        SCOPED_TRACE(Utf8(text));
+        const std::u16string message = u"'" + std::u16string(text) + u"' is not a valid floating point value";
+        const TShownBox shown = ReadTheBoxOf([&] { Dispatch([&] { throw EConvertError(message); }); });
+        const QString expected = ToQString(message + u".");
+        EXPECT_EQ(shown.Text, expected);
+        EXPECT_EQ(shown.Format, Qt::PlainText);
+        EXPECT_EQ(shown.LabelText, expected);
+        EXPECT_EQ(shown.LabelFormat, Qt::PlainText);
+    }
+}
+
+TEST(ApplicationTest, AnExplainedErrorIsReportedWithItsMessageAndTheExplanationUnderIt) {
+    const auto explained = [] {
+        try {
+            throw EConvertError(u"'1.5' is not a valid floating point value");
+        } catch (...) {
+            throw EExplainedError(std::current_exception(), u"Oddělovač je „,“.");
+        }
+    };
+    {
+        TRecordedReports reports;
+        Dispatch(explained);
+        ASSERT_EQ(reports.All().size(), 1u);
+        EXPECT_EQ(Utf8(reports.All()[0].Text), "'1.5' is not a valid floating point value.\nOddělovač je „,“.");
+    }
+    const TShownBox shown = ReadTheBoxOf([&] { Dispatch(explained); });
+    EXPECT_EQ(shown.Text, QStringLiteral("'1.5' is not a valid floating point value.\nOddělovač je „,“."));
+    EXPECT_EQ(
+        ExceptionMessage(std::make_exception_ptr(EExplainedError(std::make_exception_ptr(EOutOfMemory()), u"navíc"))),
+        u"Out of memory");
 }
 
 }  // namespace

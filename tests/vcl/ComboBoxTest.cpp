@@ -1,11 +1,13 @@
 // The editable list as a user drives it: typing, completion, picking, and its change events.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
 #include "platform/vcl/ComboBox.h"
+#include "platform/vcl/FontMapping.h"
 #include "platform/vcl/Form.h"
 
 namespace bajty::vcl {
@@ -111,6 +113,25 @@ TEST_F(ComboBoxTest, ShowsItsDesignedListSettings) {
     EXPECT_TRUE(combo->Combo()->isEditable());
     EXPECT_EQ(combo->DropDownCount(), 8);
     EXPECT_EQ(combo->Combo()->insertPolicy(), QComboBox::NoInsert);
+}
+
+TEST_F(ComboBoxTest, DroppedDownItemsStandATextHeightAndTwoPixelsApartAndTheListKeepsItsPlace) {
+    for (const int height : {-11, -16}) {
+        SCOPED_TRACE(height);
+        combo->Font().SetHeight(height);
+        combo->SetBounds(8, 27, 201, 21);
+        combo->Combo()->showPopup();
+        const QAbstractItemView* view = combo->Combo()->view();
+        const int wanted = MetricsOf(combo->Font().Data()).Height() + 2;
+        for (int i = 0; i + 1 < combo->Items().Count(); ++i) {
+            const QModelIndex item = view->model()->index(i, 0);
+            const QModelIndex next = view->model()->index(i + 1, 0);
+            EXPECT_GE(view->visualRect(next).top() - view->visualRect(item).top(), wanted) << i;
+        }
+        combo->Combo()->hidePopup();
+        EXPECT_EQ(combo->Combo()->geometry(), QRect(8, 27, 201, 21));
+        EXPECT_EQ(combo->BoundsRect(), (TRect{8, 27, 209, 48}));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -108,6 +109,57 @@ TEST_F(FormTest, WidthAndHeightAreTheOuterSize) {
     EXPECT_EQ(form.Height(), 240);
     EXPECT_EQ(frame.width(), 320);
     EXPECT_EQ(form.ClientWidth(), 320 - (frame.width() - form.Surface()->width()));
+}
+
+// Qt's offscreen windows have a frame of 2 pixels that a full-screen window loses; a window
+// as large as the screen keeps its client size then, and only its frame changes.
+TEST_F(FormTest, AChangeOfTheFrameAloneRaisesOnResize) {
+    const QSize screen = form.Surface()->screen()->size();
+    form.SetClientWidth(screen.width());
+    form.SetClientHeight(screen.height());
+    QTest::qWait(50);
+    std::vector<QSize> reported;
+    form.OnResize = [&](TObject*) { reported.emplace_back(form.Width(), form.Height()); };
+    const QSize framed(form.Width(), form.Height());
+    ASSERT_GT(framed.width(), screen.width()) << "the offscreen window has no frame";
+    form.Surface()->showFullScreen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.empty() && reported.back() == screen; }, 2000));
+    EXPECT_EQ(form.ClientWidth(), screen.width());
+    form.Surface()->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported.back() == framed; }, 2000));
+    EXPECT_EQ(form.ClientWidth(), screen.width());
+}
+
+// Ink per letter of a heading against a plain label of the same text: a bold face that
+// draws as thin as the regular one is drawn emboldened.
+TEST_F(FormTest, BoldLabelsCarryMoreInkPerLetterThanPlainOnes) {
+    const std::u16string caption = u"Adresa paměti";
+    const auto addLabel = [&](int top, TFontStyles style) {
+        auto* label = new TLabel(&form);
+        label->SetParent(&form);
+        label->Font().SetStyle(style);
+        label->SetTop(top);
+        label->SetLeft(10);
+        label->SetCaption(caption);
+        return label;
+    };
+    const TLabel* plain = addLabel(10, 0);
+    const TLabel* bold = addLabel(40, fsBold);
+    const QImage image = Grab();
+    const auto ink = [&](const TLabel* label) {
+        double dark = 0;
+        const TRect b = label->BoundsRect();
+        for (int y = b.Top; y < b.Bottom; ++y)
+            for (int x = b.Left; x < b.Right + 1; ++x) dark += 255 - qGray(image.pixel(x, y));
+        return dark / 12;  // letters of the caption
+    };
+    EXPECT_GT(ink(bold), 1.35 * ink(plain));
+    if (FamilyFor(u"Tahoma") == QStringLiteral("Tahoma")) {
+        // Wine's Tahoma Bold has the regular outlines at bold advances.
+        EXPECT_TRUE(ResolveFont(bold->Font().Data()).Embolden);
+        EXPECT_GT(bold->Width(), plain->Width());
+    }
+    EXPECT_FALSE(ResolveFont(plain->Font().Data()).Embolden);
 }
 
 TEST_F(FormTest, TabOrderMovesTheOthersAlongAndHiddenControlsTakeNoFocus) {

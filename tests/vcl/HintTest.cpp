@@ -11,6 +11,7 @@
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/QtText.h"
+#include "tests/support/WindowTestSupport.h"
 
 namespace bajty::vcl {
 namespace {
@@ -43,7 +44,7 @@ protected:
         QCoreApplication::sendEvent(form.Surface(), &event);
         if (!event.isAccepted()) return u"";
         EXPECT_TRUE(QToolTip::isVisible());
-        return FromQString(QToolTip::text());
+        return bajty::testing::ShownText(QToolTip::text());
     }
     TPlainForm form;
 };
@@ -75,9 +76,26 @@ TEST_F(HintTest, WindowedControlsCarryTheirHintOnTheirWidget) {
     edit->SetParent(&form);
     edit->SetHint(u"bajt 3: znaménko a horních 7 bitů exponentu");
     EXPECT_EQ(edit->Hint(), u"bajt 3: znaménko a horních 7 bitů exponentu");
-    EXPECT_EQ(FromQString(edit->Widget()->toolTip()), u"bajt 3: znaménko a horních 7 bitů exponentu");
+    EXPECT_EQ(bajty::testing::ShownText(edit->Widget()->toolTip()), u"bajt 3: znaménko a horních 7 bitů exponentu");
     edit->SetHint(u"");
     EXPECT_TRUE(edit->Widget()->toolTip().isEmpty());
+}
+
+// Qt takes a tooltip that looks like markup for rich text; a hint is shown as written.
+TEST_F(HintTest, HintsThatLookLikeMarkupShowAsWritten) {
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    TLabel* label = AddLabel(10, 10);
+    const std::u16string_view hints[] = {
+        u"<b>5</b><img src=\"/dev/zero\">", u"<h1>5</h1>", u"a < b && c > d", u"&amp; &lt;", u"<qt>tučně</qt>",
+        u"  dvě  mezery\na řádek"};
+    for (const std::u16string_view hint : hints) {
+        SCOPED_TRACE(bajty::testing::Utf8(hint));
+        edit->SetHint(hint);
+        label->SetHint(hint);
+        EXPECT_EQ(bajty::testing::ShownText(edit->Widget()->toolTip()), hint);
+        EXPECT_EQ(ToolTipAt(15, 15), hint);
+    }
 }
 
 }  // namespace
