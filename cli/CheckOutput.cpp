@@ -91,7 +91,7 @@ std::string FormatCheck(std::int32_t position, std::u16string_view text, const t
             out += std::u16string(Offset(i, check.ByteCount()).size(), u' ') + Carets(check.WrongBits(i)) + u"\n";
     }
     out += Summary(check) + u"\n" + Diagnosis(position, check);
-    if (!check.IsRight()) out += u"Správně: " + teaching::WindowBytes(check.Right) + u"\n";
+    if (!check.IsRight()) out += u"Správně: " + analysis::HexBytes(check.Right.data(), check.Right.size()) + u"\n";
     return Utf16ToUtf8(out);
 }
 

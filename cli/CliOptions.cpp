@@ -15,6 +15,9 @@ constexpr std::string_view kUsage =
     "         bajty-cli [--separator Z] [--codepage N] --explain POZICE TEXT\n"
     "         bajty-cli [--separator Z] [--codepage N] --all TEXT\n"
     "         bajty-cli [--separator Z] [--codepage N] --batch\n"
+    "         bajty-cli [--separator Z] [--codepage N] --decode POZICE BAJTY\n"
+    "         bajty-cli [--separator Z] [--codepage N] --decode --all BAJTY\n"
+    "         bajty-cli [--separator Z] [--codepage N] --batch --decode\n"
     "         bajty-cli [--separator Z] --help\n"
     "\n"
     "Ukáže, jak TEXT uložený do typu na pozici POZICE seznamu typů (0 až 22) leží\n"
@@ -52,6 +55,19 @@ constexpr std::string_view kUsage =
     "                  požadavek, pro který dojde paměť, a na řádek delší než 1 GiB\n"
     "                  odpoví „error: Out of memory.“ a pokračuje dál. Odpovědi\n"
     "                  zapíše vždy, když čeká na další vstup.\n"
+    "  --decode        opačný směr: BAJTY jsou bajty proměnné v pořadí adres, jak je\n"
+    "                  ukazuje okno: „00 00 C0 3F“, „$0 $0 $C0 $3F“ nebo „0000C03F“.\n"
+    "                  Právě tolik bajtů, kolik má typ (u Char 2, u odkazu 4);\n"
+    "                  u ShortString bajt délky a aspoň tolik bajtů znaků. Vypíše\n"
+    "                  řádky nového bloku s těmito bajty, hodnotu, její druh,\n"
+    "                  nejkratší text, který program uloží přesně do těchto bajtů\n"
+    "                  (nebo proč žádný), a česky rozbor bajtů.\n"
+    "                  Příklad: bajty-cli --separator , --decode 13 \"00 00 C0 3F\"\n"
+    "                  S --all přečte bajty jako každý typ, jehož bajty to mohou být.\n"
+    "                  S --batch čte požadavky „POZICE<tabulátor>BAJTY“ a na každý\n"
+    "                  odpoví tím textem, a kde žádný text bajty nedá, druhem\n"
+    "                  („+infinity“, „quiet NaN“, „unnormal“, „reference“, …) nebo\n"
+    "                  „unreachable“; „none“ a „error: “ jako u --batch.\n"
     "  --separator Z   desetinný oddělovač reálných čísel (jeden znak; ne číslice,\n"
     "                  znaménko, E ani e, $, mezera, tabulátor ani řídicí znak);\n"
     "                  bez této volby ho určí regionální nastavení uživatele.\n"
@@ -141,9 +157,9 @@ void SetMode(TCliOptions& options, TCliMode mode, const std::string& argument) {
     options.Mode = mode;
 }
 
-std::u16string TextOperand(const std::string& operand) {
+std::u16string TextOperand(const std::string& operand, bool bytes) {
     const auto text = Utf8ToUtf16(operand);
-    if (!text) throw TUsageError("TEXT není platné UTF-8");
+    if (!text) throw TUsageError(bytes ? "BAJTY nejsou platné UTF-8" : "TEXT není platné UTF-8");
     return *text;
 }
 
@@ -168,6 +184,8 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             SetMode(options, TCliMode::Explain, argument);
         } else if (argument == "--all") {
             SetMode(options, TCliMode::All, argument);
+        } else if (argument == "--decode") {
+            options.Decode = true;
         } else if (argument == "--separator") {
             options.Separator = ParseSeparator(ValueOf(arguments, i));
         } else if (argument == "--codepage") {
@@ -181,21 +199,26 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
         options.Mode = TCliMode::Help;
         return options;
     }
+    if (options.Decode && options.Mode == TCliMode::Explain)
+        throw TUsageError("--decode bajty rozebere samo a nejde spojit s --explain");
     if (options.Mode == TCliMode::Batch) {
         if (!operands.empty())
             throw TUsageError("--batch čte požadavky ze standardního vstupu a další argumenty nebere");
         return options;
     }
     if (options.Mode == TCliMode::All) {
-        if (operands.size() != 1) throw TUsageError("--all chce jeden argument, TEXT");
-        options.Text = TextOperand(operands[0]);
+        if (operands.size() != 1)
+            throw TUsageError(options.Decode ? "--decode --all chce jeden argument, BAJTY"
+                                             : "--all chce jeden argument, TEXT");
+        options.Text = TextOperand(operands[0], options.Decode);
         return options;
     }
-    if (operands.size() != 2) throw TUsageError("je třeba zadat POZICI a TEXT");
+    if (operands.size() != 2)
+        throw TUsageError(options.Decode ? "je třeba zadat POZICI a BAJTY" : "je třeba zadat POZICI a TEXT");
     const auto position = ParsePosition(operands[0]);
     if (!position) throw TUsageError("POZICE musí být celé číslo, ne " + Quoted(operands[0]));
     options.Position = *position;
-    options.Text = TextOperand(operands[1]);
+    options.Text = TextOperand(operands[1], options.Decode);
     return options;
 }
 

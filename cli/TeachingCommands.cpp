@@ -9,6 +9,7 @@
 
 #include "cli/CheckOutput.h"
 #include "cli/StandardStreams.h"
+#include "core/ByteText.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
@@ -45,8 +46,14 @@ int ApplyCommonOptions(const TCliOptions& options) {
 }
 
 int RunCheck(const TTeachingOptions& options) {
-    const teaching::TByteText given = teaching::ReadByteText(options.Bytes);
-    if (!given.Error.empty()) return UsageFailure("BYTES: " + given.Error);
+    const auto bytesText = Utf8ToUtf16(options.Bytes);
+    if (!bytesText) return UsageFailure("BYTES is not valid UTF-8");
+    std::vector<std::uint8_t> given;
+    try {
+        given = ReadByteText(*bytesText);
+    } catch (const EConvertError& error) {
+        return UsageFailure("BYTES: " + Utf16ToUtf8(error.Message()));
+    }
     const TEncodingEnvironment env = rtl::ProcessEnvironment();
     const std::int32_t position = options.Common.Position;
     const auto kind = CatalogueEntryAt(position).Kind;
@@ -62,7 +69,7 @@ int RunCheck(const TTeachingOptions& options) {
     const teaching::TBytes right = teaching::AnswerBytes(*kind, env.Heap.Resolve(view->BlockAddress), env.Heap);
     const teaching::TMistakeContext context{*kind, options.Common.Text, env.DecimalSeparator, rtl::AnsiCodePage(),
                                             CodePageConversion};
-    const teaching::TAnswerCheck check = teaching::CheckAnswer(right, given.Bytes, context);
+    const teaching::TAnswerCheck check = teaching::CheckAnswer(right, given, context);
     try {
         WriteAll(STDOUT_FILENO, FormatCheck(position, options.Common.Text, check));
         CloseOutput(STDOUT_FILENO);

@@ -9,6 +9,7 @@
 #include "cli/AnalysisOutput.h"
 #include "cli/Batch.h"
 #include "cli/CliOptions.h"
+#include "cli/DecodeOutput.h"
 #include "cli/Display.h"
 #include "cli/StandardStreams.h"
 #include "cli/TeachingStart.h"
@@ -60,6 +61,18 @@ int ShowOne(const cli::TCliOptions& options) {
     }
 }
 
+int DecodeOne(const cli::TCliOptions& options) {
+    try {
+        const TEncodingEnvironment env = rtl::ProcessEnvironment();
+        Print(options.Mode == cli::TCliMode::All ? cli::FormatDecodedAllTypes(options.Text, env)
+                                                 : cli::FormatDecoding(options.Position, options.Text, env));
+        return 0;
+    } catch (const Exception& error) {
+        Complain(Utf16ToUtf8(ExceptionReportText(error.Message())) + "\n");
+        return 1;
+    }
+}
+
 std::string SeparatorOrigin(const cli::TCliOptions& options) {
     if (options.Separator) return "z volby --separator";
     const std::string locale = rtl::NumericLocaleName();
@@ -67,6 +80,8 @@ std::string SeparatorOrigin(const cli::TCliOptions& options) {
 }
 
 int Run(const cli::TCliOptions& options) {
+    if (options.Decode && options.Mode != cli::TCliMode::Batch && options.Mode != cli::TCliMode::Help)
+        return DecodeOne(options);
     switch (options.Mode) {
     case cli::TCliMode::Help:
         Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(options)) + cli::TeachingUsage);
@@ -81,7 +96,7 @@ int Run(const cli::TCliOptions& options) {
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
         // From here on each request answers its own allocation failures.
         std::set_new_handler(nullptr);
-        cli::RunBatch(STDIN_FILENO, STDOUT_FILENO, env);
+        cli::RunBatch(STDIN_FILENO, STDOUT_FILENO, env, options.Decode ? cli::AnswerDecodeLine : cli::AnswerBatchLine);
         return 0;
     }
     case cli::TCliMode::All:

@@ -75,10 +75,8 @@ int RunAllKindsFigure(const cli::TTeachingOptions& options) {
 int RunWorksheet(const cli::TTeachingOptions& options) {
     TSheetHeap heap;
     const rtl::TCodePageConversion& ansi = rtl::AnsiConversion();
-    const teaching::TWorksheetEngine engine{{heap, ansi, rtl::DecimalSeparator()},
-                                            ansi.CodePage(),
-                                            [&ansi](std::string_view bytes) { return ansi.ToUnicode(bytes); }};
-    TWorksheet sheet{options.Seed, engine.Env.DecimalSeparator, engine.CodePage, {}};
+    const teaching::TWorksheetEngine engine{{heap, ansi, rtl::DecimalSeparator()}};
+    TWorksheet sheet{options.Seed, engine.Env.DecimalSeparator, ansi.CodePage(), {}};
     try {
         for (teaching::TTask& task : teaching::DrawTasks(options.Seed, options.Tasks, options.Positions, engine))
             sheet.Items.push_back({task, teaching::AnswerTask(task, engine)});

@@ -40,6 +40,8 @@ std::uint32_t TSheetHeap::NewWideString(std::u16string_view units) {
     return NewString(bytes.data(), units.size(), 2);
 }
 
+std::uint8_t* TSheetHeap::Writable(std::uint32_t address) { return const_cast<std::uint8_t*>(Resolve(address)); }
+
 const std::uint8_t* TSheetHeap::Resolve(std::uint32_t address) const {
     for (const TChunk& chunk : chunks_)
         if (address >= chunk.Address && address - chunk.Address < chunk.Bytes.size())

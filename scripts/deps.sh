@@ -9,7 +9,7 @@ BAJTY_BUILD_PACKAGES=(
   fonts-liberation fonts-wine fonts-dejavu-core
 )
 BAJTY_TEST_PACKAGES=(
-  xvfb xdotool x11-utils x11-apps imagemagick openbox
+  xvfb xdotool xclip x11-utils x11-apps imagemagick openbox
   clang-14 libclang-rt-14-dev
   dpkg-dev file clang-format-14
   poppler-utils librsvg2-bin

@@ -89,4 +89,15 @@ std::u16string ShownCharacter(char32_t character) {
     return {static_cast<char16_t>(0xD800 + (above >> 10)), static_cast<char16_t>(0xDC00 + (above & 0x3FF))};
 }
 
+std::u16string VisibleText(std::u16string_view text) {
+    std::u16string out;
+    for (const char16_t c : text) {
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            out += u"‹" + CodeUnitName(c) + u"›";
+        else
+            out += c;
+    }
+    return out;
+}
+
 }  // namespace bajty::analysis

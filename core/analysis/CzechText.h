@@ -45,5 +45,7 @@ std::u16string CodeUnitName(char16_t unit);
 // A character as a text shows it: the character itself, or "U+0009" where it cannot be shown
 // (a control character, a lone surrogate).
 std::u16string ShownCharacter(char32_t character);
+// The text with each character that has no glyph (C0 and C1 controls, DEL) written as ‹U+0009›.
+std::u16string VisibleText(std::u16string_view text);
 
 }  // namespace bajty::analysis

@@ -12,33 +12,25 @@ namespace {
 // Digits kept in the table of all types; longer values are rounded there.
 constexpr std::size_t kTableDigits = 70;
 
-std::u16string ClassName(const TRealFields& f) {
-    switch (f.Class) {
-    case TRealClass::Zero:
-        return f.Negative ? u"záporná nula" : u"nula";
-    case TRealClass::Denormal:
-        return u"denormalizované číslo";
-    case TRealClass::Normal:
-        return u"normalizované číslo";
-    case TRealClass::Unnormal:
-        return u"nenormalizované číslo, jednotka x87 ho jako operand odmítne";
-    case TRealClass::Infinity:
-        return f.Negative ? u"záporné nekonečno" : u"kladné nekonečno";
-    case TRealClass::NaN:
-        return u"NaN (není číslo)";
-    }
-    return u"";
+std::u16string NaNName(const TRealFormat& layout, const TRealFields& f) {
+    return std::u16string(IsQuietNaN(layout, f) ? u"tichý NaN (quiet NaN)" : u"signalizační NaN (signalling NaN)") +
+           u", obsah (payload) " + HexNumber(NaNPayload(layout, f));
 }
 
-std::u16string SignText(const TRealFields& f) {
+std::u16string SignText(const TRealFormat& layout, const TRealFields& f) {
     const std::u16string bit = f.Negative ? u"1" : u"0";
     switch (f.Class) {
     case TRealClass::Zero:
+        // Real48 has one zero; its sign bit says nothing then.
+        if (&layout == &kReal48) return bit + u" (Real48 má jen jednu nulu, znaménkový bit u ní nemá význam)";
         return bit + (f.Negative ? u" (záporná nula)" : u" (kladná nula)");
     case TRealClass::Infinity:
         return bit + (f.Negative ? u" (záporné nekonečno)" : u" (kladné nekonečno)");
     case TRealClass::NaN:
+    case TRealClass::PseudoNaN:
         return bit + u" (u NaN nemá znaménko význam)";
+    case TRealClass::PseudoInfinity:
+        return bit + (f.Negative ? u" (záporné pseudonekonečno)" : u" (kladné pseudonekonečno)");
     default:
         return bit + (f.Negative ? u" (záporné číslo)" : u" (kladné číslo)");
     }
@@ -53,10 +45,13 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
         return stored + (&layout == &kReal48 ? u" znamená nulu, ostatní bajty se nečtou"
                                              : u" a mantisa ze samých nul znamenají nulu");
     case TRealClass::Denormal:
+    case TRealClass::PseudoDenormal:
         return stored + u" znamená denormalizované číslo; skutečný exponent je pak 1 - posun = 1 - " + bias + u" = " +
                Decimal(f.UnbiasedExponent);
     case TRealClass::Infinity:
     case TRealClass::NaN:
+    case TRealClass::PseudoInfinity:
+    case TRealClass::PseudoNaN:
         return stored + u"; exponent ze samých jedniček znamená nekonečno nebo NaN";
     default:
         return stored + u", posun (bias) " + bias + u", skutečný exponent " + DecimalUnsigned(f.StoredExponent) +
@@ -68,10 +63,15 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
 TAnalysisLine IntegerBitLine(const TRealFormat& layout, const TRealFields& f) {
     const std::u16string bit = f.IntegerBit ? u"1" : u"0";
     if (layout.ExplicitIntegerBit()) {
-        const std::u16string_view why = f.Class == TRealClass::Zero       ? u"nula ji má 0"
-                                        : f.Class == TRealClass::Denormal ? u"denormalizované číslo ji má 0"
+        const std::u16string_view why = f.Class == TRealClass::Zero             ? u"nula ji má 0"
+                                        : f.Class == TRealClass::Denormal       ? u"denormalizované číslo ji má 0"
+                                        : f.Class == TRealClass::PseudoDenormal ? u"u denormalizovaného čísla by byla 0"
                                         : f.Class == TRealClass::Unnormal ? u"u normalizovaného čísla by byla 1"
-                                                                          : u"normalizované číslo ji má vždy 1";
+                                        : f.Class == TRealClass::Infinity || f.Class == TRealClass::NaN
+                                            ? u"nekonečno a NaN ji mají 1"
+                                        : f.Class == TRealClass::PseudoInfinity || f.Class == TRealClass::PseudoNaN
+                                            ? u"u nekonečna a NaN by byla 1"
+                                            : u"normalizované číslo ji má vždy 1";
         return {u"Explicitní jednička (bit celé části)",
                 bit + u", uložená jako bit " + DecimalUnsigned(layout.IntegerBit.Low % 8) + u" bajtu " +
                     DecimalUnsigned(layout.IntegerBit.Low / 8) + u" (" + std::u16string(why) + u")"};
@@ -213,7 +213,33 @@ void AddIntermediateLines(TValueAnalysis& a, const TTypeFacts& type, const std::
 
 }  // namespace
 
-TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* stored,
+std::u16string RealClassName(const TRealFormat& layout, const TRealFields& f) {
+    switch (f.Class) {
+    case TRealClass::Zero:
+        return f.Negative && &layout != &kReal48 ? u"záporná nula" : u"nula";
+    case TRealClass::Denormal:
+        return u"denormalizované číslo";
+    case TRealClass::Normal:
+        return u"normalizované číslo";
+    case TRealClass::Unnormal:
+        return u"nenormalizované číslo, jednotka x87 ho jako operand odmítne";
+    case TRealClass::Infinity:
+        return f.Negative ? u"záporné nekonečno" : u"kladné nekonečno";
+    case TRealClass::NaN:
+        return NaNName(layout, f);
+    case TRealClass::PseudoDenormal:
+        return u"pseudodenormalizované číslo, exponent 0 a přece explicitní jednička 1";
+    case TRealClass::PseudoInfinity:
+        return u"pseudonekonečno, exponent ze samých jedniček bez explicitní jedničky; jednotka x87 ho jako operand "
+               u"odmítne";
+    case TRealClass::PseudoNaN:
+        return u"pseudo-NaN, exponent ze samých jedniček bez explicitní jedničky; jednotka x87 ho jako operand "
+               u"odmítne";
+    }
+    return u"";
+}
+
+TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, TTypedText text, const std::uint8_t* stored,
                                  char16_t separator, const std::uint8_t* extended) {
     const TRealFormat& layout = RealLayoutOf(type.Kind);
     const TRealFields f = DecodeReal(layout, stored);
@@ -223,21 +249,20 @@ TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view tex
     a.Lines.push_back({u"Typ", TypeLine(type)});
     a.Lines.push_back({u"Rozsah typu", RangeText(type, layout, separator)});
     a.Lines.push_back(FieldsLine(layout, f, stored));
-    a.Lines.push_back({u"Znaménkový bit", SignText(f)});
+    a.Lines.push_back({u"Znaménkový bit", SignText(layout, f)});
     a.Lines.push_back({u"Exponent", ExponentText(layout, f)});
     a.Lines.push_back(IntegerBitLine(layout, f));
     a.Lines.push_back(FractionLine(layout, f));
-    a.Lines.push_back({u"Druh čísla", ClassName(f)});
-    const bool finite = f.Class != TRealClass::Infinity && f.Class != TRealClass::NaN;
-    if (!finite) {
-        a.StoredValue = ClassName(f);
+    a.Lines.push_back({u"Druh čísla", RealClassName(layout, f)});
+    if (!HasNumericValue(f.Class)) {
+        a.StoredValue = RealClassName(layout, f);
         a.Exact = false;
         return a;
     }
     if (f.Class != TRealClass::Zero) a.Lines.push_back({u"Rozpis hodnoty", BinaryForm(layout, f, separator)});
     AddStoredValue(a, layout, f, separator);
     a.StoredValue = ValueText(layout, f, separator);
-    if (const auto typed = ReadTypedDecimal(text, separator)) {
+    if (const auto typed = text ? ReadTypedDecimal(*text, separator) : std::nullopt) {
         a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator), TLineRole::Typed});
         AddErrorLines(a.Lines, f.Value - typed->Value(), separator);
         a.Exact = f.Value == typed->Value();
@@ -247,6 +272,8 @@ TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view tex
         if (&layout == &kReal48 && typed->Negative && f.Class == TRealClass::Zero)
             a.Lines.push_back({u"Poznámka", u"Real48 nemá zápornou nulu, -0 se uloží jako šest bajtů $0"});
     }
+    // The unit's own encodings have neighbours; the pseudo forms and unnormals stand outside them.
+    if (f.Class != TRealClass::Zero && f.Class != TRealClass::Normal && f.Class != TRealClass::Denormal) return a;
     AddNeighbour(a, type, layout, NextSmaller(layout, f), separator, false);
     AddNeighbour(a, type, layout, NextLarger(layout, f), separator, true);
     return a;

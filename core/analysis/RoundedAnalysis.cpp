@@ -62,25 +62,50 @@ std::u16string RangeText(bool scaled, char16_t separator) {
            ExactDecimalText(Exact(INT64_MAX) * unit, separator);
 }
 
-}  // namespace
-
-TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* extended,
-                                     const std::uint8_t* stored, char16_t separator) {
+// The stored integer, what it stands for and its neighbours: the lines that need no typed text.
+void AddStoredLines(TValueAnalysis& a, const TTypeFacts& type, const std::uint8_t* stored, char16_t separator,
+                    const std::optional<mpq_class>& typedValue) {
     const bool scaled = type.Kind == vkScaled64;
     const mpq_class unit = scaled ? mpq_class(1, kScale) : mpq_class(1);
-    const TRealFields readFields = DecodeReal(kExtended80, extended);
-    const mpq_class read = readFields.Value;
     const std::int64_t integer = StoredInteger(stored);
     const mpq_class meaning = Exact(integer) * unit;
-    const auto typed = ReadTypedDecimal(text, separator);
-    const mpq_class typedValue = typed ? typed->Value() : read;
     const std::u16string name(type.Name);
+    a.Lines.push_back({u"Uložené celé číslo",
+                       Decimal(integer) + u" (64 bitů se znaménkem, bajty " + HexBytes(stored, 8) + u")",
+                       scaled ? TLineRole::Other : TLineRole::Stored});
+    if (scaled)
+        a.Lines.push_back(
+            {u"Hodnota typu " + name,
+             Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) + u" = " + ExactDecimalText(meaning, separator),
+             TLineRole::Stored});
+    if (typedValue) AddErrorLines(a.Lines, meaning - *typedValue, separator);
+    const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
+    const std::u16string smaller = u"Nejbližší menší hodnota typu " + name;
+    const std::u16string larger = u"Nejbližší větší hodnota typu " + name;
+    a.Lines.push_back({smaller, integer == INT64_MIN ? none : ExactDecimalText(meaning - unit, separator)});
+    a.Lines.push_back({larger, integer == INT64_MAX ? none : ExactDecimalText(meaning + unit, separator)});
+    a.StoredValue = scaled ? ExactDecimalText(meaning, separator) : Decimal(integer);
+    if (typedValue) a.Exact = meaning == *typedValue;
+}
 
+}  // namespace
+
+TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, TTypedText text, const std::uint8_t* extended,
+                                     const std::uint8_t* stored, char16_t separator) {
+    const bool scaled = type.Kind == vkScaled64;
     TValueAnalysis a;
     a.Type = type;
     a.Kind = type.Kind;
     a.Lines.push_back({u"Typ", TypeLine(type)});
     a.Lines.push_back({u"Rozsah typu", RangeText(scaled, separator)});
+    if (!text) {
+        AddStoredLines(a, type, stored, separator, std::nullopt);
+        return a;
+    }
+    const TRealFields readFields = DecodeReal(kExtended80, extended);
+    const mpq_class read = readFields.Value;
+    const auto typed = ReadTypedDecimal(*text, separator);
+    const mpq_class typedValue = typed ? typed->Value() : read;
     if (typed) a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator), TLineRole::Typed});
     if (readFields.Negative && sgn(read) == 0)
         a.Lines.push_back(
@@ -99,22 +124,7 @@ TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, std::u16string_view
                        u"Součin zaokrouhlený na 80 bitů přesně");
     }
     a.Lines.push_back({u"Zaokrouhlení na celé číslo", RoundingText(before, RoundHalfEven(before), separator)});
-    a.Lines.push_back({u"Uložené celé číslo",
-                       Decimal(integer) + u" (64 bitů se znaménkem, bajty " + HexBytes(stored, 8) + u")",
-                       scaled ? TLineRole::Other : TLineRole::Stored});
-    if (scaled)
-        a.Lines.push_back(
-            {u"Hodnota typu " + name,
-             Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) + u" = " + ExactDecimalText(meaning, separator),
-             TLineRole::Stored});
-    AddErrorLines(a.Lines, meaning - typedValue, separator);
-    const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
-    const std::u16string smaller = u"Nejbližší menší hodnota typu " + name;
-    const std::u16string larger = u"Nejbližší větší hodnota typu " + name;
-    a.Lines.push_back({smaller, integer == INT64_MIN ? none : ExactDecimalText(meaning - unit, separator)});
-    a.Lines.push_back({larger, integer == INT64_MAX ? none : ExactDecimalText(meaning + unit, separator)});
-    a.StoredValue = scaled ? ExactDecimalText(meaning, separator) : Decimal(integer);
-    a.Exact = meaning == typedValue;
+    AddStoredLines(a, type, stored, separator, typedValue);
     return a;
 }
 

@@ -173,13 +173,23 @@ TValueAnalysis AnalyseBoolean(const TTypeFacts& type, std::u16string_view text, 
     return a;
 }
 
-TValueAnalysis AnalyseChar16(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* stored) {
+TValueAnalysis AnalyseChar16(const TTypeFacts& type, TTypedText typed, const std::uint8_t* stored) {
     const auto unit = static_cast<char16_t>(LoadLittleEndian16(stored));
     const bool surrogate = IsHigh(unit) || IsLow(unit);
     TValueAnalysis a = Begin(type);
     const std::u16string code = HexNumber(unit) + u" (" + DecimalUnsigned(unit) + u")";
     const std::u16string shown = surrogate ? code : ShownCharacter(unit) + u" = " + code;
     a.Lines.push_back({u"Uložená kódová jednotka", shown + u", bajty " + HexBytes(stored, 2)});
+    a.StoredValue = shown;
+    const auto shownByte = [&] {
+        a.Lines.push_back({u"Okno ukazuje", u"jen bajt 0, nejnižší bajt kódu (" + HexBytes(stored, 1) + u"); bajt 1 (" +
+                                                HexBytes(stored + 1, 1) + u") leží na další adrese"});
+    };
+    if (!typed) {
+        shownByte();
+        return a;
+    }
+    const std::u16string_view text = *typed;
     const std::size_t rest = text.empty() ? 0 : text.size() - 1;
     const std::u16string units(CountedNoun(rest, u"kódová jednotka", u"kódové jednotky", u"kódových jednotek"));
     const std::u16string unused = std::u16string(CountedNoun(rest, u"zbylá ", u"zbylé ", u"zbylých ")) +
@@ -200,12 +210,10 @@ TValueAnalysis AnalyseChar16(const TTypeFacts& type, std::u16string_view text, c
         a.Lines.push_back(
             {u"Náhradní jednotka", u"text začíná osamocenou náhradní jednotkou, která sama o sobě znakem není"});
     }
-    a.Lines.push_back({u"Okno ukazuje", u"jen bajt 0, nejnižší bajt kódu (" + HexBytes(stored, 1) + u"); bajt 1 (" +
-                                            HexBytes(stored + 1, 1) + u") leží na další adrese"});
+    shownByte();
     a.Lines.push_back({u"Editační pole", surrogate
                                              ? u"po zobrazení v něm zůstane jen uložená kódová jednotka"
                                              : u"po zobrazení v něm zůstane jen uložený znak " + ShownCharacter(unit)});
-    a.StoredValue = shown;
     a.Exact = text.size() == 1 && !surrogate;
     return a;
 }

@@ -99,33 +99,39 @@ std::int64_t StoredValue(const TTypeFacts& type, const std::uint8_t* stored) {
     return static_cast<std::int64_t>(pattern) - (negative ? std::int64_t{1} << bits : 0);
 }
 
-}  // namespace
-
-TValueAnalysis AnalyseWholeNumber(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* stored) {
+// The lines about the text typed and what the program made of it.
+void AddTypedLines(TValueAnalysis& a, const TTypeFacts& type, std::u16string_view text, std::int64_t value) {
     const std::int32_t read = ReadWholeNumber(text);
     const std::int64_t typed = TypedNumber(text);
-    const unsigned bytes = KindFacts(type.Kind).StorageSize;
-    const std::int64_t value = StoredValue(type, stored);
-
-    TValueAnalysis a;
-    a.Type = type;
-    a.Kind = type.Kind;
-    a.Lines.push_back({u"Typ", TypeLine(type)});
-    a.Lines.push_back({u"Rozsah typu", Decimal(type.Range->Lowest) + u" až " + Decimal(type.Range->Highest)});
     a.Lines.push_back({u"Zadané číslo", TypedText(text, typed), TLineRole::Typed});
     a.Lines.push_back({u"Přečtená hodnota", ReadText(text, typed, read)});
     a.Lines.push_back({u"Dvojkově (32 bitů)", BinaryGroups(static_cast<std::uint32_t>(read), kWholeNumberReadBits) +
                                                   u" = " + HexNumber(static_cast<std::uint32_t>(read))});
     a.Lines.push_back({u"Leží v rozsahu typu", InRangeText(type, typed)});
-    a.Lines.push_back({u"Uloží se", KeptText(read, bytes)});
+    a.Lines.push_back({u"Uloží se", KeptText(read, KindFacts(type.Kind).StorageSize)});
     if (type.Kind == vkInt64) a.Lines.push_back({u"Rozšíření znaménka", ExtensionText(read)});
     a.Lines.push_back({u"Uložená hodnota",
                        value == typed ? Decimal(value) + u", přesně zadané číslo" : DifferenceText(type, typed, value),
                        TLineRole::Stored});
+    a.Exact = value == typed;
+}
+
+}  // namespace
+
+TValueAnalysis AnalyseWholeNumber(const TTypeFacts& type, TTypedText text, const std::uint8_t* stored) {
+    const std::int64_t value = StoredValue(type, stored);
+    TValueAnalysis a;
+    a.Type = type;
+    a.Kind = type.Kind;
+    a.Lines.push_back({u"Typ", TypeLine(type)});
+    a.Lines.push_back({u"Rozsah typu", Decimal(type.Range->Lowest) + u" až " + Decimal(type.Range->Highest)});
+    if (text)
+        AddTypedLines(a, type, *text, value);
+    else
+        a.Lines.push_back({u"Uložená hodnota", Decimal(value), TLineRole::Stored});
     if (const auto other = CounterpartOf(type))
         a.Lines.push_back({u"Tytéž bajty jako " + std::u16string(other->Name), Decimal(StoredValue(*other, stored))});
     a.StoredValue = Decimal(value);
-    a.Exact = value == typed;
     return a;
 }
 

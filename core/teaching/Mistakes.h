@@ -11,9 +11,10 @@
 
 #include "core/Storage.h"
 #include "core/VariableKinds.h"
-#include "core/teaching/ByteText.h"
 
 namespace bajty::teaching {
+
+using TBytes = std::vector<std::uint8_t>;
 
 // What a mistake may need besides the right bytes: the kind and the text they were made from.
 struct TMistakeContext {

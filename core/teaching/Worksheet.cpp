@@ -10,6 +10,7 @@
 #include "core/TypeCatalogue.h"
 #include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
+#include "core/analysis/Decoding.h"
 #include "core/analysis/ValueAnalysis.h"
 #include "core/teaching/Mistakes.h"
 #include "core/teaching/TaskValues.h"
@@ -28,11 +29,12 @@ std::size_t TSeededDraw::Below(std::size_t range) { return static_cast<std::size
 namespace {
 
 using analysis::Bytes;
+using analysis::HexBytes;
 using analysis::Quoted;
 using analysis::Widen;
 
-constexpr TTaskKind kTaskKinds[] = {TTaskKind::ValueToBytes, TTaskKind::WhichType, TTaskKind::StoredExactly,
-                                    TTaskKind::WrapAround, TTaskKind::CodePageReplaces};
+constexpr TTaskKind kTaskKinds[] = {TTaskKind::ValueToBytes,  TTaskKind::BytesToValue, TTaskKind::WhichType,
+                                    TTaskKind::StoredExactly, TTaskKind::WrapAround,   TTaskKind::CodePageReplaces};
 
 // Types whose bytes alone do not tell the type: the "which type" tasks offer those of one size
 // (Integer, Single; Int64, Double, Comp, Currency).
@@ -81,10 +83,23 @@ bool IsLookAlike(TVariableKind kind) {
     return false;
 }
 
+// What the program reads back from the bytes that the text gives at the position.
+TDecodedValue Decoded(std::int32_t position, std::u16string_view text, const TWorksheetEngine& engine,
+                      TDecodeDetail detail = TDecodeDetail::Full) {
+    const TBytes bytes = StoredBytes(position, text, engine.Env);
+    return DecodeStoredBytes(*TypeAt(position), bytes, engine.Env.DecimalSeparator, engine.Env.Ansi, detail);
+}
+
+bool ReadBack(std::int32_t position, std::u16string_view text, const TWorksheetEngine& engine) {
+    return Decoded(position, text, engine, TDecodeDetail::ClassAndText).ReadBackText.has_value();
+}
+
 bool TaskFits(TTaskKind task, TVariableKind kind) {
     switch (task) {
     case TTaskKind::ValueToBytes:
         return true;
+    case TTaskKind::BytesToValue:
+        return !IsReferenceKind(kind);  // a reference's bytes are an address, nothing to read back
     case TTaskKind::WhichType:
         return IsLookAlike(kind);
     case TTaskKind::StoredExactly:
@@ -113,6 +128,7 @@ std::vector<TTask> Candidates(TTaskKind task, const std::vector<std::int32_t>& p
         for (const TTaskValue& value : ValuesFor(task, kind)) {
             const std::u16string text = WithSeparator(value.Text, kind, engine.Env.DecimalSeparator);
             if (!Stores(position, text, engine.Env)) continue;
+            if (task == TTaskKind::BytesToValue && !ReadBack(position, text, engine)) continue;
             if (task == TTaskKind::WhichType &&
                 TypesStoring(kind, value.Text, StoredBytes(position, text, engine.Env), engine.Env).size() != 1)
                 continue;
@@ -182,15 +198,26 @@ TTaskAnswer ValueToBytes(const TTask& task, const TWorksheetEngine& engine) {
     std::u16string what = u"Zapište její bajty v pořadí adres (bajt 0 první).";
     if (kind == vkChar16) what = u"Zapište oba bajty kódové jednotky v pořadí adres.";
     if (kind == vkShortText)
-        what = u"Zapište bajt délky a bajty znaků v pořadí adres (" + CodePageName(engine.CodePage) + u").";
+        what = u"Zapište bajt délky a bajty znaků v pořadí adres (" + CodePageName(engine.Env.Ansi.CodePage()) + u").";
     if (IsReferenceKind(kind))
         what =
             u"Odkaz ukazuje na řetězec na haldě: zapište jeho bajty v pořadí adres, tedy hlavičku řetězce, znaky a "
             u"ukončovací nulu" +
-            (kind == vkAnsiRef ? u" (" + CodePageName(engine.CodePage) + u")." : std::u16string(u"."));
+            (kind == vkAnsiRef ? u" (" + CodePageName(engine.Env.Ansi.CodePage()) + u")." : std::u16string(u"."));
     const TBytes bytes = StoredBytes(task.Position, task.Text, engine.Env);
     return {u"Do proměnné typu " + TypePhrase(task.Position) + u" uložíme " + Shown(task.Text) + u". " + what,
-            WindowBytes(bytes), task.Position, task.Text};
+            HexBytes(bytes.data(), bytes.size()), task.Position, task.Text};
+}
+
+TTaskAnswer BytesToValue(const TTask& task, const TWorksheetEngine& engine) {
+    const TBytes bytes = StoredBytes(task.Position, task.Text, engine.Env);
+    const TDecodedValue decoded = Decoded(task.Position, task.Text, engine);
+    std::u16string answer = *decoded.ReadBackText;
+    if (!decoded.ExactValue.empty() && decoded.ExactValue != answer)
+        answer += u" (uloženo přesně " + decoded.ExactValue + u")";
+    return {u"Proměnná typu " + TypePhrase(task.Position) + u" obsahuje bajty " + HexBytes(bytes.data(), bytes.size()) +
+                u" (v pořadí adres). Jakou hodnotu drží? Napište ji tak, jak by se zapsala do editačního pole.",
+            answer, task.Position, *decoded.ReadBackText};
 }
 
 TTaskAnswer WhichType(const TTask& task, const TWorksheetEngine& engine) {
@@ -203,7 +230,7 @@ TTaskAnswer WhichType(const TTask& task, const TWorksheetEngine& engine) {
         if (KindAt(other) == kind) answer = other;
     }
     const TBytes bytes = StoredBytes(task.Position, task.Text, engine.Env);
-    return {u"Bajty " + WindowBytes(bytes) + u" (v pořadí adres) ukládají hodnotu " + task.Text +
+    return {u"Bajty " + HexBytes(bytes.data(), bytes.size()) + u" (v pořadí adres) ukládají hodnotu " + task.Text +
                 u". Ve kterém z typů " + offered + u" jsou uloženy?",
             TypePhrase(answer), answer, task.Text};
 }
@@ -229,7 +256,7 @@ TTaskAnswer WrapAround(const TTask& task, const TWorksheetEngine& engine) {
         u"Do proměnné typu " + TypePhrase(task.Position) + u" uložíme číslo " + task.Text +
             u". Které bajty se uloží (v pořadí adres) a jaké číslo z nich přečte typ se znaménkem a typ bez znaménka "
             u"téže šířky?",
-        WindowBytes(bytes) + u"; se znaménkem " + analysis::Decimal(asSigned) + u", bez znaménka " +
+        HexBytes(bytes.data(), bytes.size()) + u"; se znaménkem " + analysis::Decimal(asSigned) + u", bez znaménka " +
             analysis::Decimal(asUnsigned),
         task.Position, task.Text};
 }
@@ -242,16 +269,16 @@ std::u16string Replacements(std::u16string_view text, const TWorksheetEngine& en
         const std::size_t length = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() ? 2 : 1;
         const std::u16string character(text.substr(i, length));
         i += length - 1;
-        const std::u16string back = engine.FromCodePage(engine.Env.Ansi.FromUnicode(character));
+        const std::u16string back = engine.Env.Ansi.ToUnicode(engine.Env.Ansi.FromUnicode(character));
         if (back == character || !named.insert(character).second) continue;
         out += (out.empty() ? u"" : u", ") + character + u" → " + back;
     }
-    return out.empty() ? u"žádný, všechny znaky textu " + CodePageName(engine.CodePage) + u" má" : out;
+    return out.empty() ? u"žádný, všechny znaky textu " + CodePageName(engine.Env.Ansi.CodePage()) + u" má" : out;
 }
 
 TTaskAnswer CodePageReplaces(const TTask& task, const TWorksheetEngine& engine) {
     return {u"Text " + Quoted(task.Text) + u" uložíme do proměnné typu " + TypePhrase(task.Position) + u", " +
-                CodePageName(engine.CodePage) +
+                CodePageName(engine.Env.Ansi.CodePage()) +
                 u". Které znaky kódová stránka nemá a jakým náhradním znakem je nahradí?",
             Replacements(task.Text, engine), task.Position, task.Text};
 }
@@ -262,6 +289,8 @@ TTaskAnswer AnswerTask(const TTask& task, const TWorksheetEngine& engine) {
     switch (task.Kind) {
     case TTaskKind::ValueToBytes:
         return ValueToBytes(task, engine);
+    case TTaskKind::BytesToValue:
+        return BytesToValue(task, engine);
     case TTaskKind::WhichType:
         return WhichType(task, engine);
     case TTaskKind::StoredExactly:

@@ -16,6 +16,7 @@ namespace bajty::teaching {
 
 enum class TTaskKind {
     ValueToBytes,      // which bytes does the text give?
+    BytesToValue,      // which value do these bytes hold?
     WhichType,         // which type stores these bytes for this value?
     StoredExactly,     // is the value stored exactly?
     WrapAround,        // what does 300 become in one byte?
@@ -29,13 +30,10 @@ struct TTask {
     bool Trivial = false;
 };
 
-// What the tasks are worked out with: the engine's environment (a heap that gives the same
-// addresses every time, for files that are the same every time) and the code page's way back
-// from bytes to characters.
+// What the tasks are worked out with: the engine's environment, with a heap that gives the
+// same addresses every time, for files that are the same every time.
 struct TWorksheetEngine {
     TEncodingEnvironment Env;
-    std::uint32_t CodePage = 0;
-    std::function<std::u16string(std::string_view)> FromCodePage;
 };
 
 // Fewer different tasks than asked for can be made for the positions given.

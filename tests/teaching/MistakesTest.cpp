@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/ByteText.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeCatalogue.h"
@@ -72,11 +73,7 @@ const TCase kCases[] = {
     {2, u"1", "02 00 00 00", ""},
 };
 
-TBytes Parse(const char* hex) {
-    const teaching::TByteText read = teaching::ReadByteText(hex);
-    EXPECT_EQ(read.Error, "") << hex;
-    return read.Bytes;
-}
+TBytes Parse(const char* hex) { return ReadByteText(*Utf8ToUtf16(hex)); }
 
 class MistakesTest : public ::testing::Test {
 protected:

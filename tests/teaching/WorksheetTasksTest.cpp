@@ -29,8 +29,7 @@ protected:
 
     TTestHeap heap_{0x41230000, 16 << 20};
     rtl::TCodePageConversion ansi_{1250};
-    teaching::TWorksheetEngine engine_{
-        {heap_, ansi_, u','}, 1250, [this](std::string_view b) { return ansi_.ToUnicode(b); }};
+    teaching::TWorksheetEngine engine_{{heap_, ansi_, u','}};
 };
 
 TEST_F(WorksheetTasksTest, EverySheetFollowsTheRules) {
@@ -49,7 +48,7 @@ TEST_F(WorksheetTasksTest, EverySheetFollowsTheRules) {
             kinds.insert(static_cast<int>(task.Kind));
         }
         EXPECT_LE(trivial, 1) << "seed " << seed;
-        EXPECT_EQ(kinds.size(), 5u) << "seed " << seed;
+        EXPECT_EQ(kinds.size(), 6u) << "seed " << seed;
     }
 }
 

@@ -6,9 +6,10 @@
 #include <map>
 #include <set>
 
+#include "core/ByteText.h"
 #include "core/LittleEndian.h"
 #include "core/Text.h"
-#include "core/teaching/ByteText.h"
+#include "core/analysis/CzechText.h"
 #include "platform/rtl/CodePageConversion.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/teaching/RenderedImage.h"
@@ -106,8 +107,8 @@ std::string BatchBytes(const std::string& position, const std::string& text) {
     const TCliResult run = RunCli({"--separator", ",", "--batch"}, position + "\t" + text + "\n");
     std::string hex = run.Out.substr(0, run.Out.find('\n'));
     if (hex.rfind("error", 0) == 0) return hex;
-    const teaching::TByteText bytes = teaching::ReadByteText(hex);
-    return Utf16ToUtf8(teaching::WindowBytes(bytes.Bytes));
+    const std::vector<std::uint8_t> bytes = ReadByteText(*Utf8ToUtf16(hex));
+    return Utf16ToUtf8(analysis::HexBytes(bytes.data(), bytes.size()));
 }
 
 // "Přesně" of the table of all kinds, for the kind named.
@@ -121,7 +122,12 @@ void CheckAnswer(const TKeyTask& task) {
     const std::string& q = task.Question;
     const std::string position = Between(q, "pozice ", ")");
     SCOPED_TRACE(q + "\n  answer: " + task.Answer);
-    if (q.find("apište") != std::string::npos) {
+    if (q.find("Jakou hodnotu drží?") != std::string::npos) {
+        // bytes -> value: the text answered stores exactly the bytes asked about
+        const std::string bytes = Between(q, "obsahuje bajty ", " (v pořadí adres)");
+        const std::string text = task.Answer.substr(0, task.Answer.find(" (uloženo přesně"));
+        EXPECT_EQ(RunCli({"--separator", ",", "--check", position, text, bytes}).ExitCode, 0);
+    } else if (q.find("apište") != std::string::npos) {
         // value -> bytes: the program's own check takes the key's answer as right
         const std::string text =
             q.find("uložíme prázdný text") != std::string::npos ? "" : Between(q, "uložíme text „", "“");
@@ -144,9 +150,9 @@ void CheckAnswer(const TKeyTask& task) {
         const std::string value = Between(q, "uložíme číslo ", ". Které");
         const std::string bytes = BatchBytes(position, value);
         EXPECT_EQ(task.Answer.substr(0, task.Answer.find(';')), bytes);
-        const teaching::TByteText read = teaching::ReadByteText(bytes);
-        const std::uint64_t pattern = LoadLittleEndian(read.Bytes.data(), read.Bytes.size());
-        const std::int64_t width = std::int64_t{1} << (8 * read.Bytes.size());
+        const std::vector<std::uint8_t> read = ReadByteText(*Utf8ToUtf16(bytes));
+        const std::uint64_t pattern = LoadLittleEndian(read.data(), read.size());
+        const std::int64_t width = std::int64_t{1} << (8 * read.size());
         const auto asUnsigned = static_cast<std::int64_t>(pattern);
         const std::int64_t asSigned = asUnsigned >= width / 2 ? asUnsigned - width : asUnsigned;
         EXPECT_NE(task.Answer.find("se znaménkem " + std::to_string(asSigned) + ", bez znaménka " +
@@ -160,9 +166,9 @@ void CheckAnswer(const TKeyTask& task) {
         for (const char16_t c : text) {
             const std::u16string character(1, c);
             const std::string bytes = BatchBytes("22", Utf16ToUtf8(character));
-            const teaching::TByteText read = teaching::ReadByteText(bytes);
+            const std::vector<std::uint8_t> read = ReadByteText(*Utf8ToUtf16(bytes));
             const std::u16string back =
-                cp1250.ToUnicode(std::string(reinterpret_cast<const char*>(read.Bytes.data()) + 1, read.Bytes[0]));
+                cp1250.ToUnicode(std::string(reinterpret_cast<const char*>(read.data()) + 1, read[0]));
             if (back != character && seen.insert(character).second)
                 expected += (expected.empty() ? "" : ", ") + Utf16ToUtf8(character) + " → " + Utf16ToUtf8(back);
         }
