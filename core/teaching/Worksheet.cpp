@@ -213,7 +213,9 @@ TTaskAnswer BytesToValue(const TTask& task, const TWorksheetEngine& engine) {
     const TBytes bytes = StoredBytes(task.Position, task.Text, engine.Env);
     const TDecodedValue decoded = Decoded(task.Position, task.Text, engine);
     std::u16string answer = *decoded.ReadBackText;
-    if (!decoded.ExactValue.empty() && decoded.ExactValue != answer)
+    // The exact value where it differs and is short enough for a line; the key's diagram gives it whole.
+    constexpr std::size_t kShownExactValue = 60;
+    if (!decoded.ExactValue.empty() && decoded.ExactValue != answer && decoded.ExactValue.size() <= kShownExactValue)
         answer += u" (uloženo přesně " + decoded.ExactValue + u")";
     return {u"Proměnná typu " + TypePhrase(task.Position) + u" obsahuje bajty " + HexBytes(bytes.data(), bytes.size()) +
                 u" (v pořadí adres). Jakou hodnotu drží? Napište ji tak, jak by se zapsala do editačního pole.",
