@@ -103,15 +103,16 @@ std::int64_t StoredValue(const TTypeFacts& type, const std::uint8_t* stored) {
 void AddTypedLines(TValueAnalysis& a, const TTypeFacts& type, std::u16string_view text, std::int64_t value) {
     const std::int32_t read = ReadWholeNumber(text);
     const std::int64_t typed = TypedNumber(text);
-    a.Lines.push_back({u"Zadané číslo", TypedText(text, typed)});
+    a.Lines.push_back({u"Zadané číslo", TypedText(text, typed), TLineRole::Typed});
     a.Lines.push_back({u"Přečtená hodnota", ReadText(text, typed, read)});
     a.Lines.push_back({u"Dvojkově (32 bitů)", BinaryGroups(static_cast<std::uint32_t>(read), kWholeNumberReadBits) +
                                                   u" = " + HexNumber(static_cast<std::uint32_t>(read))});
     a.Lines.push_back({u"Leží v rozsahu typu", InRangeText(type, typed)});
     a.Lines.push_back({u"Uloží se", KeptText(read, KindFacts(type.Kind).StorageSize)});
     if (type.Kind == vkInt64) a.Lines.push_back({u"Rozšíření znaménka", ExtensionText(read)});
-    a.Lines.push_back({u"Uložená hodnota", value == typed ? Decimal(value) + u", přesně zadané číslo"
-                                                          : DifferenceText(type, typed, value)});
+    a.Lines.push_back({u"Uložená hodnota",
+                       value == typed ? Decimal(value) + u", přesně zadané číslo" : DifferenceText(type, typed, value),
+                       TLineRole::Stored});
     a.Exact = value == typed;
 }
 
@@ -127,7 +128,7 @@ TValueAnalysis AnalyseWholeNumber(const TTypeFacts& type, TTypedText text, const
     if (text)
         AddTypedLines(a, type, *text, value);
     else
-        a.Lines.push_back({u"Uložená hodnota", Decimal(value)});
+        a.Lines.push_back({u"Uložená hodnota", Decimal(value), TLineRole::Stored});
     if (const auto other = CounterpartOf(type))
         a.Lines.push_back({u"Tytéž bajty jako " + std::u16string(other->Name), Decimal(StoredValue(*other, stored))});
     a.StoredValue = Decimal(value);
