@@ -12,6 +12,7 @@
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
 #include "cli/StandardStreams.h"
+#include "cli/TeachingStart.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
@@ -87,7 +88,7 @@ int Run(const cli::TCliOptions& options) {
         return DecodeOne(options);
     switch (options.Mode) {
     case cli::TCliMode::Help:
-        Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(options)));
+        Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(options)) + cli::TeachingUsage);
         return 0;
     case cli::TCliMode::Batch: {
         if (cli::SameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
@@ -126,9 +127,11 @@ void ReportStreamError(const cli::TStreamError& error) {
 
 int main(int argc, char** argv) {
     std::set_new_handler(OutOfMemory);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (cli::NamesTeachingOption(arguments)) return cli::StartTeachingProgram(argv);
     cli::TCliOptions options;
     try {
-        options = cli::ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = cli::ParseCliOptions(arguments);
     } catch (const cli::TUsageError& error) {
         Complain("bajty-cli: " + std::string(error.what()) + "\n(nápověda: bajty-cli --help)\n");
         return 2;

@@ -130,10 +130,10 @@ TNumberStyle ValueStyle(const TRealFormat& layout) { return {false, {}, Distingu
 
 void AddStoredValue(TValueAnalysis& a, const TRealFormat& layout, const TRealFields& f, char16_t separator) {
     if (f.Class == TRealClass::Zero) {
-        a.Lines.push_back({u"Uložená hodnota", f.Negative ? u"-0 (záporná nula)" : u"0"});
+        a.Lines.push_back({u"Uložená hodnota", f.Negative ? u"-0 (záporná nula)" : u"0", TLineRole::Stored});
         return;
     }
-    AddNumberLines(a.Lines, u"Uložená hodnota", f.Value, separator, ValueStyle(layout));
+    AddNumberLines(a.Lines, u"Uložená hodnota", f.Value, separator, ValueStyle(layout), {}, TLineRole::Stored);
 }
 
 void AddNeighbour(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout,
@@ -318,7 +318,7 @@ TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, TTypedText text, const 
     AddStoredValue(a, layout, f, separator);
     a.StoredValue = ValueText(layout, f, separator);
     if (const auto typed = text ? ReadTypedDecimal(*text, separator) : std::nullopt) {
-        a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator)});
+        a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator), TLineRole::Typed});
         AddErrorLines(a.Lines, f.Value - typed->Value(), separator);
         a.Exact = f.Value == typed->Value();
         if (extended != nullptr && type.Kind != vkFloat80) AddIntermediateLines(a, type, extended, separator);

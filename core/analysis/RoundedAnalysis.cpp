@@ -70,11 +70,14 @@ void AddStoredLines(TValueAnalysis& a, const TTypeFacts& type, const std::uint8_
     const std::int64_t integer = StoredInteger(stored);
     const mpq_class meaning = Exact(integer) * unit;
     const std::u16string name(type.Name);
-    a.Lines.push_back(
-        {u"Uložené celé číslo", Decimal(integer) + u" (64 bitů se znaménkem, bajty " + HexBytes(stored, 8) + u")"});
+    a.Lines.push_back({u"Uložené celé číslo",
+                       Decimal(integer) + u" (64 bitů se znaménkem, bajty " + HexBytes(stored, 8) + u")",
+                       scaled ? TLineRole::Other : TLineRole::Stored});
     if (scaled)
-        a.Lines.push_back({u"Hodnota typu " + name, Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) +
-                                                        u" = " + ExactDecimalText(meaning, separator)});
+        a.Lines.push_back(
+            {u"Hodnota typu " + name,
+             Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) + u" = " + ExactDecimalText(meaning, separator),
+             TLineRole::Stored});
     if (typedValue) AddErrorLines(a.Lines, meaning - *typedValue, separator);
     const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
     const std::u16string smaller = u"Nejbližší menší hodnota typu " + name;
@@ -103,7 +106,7 @@ TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, TTypedText text, co
     const mpq_class read = readFields.Value;
     const auto typed = ReadTypedDecimal(*text, separator);
     const mpq_class typedValue = typed ? typed->Value() : read;
-    if (typed) a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator)});
+    if (typed) a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator), TLineRole::Typed});
     if (readFields.Negative && sgn(read) == 0)
         a.Lines.push_back(
             {u"Hodnota po přečtení (80 bitů)", u"-0 (záporná nula; celé číslo zápornou nulu nemá, uloží se 0)"});

@@ -15,12 +15,7 @@ namespace {
 using analysis::CountedNoun;
 using analysis::DecimalUnsigned;
 
-struct TField {
-    std::u16string_view Nominative;  // the whole field: "exponent"
-    std::u16string_view Genitive;    // part of it: "horních 7 bitů exponentu"
-    unsigned Low;                    // bit numbers within the little-endian value
-    unsigned High;
-};
+using TField = TLayoutField;
 
 // The fields of a binary real layout, from its lowest bits up.
 std::vector<TField> FloatFields(const TRealFormat& format) {
@@ -157,6 +152,36 @@ std::u16string RowFieldNames(std::int32_t position, std::uint32_t offset) {
     if (offset >= size)
         return prefix + u"už nepatří k proměnné, která má jen " + analysis::Bytes(size) + u" (zbytek bloku paměti)";
     return prefix + RowOfType(*type, offset);
+}
+
+std::vector<TLayoutField> LayoutFields(TVariableKind kind) {
+    const unsigned top = KindFacts(kind).WidthBits() - 1;
+    switch (kind) {
+    case vkFloat32:
+    case vkFloat48:
+    case vkFloat64:
+    case vkFloat80:
+        return FloatFields(*KindFacts(kind).RealFormat);
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+        return {{u"číslo", u"čísla", 0, top}};
+    case vkInt64:
+        // The 32-bit value read, then copies of its sign bit.
+        return {{u"číslo", u"čísla", 0, kWholeNumberReadBits - 1},
+                {u"rozšíření znaménka", u"rozšíření znaménka", kWholeNumberReadBits, top}};
+    case vkRounded64:
+    case vkScaled64:
+        return {{u"celé číslo", u"celého čísla", 0, top}};
+    case vkAnsiRef:
+    case vkWideRef:
+        return {{u"adresa řetězce", u"adresy řetězce", 0, top}};
+    case vkBoolean:
+    case vkChar16:
+    case vkShortText:
+        return {};
+    }
+    return {};
 }
 
 }  // namespace bajty

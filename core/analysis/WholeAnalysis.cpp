@@ -144,10 +144,12 @@ void AddTypedLines(TValueAnalysis& a, const TTypeFacts& type, std::u16string_vie
     const std::int64_t meant = MeantNumber(type, typed, read, pattern);
     const auto read32 = static_cast<std::uint32_t>(read);
     if (pattern)
-        a.Lines.push_back({u"Zadaný vzor bitů", HexNumber(static_cast<std::uint64_t>(typed)) +
-                                                    u" (jako číslo bez znaménka " + Decimal(typed) + u")"});
+        a.Lines.push_back(
+            {u"Zadaný vzor bitů",
+             HexNumber(static_cast<std::uint64_t>(typed)) + u" (jako číslo bez znaménka " + Decimal(typed) + u")",
+             TLineRole::Typed});
     else
-        a.Lines.push_back({u"Zadané číslo", TypedText(text, typed)});
+        a.Lines.push_back({u"Zadané číslo", TypedText(text, typed), TLineRole::Typed});
     a.Lines.push_back({u"Přečtená hodnota", ReadText(typed, read, pattern)});
     a.Lines.push_back({u"Dvojkově (32 bitů, od nejvyššího bitu)",
                        BinaryGroups(read32, kWholeNumberReadBits) + u" = " + HexNumber(read32) +
@@ -155,7 +157,7 @@ void AddTypedLines(TValueAnalysis& a, const TTypeFacts& type, std::u16string_vie
     a.Lines.push_back({u"Leží v rozsahu typu", InRangeText(type, meant, pattern)});
     a.Lines.push_back({u"Uloží se", KeptText(read, KindFacts(type.Kind).StorageSize)});
     if (type.Kind == vkInt64) a.Lines.push_back({u"Rozšíření znaménka", ExtensionText(read)});
-    a.Lines.push_back({u"Uložená hodnota", StoredText(type, meant, typed, read, value, pattern)});
+    a.Lines.push_back({u"Uložená hodnota", StoredText(type, meant, typed, read, value, pattern), TLineRole::Stored});
     a.Exact = value == meant;
 }
 
@@ -171,7 +173,7 @@ TValueAnalysis AnalyseWholeNumber(const TTypeFacts& type, TTypedText text, const
     if (text)
         AddTypedLines(a, type, *text, value);
     else
-        a.Lines.push_back({u"Uložená hodnota", Decimal(value)});
+        a.Lines.push_back({u"Uložená hodnota", Decimal(value), TLineRole::Stored});
     if (const auto other = CounterpartOf(type))
         a.Lines.push_back(
             {u"Tytéž bajty čtené jako " + std::u16string(other->Name), Decimal(StoredValue(*other, stored))});
