@@ -57,6 +57,10 @@ int ShowOne(const cli::TCliOptions& options) {
         return 0;
     } catch (const Exception& error) {
         Complain(Utf16ToUtf8(ExceptionReportText(error.Message())) + "\n");
+        // The report stays the system's own; the explanation a pupil asked for follows it in Czech.
+        // Out of memory the report stands alone: the line would need memory of its own.
+        if (options.Mode == cli::TCliMode::Explain && !dynamic_cast<const EOutOfMemory*>(&error))
+            Complain(cli::FormatRefusal(options.Position, error, rtl::DecimalSeparator()));
         return 1;
     }
 }
@@ -135,7 +139,9 @@ int main(int argc, char** argv) {
     if (options.Separator) rtl::SetDecimalSeparator(*options.Separator);
     if (options.CodePage) {
         if (!rtl::CodePageAvailable(*options.CodePage)) {
-            Complain("bajty-cli: kódová stránka " + std::to_string(*options.CodePage) + " tu není k dispozici\n");
+            Complain("bajty-cli: kódová stránka " + std::to_string(*options.CodePage) +
+                     " není v tomto systému k dispozici (k dispozici jsou například 1250, 1252 a 932)\n"
+                     "(nápověda: bajty-cli --help)\n");
             return 2;
         }
         rtl::SetAnsiCodePage(*options.CodePage);

@@ -97,7 +97,7 @@ std::u16string WholeRow(const TTypeFacts& type, std::uint32_t offset) {
     if (offset + 1 == readBytes) return part + u"; bit 31 je znaménkový bit 32bitové hodnoty, kterou program přečetl";
     if (offset < readBytes) return part;
     return part + (top ? TopBit(type) : u"") +
-           u"; program sem dal kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření znaménka), protože text "
+           u"; program sem zapsal kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření znaménka), protože text "
            u"čte jen jako 32bitové číslo";
 }
 
@@ -120,8 +120,8 @@ std::u16string RowOfType(const TTypeFacts& type, std::uint32_t offset) {
         return offset == 0 ? u"nejnižší bajt kódové jednotky UTF-16" : u"nejvyšší bajt kódové jednotky UTF-16";
     case vkShortText:
         if (offset == 0) return u"bajt délky (počet bajtů textu)";
-        return DecimalUnsigned(offset) + u". znak textu (platí, je-li bajt délky aspoň " + DecimalUnsigned(offset) +
-               u")";
+        return DecimalUnsigned(offset) + u". bajt textu (má význam, jen je-li bajt délky aspoň " +
+               DecimalUnsigned(offset) + u")";
     case vkAnsiRef:
     case vkWideRef:
         return WholeByte(u"adresy řetězce", offset, kReferenceSize);
