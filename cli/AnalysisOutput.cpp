@@ -10,6 +10,7 @@
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/analysis/CzechText.h"
+#include "core/analysis/RefusalMeaning.h"
 #include "core/analysis/RowFieldNames.h"
 #include "core/analysis/ValueAnalysis.h"
 
@@ -72,10 +73,23 @@ std::string FormatAnalysisLines(const std::vector<TAnalysisLine>& lines) {
 
 std::string FormatRowFields(std::int32_t position, const TMemoryView& view) {
     // The same words the window's rows carry as tooltips.
-    std::string out = "  Co nesou zobrazené bajty:\n";
+    std::string out = "  Co obsahují zobrazené bajty:\n";
     for (const TMemoryRow& row : view.Rows) out += "    " + Utf16ToUtf8(RowFieldNames(position, row.Offset)) + "\n";
     return out;
 }
+
+std::string FormatRefusal(std::int32_t position, const Exception& error, char16_t separator) {
+    return Utf16ToUtf8(u"Rozbor: hlášení " + analysis::Quoted(error.Message()) + u" znamená, že " +
+                       RefusalMeaning(*TypeAt(position), error, separator)) +
+           "\n";
+}
+
+// What the table's columns say beyond their names.
+constexpr std::string_view kTableLegend =
+    "Přesně: ano = uložená hodnota je přesně zadané číslo, vzor bitů nebo text; ne = program hodnotu zaokrouhlil, "
+    "zkrátil nebo změnil, nebo vzal jen část textu; — = u logické hodnoty to nelze říct, nebo program text odmítl.\n"
+    "Bajty: bajty proměnné v pořadí adres (u ShortString bajt délky a nejvýše 15 bajtů textu); okno u typu Char "
+    "ukazuje jen bajt 0.\n";
 
 std::string FormatAllTypes(std::u16string_view text, const TEncodingEnvironment& env) {
     std::vector<TRow> rows = {{u"Typ", u"Bajty (v pořadí adres)", u"Uložená hodnota", u"Přesně"}};
@@ -84,7 +98,7 @@ std::string FormatAllTypes(std::u16string_view text, const TEncodingEnvironment&
     return (text.empty() ? std::string("Prázdný text") : "Text " + Utf16ToUtf8(analysis::Quoted(text))) +
            " ve všech typech proměnných (desetinný oddělovač " +
            Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + ", kódová stránka " +
-           std::to_string(env.Ansi.CodePage()) + "):\n" + FormatTable(rows);
+           std::to_string(env.Ansi.CodePage()) + "):\n" + FormatTable(rows) + std::string(kTableLegend);
 }
 
 }  // namespace bajty::cli

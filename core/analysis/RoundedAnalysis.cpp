@@ -45,15 +45,15 @@ std::u16string RoundingText(const mpq_class& before, const mpz_class& result, ch
     if (rest == mpq_class(1, 2))
         return value + u" leží přesně uprostřed mezi " + between +
                u"; polovina se zaokrouhluje k sudému číslu, tedy na " + resultText;
-    return value + u" leží mezi " + between + u"; zaokrouhlí se k bližšímu, tedy " +
+    return value + u" leží mezi " + between + u"; zaokrouhlí se k bližšímu z nich, tedy " +
            (result == below ? u"dolů na " : u"nahoru na ") + resultText;
 }
 
-// "(liší se od zadaného čísla o ≈ -1,037615360E-23)", nothing where the two are equal.
+// "(od zadaného čísla se liší o ≈ -1,037615360E-23)", nothing where the two are equal.
 std::u16string DiffersNote(const mpq_class& value, const mpq_class& reference, std::u16string_view from,
                            char16_t separator) {
     if (value == reference) return {};
-    return u"(liší se od " + std::u16string(from) + u" o " + ShortNumber(value - reference, separator, true) + u")";
+    return u"(od " + std::u16string(from) + u" se liší o " + ShortNumber(value - reference, separator, true) + u")";
 }
 
 std::u16string RangeText(bool scaled, char16_t separator) {
@@ -70,11 +70,14 @@ void AddStoredLines(TValueAnalysis& a, const TTypeFacts& type, const std::uint8_
     const std::int64_t integer = StoredInteger(stored);
     const mpq_class meaning = Exact(integer) * unit;
     const std::u16string name(type.Name);
-    a.Lines.push_back(
-        {u"Uložené celé číslo", Decimal(integer) + u" (64 bitů se znaménkem, bajty " + HexBytes(stored, 8) + u")"});
+    a.Lines.push_back({u"Uložené celé číslo",
+                       Decimal(integer) + u" (64 bitů se znaménkem, bajty " + HexBytes(stored, 8) + u")",
+                       scaled ? TLineRole::Other : TLineRole::Stored});
     if (scaled)
-        a.Lines.push_back({u"Hodnota typu " + name, Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) +
-                                                        u" = " + ExactDecimalText(meaning, separator)});
+        a.Lines.push_back(
+            {u"Hodnota typu " + name,
+             Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) + u" = " + ExactDecimalText(meaning, separator),
+             TLineRole::Stored});
     if (typedValue) AddErrorLines(a.Lines, meaning - *typedValue, separator);
     const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
     const std::u16string smaller = u"Nejbližší menší hodnota typu " + name;
@@ -103,7 +106,7 @@ TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, TTypedText text, co
     const mpq_class read = readFields.Value;
     const auto typed = ReadTypedDecimal(*text, separator);
     const mpq_class typedValue = typed ? typed->Value() : read;
-    if (typed) a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator)});
+    if (typed) a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator), TLineRole::Typed});
     if (readFields.Negative && sgn(read) == 0)
         a.Lines.push_back(
             {u"Hodnota po přečtení (80 bitů)", u"-0 (záporná nula; celé číslo zápornou nulu nemá, uloží se 0)"});
@@ -115,7 +118,7 @@ TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, TTypedText text, co
     if (scaled) {
         const mpq_class product = read * kScale;
         before = RoundToExtended(product);
-        AddNumberLines(a.Lines, u"Krát " + DecimalUnsigned(kScaledFactor) + u", zaokrouhleno na 80 bitů", before,
+        AddNumberLines(a.Lines, u"Vynásobeno " + DecimalUnsigned(kScaledFactor) + u" a zaokrouhleno na 80 bitů", before,
                        separator,
                        {false, DiffersNote(before, product, u"přesného součinu", separator), kExtendedDigits},
                        u"Součin zaokrouhlený na 80 bitů přesně");

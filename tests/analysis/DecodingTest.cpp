@@ -201,7 +201,7 @@ TEST(DecodeStoredBytes, WholeNumbersAsTheSignedAndTheUnsignedTypeReadThem) {
     const TDecodedValue smallInt = DecodeAt(4, "40 9C");
     const std::string lines = testing::AllLines({smallInt.Type, smallInt.Kind, smallInt.Lines, {}, {}});
     EXPECT_NE(lines.find("Uložená hodnota: -25536"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("Tytéž bajty jako Word: 40000"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Tytéž bajty čtené jako Word: 40000"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("Zadané"), std::string::npos) << lines;
 }
 

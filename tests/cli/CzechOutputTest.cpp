@@ -42,10 +42,11 @@ const char* const kEnglishWords[] = {
 std::vector<std::u16string> ValuesFor(const TTypeFacts& type) {
     switch (KindFacts(type.Kind).Family) {
     case TKindFamily::TruthValue:
-        return {u"true", u"tRUE", u"true ", u"0", u""};
+        return {u"true", u"tRUE", u"true ", u"0", u"", u"01", u"  1 "};
     case TKindFamily::WholeNumber:
-        return {u"0",     u"-1",        u"127",  u"128",       u"-129",       u"300",        u"40000",
-                u"65536", u"$FFFFFFFF", u"-$10", u"$80000000", u"2147483647", u"-2147483648"};
+        return {u"0",           u"-1",         u"127",       u"128",       u"-129",      u"300",
+                u"40000",       u"65536",      u"$FFFFFFFF", u"-$10",      u"$80000000", u"2147483647",
+                u"-2147483648", u"-$80000001", u"$FFFF",     u"2147483648"};
     case TKindFamily::RealNumber:
         return {u"0,1",
                 u"1,5",
@@ -60,11 +61,23 @@ std::vector<std::u16string> ValuesFor(const TTypeFacts& type) {
                 u"1E400",
                 u"0,00025",
                 u"0,49999999999999999999",
-                u"9223372036854775807"};
+                u"9223372036854775807",
+                u"16777217",
+                u"1099511627777",
+                u"-1E-46",
+                u"4463603246510034371375130E95",
+                u"1.5"};
     case TKindFamily::Character:
-        return {u"A", u"čau", u"\U0001F600", u"\t"};
+        return {u"A", u"čau", u"\U0001F600", u"\t", u" ", u"\u00A0", u""};
     case TKindFamily::Text:
-        return {u"Ahoj", u"", u"čau", u"ñÅæ", u"Ωλ", std::u16string(300, u'ž')};
+        return {u"Ahoj",
+                u"",
+                u"čau",
+                u"ñÅæ",
+                u"Ωλ",
+                std::u16string(300, u'ž'),
+                std::u16string(254, u'a') + u"\U0001F600",
+                u"\U0001F600a"};
     }
     return {};
 }
@@ -135,8 +148,9 @@ protected:
                     const std::size_t size =
                         type->Kind == vkShortText ? std::size_t{1} + stored[0] : KindFacts(type->Kind).StorageSize;
                     texts.push_back(FormatDecoding(position, analysis::HexBytes(stored, size), env_));
-                } catch (const Exception&) {
-                    // Refused: the report is the system's own English text, not ours.
+                } catch (const Exception& error) {
+                    // Refused: the report is the system's own English text; the line under it is ours.
+                    texts.push_back(FormatRefusal(position, error, env_.DecimalSeparator));
                 }
             }
             for (const std::u16string& bytes : BytesFor(*type)) texts.push_back(FormatDecoding(position, bytes, env_));

@@ -46,7 +46,7 @@ TEST(CliDecode, BytesOfSingleShowTheirRowsValueAndAnalysis) {
          {"  Hodnota: 1,5", "  Druh čísla: normalizované číslo", "  Text, který uloží tytéž bajty: 1,5",
           "  Uložená hodnota: 1,5",
           "  Exponent: uložený 127 (01111111), posun (bias) 127, skutečný exponent 127 - 127 = 0",
-          "  Nejbližší větší hodnota typu Single přesně: 1,50000011920928955078125", "  Co nesou zobrazené bajty:"})
+          "  Nejbližší větší hodnota typu Single přesně: 1,50000011920928955078125", "  Co obsahují zobrazené bajty:"})
         EXPECT_TRUE(HasLine(run.Out, line)) << line << "\n" << run.Out;
     // The kind is said once; nothing speaks of a typed text.
     EXPECT_EQ(run.Out.find("Druh"), run.Out.rfind("Druh"));
