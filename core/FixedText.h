@@ -17,7 +17,11 @@ public:
 
     constexpr std::u16string_view View() const { return {units_.data(), size_}; }
     constexpr operator std::u16string_view() const { return View(); }
+    operator std::u16string() const { return Text(); }
     std::u16string Text() const { return std::u16string(View()); }
+    std::u16string substr(std::size_t position, std::size_t count = std::u16string_view::npos) const {
+        return std::u16string(View().substr(position, count));
+    }
     constexpr std::size_t size() const { return size_; }
     constexpr char16_t operator[](std::size_t i) const { return units_[i]; }
 

@@ -229,12 +229,12 @@ std::size_t SignificantDigits(const mpq_class& value) {
     if (split.Rest != 1) return SIZE_MAX;
     const mp_bitcnt_t shift = std::max(split.Twos, split.Fives);
     const mpz_class numerator = abs(value.get_num());
-    const std::size_t zeros = std::min(mpz_scan1(numerator.get_mpz_t(), 0) + shift - split.Twos,
-                                       FivesIn(numerator) + shift - split.Fives);
+    const std::size_t zeros =
+        std::min(mpz_scan1(numerator.get_mpz_t(), 0) + shift - split.Twos, FivesIn(numerator) + shift - split.Fives);
     signed long twos = 0;
     const double mantissa = mpz_get_d_2exp(&twos, numerator.get_mpz_t());
-    const double logarithm = std::log10(mantissa) + static_cast<double>(twos + static_cast<long>(shift - split.Twos)) *
-                                                         std::log10(2.0) +
+    const double logarithm = std::log10(mantissa) +
+                             static_cast<double>(twos + static_cast<long>(shift - split.Twos)) * std::log10(2.0) +
                              static_cast<double>(shift - split.Fives) * std::log10(5.0);
     if (std::abs(logarithm - std::round(logarithm)) < 1e-6) return TerminatingDigits(value, 1).SignificantCount;
     return static_cast<std::size_t>(std::floor(logarithm)) + 1 - zeros;
