@@ -8,7 +8,8 @@ C program and to the floor, and the peak resident memory.
   bench/batch/batch_vs_c.py --lines 100000 --runs 3 --cpu 5
   bench/batch/batch_vs_c.py --rss 10000000       also the peak memory of 10,000,000 lines a group
   bench/batch/batch_vs_c.py --against OLD_CLI    also the answers against another bajty-cli's,
-                                                 in code pages 1250 and 932
+                                                 in code pages 1250 and 932, and both programs'
+                                                 --batch --decode of the answers' bytes
   bench/batch/batch_vs_c.py --allocations        also the allocations a line in the steady state
 
 Groups (gen_batch.py): a whole numbers at position 2, b short reals at 11 and 13, c 17-19-digit
@@ -114,7 +115,29 @@ def compare_answers(args, cli, files, work):
                 outputs.append(output)
             print(f'{group} code page {page}: ', end='', flush=True)
             same &= subprocess.call([sys.executable, os.path.join(HERE, 'same_answers.py'), path] + outputs) == 0
+            if page == '1250':
+                same &= compare_decoding(args, cli, path, outputs[1], work, group)
     return same
+
+
+def compare_decoding(args, cli, path, answers, work, group):
+    """The bytes of every answer but a reference's (its address is this run's own), read back by
+    both programs' --batch --decode: the answers must be the same bytes."""
+    requests = os.path.join(work, f'decode-{group}.txt')
+    with open(path, 'rb') as lines, open(answers, 'rb') as given, open(requests, 'wb') as out:
+        for request, answer in zip(lines, given):
+            position = request.split(b'\t', 1)[0]
+            if position not in (b'20', b'21') and answer[:2].strip() and not answer.startswith((b'error', b'none')):
+                out.write(position + b'\t' + answer)
+    outputs = []
+    for which, program in (('old', args.against), ('new', cli)):
+        output = os.path.join(work, f'decoded-{which}-{group}.txt')
+        with open(requests, 'rb') as stdin, open(output, 'wb') as stdout:
+            subprocess.check_call([program, '--separator', ',', '--codepage', '1250', '--batch', '--decode'],
+                                  stdin=stdin, stdout=stdout)
+        outputs.append(output)
+    print(f'{group} --decode of the answers: ', end='', flush=True)
+    return subprocess.call([sys.executable, os.path.join(HERE, 'same_answers.py'), requests] + outputs) == 0
 
 
 def count_allocations(args, build, files):
