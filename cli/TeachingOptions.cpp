@@ -70,7 +70,7 @@ void TakeOption(TTeachingOptions& options, TScanned& scanned, const std::string&
     if (option == "--tasks") {
         const auto tasks = WholeNumber<unsigned>(value);
         if (!tasks || *tasks == 0 || *tasks > kMaxWorksheetTasks)
-            throw TUsageError("--tasks musí být počet úloh 1 až " + std::to_string(kMaxWorksheetTasks) + ", ne „" +
+            throw TUsageError("počet úloh za --tasks musí být 1 až " + std::to_string(kMaxWorksheetTasks) + ", ne „" +
                               value + "“");
         options.Tasks = *tasks;
     }
@@ -134,8 +134,8 @@ void ParseCheck(TTeachingOptions& options, const TScanned& scanned) {
 }
 
 void ParseWorksheet(TTeachingOptions& options, const TScanned& scanned) {
-    if (!scanned.Has("--seed")) throw TUsageError("za --worksheet chybí --seed N");
-    if (options.KeyFile.empty()) throw TUsageError("za --worksheet chybí --key KLÍČ, soubor s řešením");
+    if (!scanned.Has("--seed")) throw TUsageError("--worksheet potřebuje i --seed N");
+    if (options.KeyFile.empty()) throw TUsageError("--worksheet potřebuje i --key KLÍČ, soubor s řešením");
     if (options.PdfFile.empty() == options.HtmlFile.empty())
         throw TUsageError("--worksheet potřebuje jednu z voleb --pdf LIST a --html LIST");
     if (!options.SvgFile.empty()) throw TUsageError("--worksheet zapisuje PDF nebo HTML, ne --svg");

@@ -37,7 +37,7 @@ const char* const TeachingUsage =
     "                  a klíč (--key) se všemi odpověďmi, obrázkem a rozborem každé\n"
     "                  úlohy. Totéž N v --seed dá tytéž soubory; --positions 13,15,3\n"
     "                  omezí úlohy na tyto pozice seznamu typů.\n"
-    "  Tyto volby provede program bajty-teach, který pro ně bajty-cli spustí.\n";
+    "  Tyto volby provede program bajty-teach; bajty-cli ho pro ně sám spustí.\n";
 
 namespace {
 

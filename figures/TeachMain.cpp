@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options) {
-        std::cerr << "bajty-teach: program spouští bajty-cli jen pro --check, --svg, --pdf a --worksheet\n";
+        std::cerr
+            << "bajty-teach: tento program se nespouští přímo; spouští ho bajty-cli pro --check, --svg, --pdf a --worksheet\n";
         return 2;
     }
     if (const int status = bajty::cli::ApplyCommonOptions(options->Common); status != 0) return status;

@@ -97,7 +97,7 @@ std::u16string WholeRow(const TTypeFacts& type, std::uint32_t offset) {
     if (offset + 1 == readBytes) return part + u"; bit 31 je znaménkový bit 32bitové hodnoty, kterou program přečetl";
     if (offset < readBytes) return part;
     return part + (top ? TopBit(type) : u"") +
-           u"; program sem zapsal kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření znaménka), protože text "
+           u"; při uložení textu sem program zapisuje kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření znaménka), protože text "
            u"čte jen jako 32bitové číslo";
 }
 

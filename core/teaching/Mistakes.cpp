@@ -384,7 +384,8 @@ std::vector<TMistake> BuildMistakes() {
          u"nejvyšší bit bajtu 7 je explicitní jednička (bit celé části).",
          ExplicitOneLeftOut},
         {u"zaokrouhlení k nule místo k nejbližší hodnotě",
-         u"Co se do typu nevejde, je zahozeno, jako by se zaokrouhlovalo k nule. Ukládá se hodnota zaokrouhlená "
+         u"V odpovědi je zahozeno, co se do typu nevejde, jako by se zaokrouhlovalo k nule. Program ale ukládá "
+         u"hodnotu zaokrouhlenou "
          u"k nejbližší hodnotě typu (polovina k sudé mantise, v Real48 od nuly, v Comp a Currency k sudému číslu); "
          u"tady je zadanému číslu bližší sousední hodnota typu, ta dál od nuly.",
          Truncated},

@@ -262,7 +262,9 @@ TTaskAnswer WrapAround(const TTask& task, const TWorksheetEngine& engine) {
     const std::int64_t asSigned = asUnsigned >= half ? asUnsigned - 2 * half : asUnsigned;
     return {
         u"Do proměnné typu " + TypePhrase(task.Position) + u" uložíme číslo " + task.Text +
-            u". Které bajty se uloží (v pořadí adres) a jaké číslo z nich přečte typ se znaménkem a typ bez znaménka "
+            (bytes.size() == 1 ? u". Který bajt se uloží a jaké číslo z něj přečte typ se znaménkem a typ bez znaménka "
+                               : u". Které bajty se uloží (v pořadí adres) a jaké číslo z nich přečte typ se znaménkem "
+                                 u"a typ bez znaménka ") +
             u"téže šířky?",
         HexBytes(bytes.data(), bytes.size()) + u"; se znaménkem " + analysis::Decimal(asSigned) + u", bez znaménka " +
             analysis::Decimal(asUnsigned),

@@ -88,7 +88,7 @@ TEST(RowFieldNames, WholeNumbersAndTheirTopBit) {
 // What each upper byte is in Int64, and apart from that why the program put the sign there.
 TEST(RowFieldNames, Int64SaysWhatItsUpperBytesAreAndWhyTheyCopyTheSign) {
     const char* const copies =
-        "; program sem zapsal kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření "
+        "; při uložení textu sem program zapisuje kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření "
         "znaménka), protože text čte jen jako 32bitové číslo";
     ExpectRows(6, {
                       "bajt 0: bity 0 až 7 čísla (nejnižší bajt)",

@@ -278,8 +278,8 @@ const TClaim Claims[] = {
     TClaim{"PrReal.txt", u"Vyzkoušejte v Single 1,5 = 0 | 01111111 | 100…0 ($0 $0 $C0 $3F)", 13, u"1,5"}.Showing(
         u"$0 $0 $C0 $3F"),
     TClaim{"PrReal.txt", u"(m = 0; -0 dá zápornou nulu)", 13, u"-0"}.Showing(u"$0 $0 $0 $80"),
-    TClaim{"PrReal.txt", u"Real48 z nich má jen nulu", 12, u"-0"}.Showing(u"$0 $0 $0 $0 $0 $0"),
-    TClaim{"PrReal.txt", u"Real48 z nich má jen nulu", 12, u"1E-40"}.Showing(u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"Real48 z toho všeho má jen nulu", 12, u"-0"}.Showing(u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"Real48 z toho všeho má jen nulu", 12, u"1E-40"}.Showing(u"$0 $0 $0 $0 $0 $0"),
     TClaim{"PrReal.txt", u"(Single má 24 platných bitů: 0,75 ano, 16777217 ne)", 13, u"0,75"}.Showing(u"$0 $0 $40 $3F"),
     TClaim{"PrReal.txt", u"(Single má 24 platných bitů: 0,75 ano, 16777217 ne)", 13, u"16777217"}.Showing(
         u"$0 $0 $80 $4B"),
@@ -288,6 +288,9 @@ const TClaim Claims[] = {
         u"$2 $0 $0 $0 $0 $0 $0 $0"),
     TClaim{"PrReal.txt", u"celé číslo ve dvojkovém doplňku (2,5 dá 2, 3,5 dá 4)", 16, u"3,5"}.Showing(
         u"$4 $0 $0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"polovina k sudé mantise či k sudému číslu", 16, u"0,5"}.Showing(u"$0 $0 $0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"polovina k sudé mantise či k sudému číslu", 16, u"-1,5"}.Showing(
+        u"$FE $FF $FF $FF $FF $FF $FF $FF"),
     TClaim{"PrReal.txt", u"Currency 0,00025 dá 0,0002", 17, u"0,00025"}.Showing(u"$2 $0 $0 $0 $0 $0 $0 $0"),
     // Halves away from zero in Real48: 2^40 + 1 lies halfway between 2^40 and 2^40 + 2.
     TClaim{"PrReal.txt", u"(Real48 od nuly", 12, u"1099511627777"}.Showing(u"$A9 $1 $0 $0 $0 $0"),
@@ -315,7 +318,6 @@ const TClaim Claims[] = {
     TClaim{"PrReal.txt", u"příliš blízké nule se bez hlášení uloží jako nula či -0 (podtečení)", 12, u"-1E-40"}.Showing(
         u"$0 $0 $0 $0 $0 $0"),
     {"PrReal.txt", u"1E-45 ($1 $0 $0 $0)", 13, u"1E-45"},
-    TClaim{"PrReal.txt", u"v Double -2,5 (bajt 7 $C0)", 11, u"-2,5"}.From(7),
     // Characters.
     {"PrChar.txt", u"A = $41 (65)", 19, u"A"},
     {"PrChar.txt", u"a = $61", 19, u"a"},
@@ -441,8 +443,9 @@ TEST(HelpClaims, EachExplainedMessageIsTheProgramsOwn) {
 
 TEST(HelpClaims, LocaleRulesAreTheRunTimeLayers) {
     const std::u16string real = ProseOf("PrReal.txt");
-    EXPECT_NE(real.find(u"Desetinnou čárku dá české nastavení (LC_ALL=cs_CZ.UTF-8 bajty), anglické a C tečku"),
-              std::u16string::npos);
+    EXPECT_NE(
+        real.find(u"Desetinnou čárku dá české nastavení (LC_ALL=cs_CZ.UTF-8 bajty), tečku anglické a nastavení C"),
+        std::u16string::npos);
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("cs_CZ.UTF-8"), u',');
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("en_US.UTF-8"), u'.');
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("C"), u'.');

@@ -179,11 +179,12 @@ TEST_F(FigureTest, RefusalsAndBadCommandLines) {
 TEST(TeachingUsage, EachRefusalSaysWhatIsWrongInCzech) {
     const std::string pdf = TemporaryPath("usage.pdf");
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"--worksheet"}, "bajty-cli: za --worksheet chybí --seed N"},
-        {{"--worksheet", "--seed", "1", "--html", pdf}, "bajty-cli: za --worksheet chybí --key KLÍČ, soubor s řešením"},
+        {{"--worksheet"}, "bajty-cli: --worksheet potřebuje i --seed N"},
+        {{"--worksheet", "--seed", "1", "--html", pdf},
+         "bajty-cli: --worksheet potřebuje i --key KLÍČ, soubor s řešením"},
         {{"--check", "2", "1"}, "bajty-cli: --check potřebuje POZICE, TEXT a BAJTY"},
         {{"--svg"}, "bajty-cli: za --svg chybí hodnota"},
-        {{"--worksheet", "--seed", "1", "--tasks", "99"}, "bajty-cli: --tasks musí být počet úloh 1 až 60, ne „99“"},
+        {{"--worksheet", "--seed", "1", "--tasks", "99"}, "bajty-cli: počet úloh za --tasks musí být 1 až 60, ne „99“"},
         {{"--worksheet", "--seed", "1", "--positions", "1"},
          "bajty-cli: --positions musí být pozice seznamu s typem oddělené čárkami, ne „1“"},
         {{"--pdf", pdf, "1", "x"}, "bajty-cli: na pozici 1 není v seznamu typů žádný typ"},

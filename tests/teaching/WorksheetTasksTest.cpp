@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "core/Text.h"
 #include "core/TypeCatalogue.h"
 #include "core/teaching/TaskValues.h"
 #include "core/teaching/Worksheet.h"
@@ -71,6 +72,18 @@ TEST_F(WorksheetTasksTest, PositionsAreKeptToAndTooManyTasksAreRefused) {
     for (const auto& task : Draw(1, 12, {3, 7, 13}))
         EXPECT_TRUE(task.Position == 3 || task.Position == 13) << task.Position;
     EXPECT_THROW(Draw(1, 30, {0}), teaching::TWorksheetError);
+}
+
+// The wrap-around question speaks of one byte where the type has one, of bytes in address order otherwise.
+TEST_F(WorksheetTasksTest, TheWrapAroundQuestionCountsTheTypesBytes) {
+    const auto question = [&](std::int32_t position, std::u16string text) {
+        return teaching::AnswerTask({teaching::TTaskKind::WrapAround, position, std::move(text)}, engine_).Question;
+    };
+    const std::u16string shortInt = question(3, u"300");
+    EXPECT_NE(shortInt.find(u"Který bajt se uloží a jaké číslo z něj"), std::u16string::npos) << Utf16ToUtf8(shortInt);
+    const std::u16string smallInt = question(4, u"40000");
+    EXPECT_NE(smallInt.find(u"Které bajty se uloží (v pořadí adres) a jaké číslo z nich"), std::u16string::npos)
+        << Utf16ToUtf8(smallInt);
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ void CheckAnswer(const TKeyTask& task) {
         const std::string kind = Between(q, "typu ", " (");
         EXPECT_EQ(task.Answer.substr(0, task.Answer.find(',')), ExactInTable(kind, value));
     } else if (q.find("se znaménkem a typ bez znaménka") != std::string::npos) {
-        const std::string value = Between(q, "uložíme číslo ", ". Které");
+        const std::string value = Between(q, "uložíme číslo ", ". Kter");
         const std::string bytes = BatchBytes(position, value);
         EXPECT_EQ(task.Answer.substr(0, task.Answer.find(';')), bytes);
         const std::vector<std::uint8_t> read = ReadByteText(*Utf8ToUtf16(bytes));
