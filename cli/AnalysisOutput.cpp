@@ -5,10 +5,12 @@
 #include <array>
 #include <vector>
 
+#include "cli/TextTable.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/analysis/CzechText.h"
+#include "core/analysis/RefusalMeaning.h"
 #include "core/analysis/RowFieldNames.h"
 #include "core/analysis/ValueAnalysis.h"
 
@@ -23,18 +25,6 @@ std::u16string Heading(const TTypeFacts& type, std::u16string_view text) {
            (text.empty() ? u"prázdný text" : u"zadaný text " + analysis::Quoted(text));
 }
 
-// Characters as a terminal counts them: code points, not UTF-16 units.
-std::size_t Width(std::u16string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char16_t c) { return c < 0xDC00 || c > 0xDFFF; }));
-}
-
-std::u16string Padded(std::u16string text, std::size_t width) {
-    const std::size_t have = Width(text);
-    if (have < width) text.append(width - have, u' ');
-    return text;
-}
-
 std::u16string ExactText(const std::optional<bool>& exact) {
     if (!exact) return u"—";
     return *exact ? u"ano" : u"ne";
@@ -45,7 +35,7 @@ std::size_t ShownByteCount(TVariableKind kind, const std::uint8_t* stored) {
     return KindFacts(kind).StorageSize;
 }
 
-using TRow = std::array<std::u16string, 4>;
+using TRow = std::vector<std::u16string>;
 
 TRow RowOfType(const TTypeFacts& type, std::u16string_view text, const TEncodingEnvironment& env) {
     const std::u16string size = analysis::DecimalUnsigned(KindFacts(type.Kind).StorageSize);
@@ -70,34 +60,45 @@ TRow RowOfType(const TTypeFacts& type, std::u16string_view text, const TEncoding
 std::string FormatExplanation(std::int32_t position, std::u16string_view text, const TMemoryView& view,
                               const TEncodingEnvironment& env) {
     const TValueAnalysis analysis = AnalyseValue(position, text, env.Heap.Resolve(view.BlockAddress), env);
-    std::string out = Utf16ToUtf8(Heading(analysis.Type, text)) + "\n";
-    for (const TAnalysisLine& line : analysis.Lines)
+    return Utf16ToUtf8(Heading(analysis.Type, text)) + "\n" + FormatAnalysisLines(analysis.Lines) +
+           FormatRowFields(position, view);
+}
+
+std::string FormatAnalysisLines(const std::vector<TAnalysisLine>& lines) {
+    std::string out;
+    for (const TAnalysisLine& line : lines)
         out += "  " + Utf16ToUtf8(line.Label) + ": " + Utf16ToUtf8(line.Value) + "\n";
+    return out;
+}
+
+std::string FormatRowFields(std::int32_t position, const TMemoryView& view) {
     // The same words the window's rows carry as tooltips.
-    out += "  Co nesou zobrazené bajty:\n";
+    std::string out = "  Co obsahují zobrazené bajty:\n";
     for (const TMemoryRow& row : view.Rows) out += "    " + Utf16ToUtf8(RowFieldNames(position, row.Offset)) + "\n";
     return out;
 }
+
+std::string FormatRefusal(std::int32_t position, const Exception& error, char16_t separator) {
+    return Utf16ToUtf8(u"Rozbor: hlášení " + analysis::Quoted(error.Message()) + u" znamená, že " +
+                       RefusalMeaning(*TypeAt(position), error, separator)) +
+           "\n";
+}
+
+// What the table's columns say beyond their names.
+constexpr std::string_view kTableLegend =
+    "Přesně: ano = uložená hodnota je přesně zadané číslo, vzor bitů nebo text; ne = program hodnotu zaokrouhlil, "
+    "zkrátil nebo změnil, nebo vzal jen část textu; — = u logické hodnoty to nelze říct, nebo program text odmítl.\n"
+    "Bajty: bajty proměnné v pořadí adres (u ShortString bajt délky a nejvýše 15 bajtů textu); okno u typu Char "
+    "ukazuje jen bajt 0.\n";
 
 std::string FormatAllTypes(std::u16string_view text, const TEncodingEnvironment& env) {
     std::vector<TRow> rows = {{u"Typ", u"Bajty (v pořadí adres)", u"Uložená hodnota", u"Přesně"}};
     for (const auto& type : TypeNames)
         if (type) rows.push_back(RowOfType(*type, text, env));
-    std::array<std::size_t, 4> widths{};
-    for (const TRow& row : rows)
-        for (std::size_t column = 0; column < row.size(); ++column)
-            widths[column] = std::max(widths[column], Width(row[column]));
-    std::string out = (text.empty() ? std::string("Prázdný text") : "Text " + Utf16ToUtf8(analysis::Quoted(text))) +
-                      " ve všech typech proměnných (desetinný oddělovač " +
-                      Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + ", kódová stránka " +
-                      std::to_string(env.Ansi.CodePage()) + "):\n";
-    for (const TRow& row : rows) {
-        std::u16string line;
-        for (std::size_t column = 0; column < row.size(); ++column)
-            line += column + 1 == row.size() ? row[column] : Padded(row[column], widths[column]) + u"  ";
-        out += Utf16ToUtf8(line) + "\n";
-    }
-    return out;
+    return (text.empty() ? std::string("Prázdný text") : "Text " + Utf16ToUtf8(analysis::Quoted(text))) +
+           " ve všech typech proměnných (desetinný oddělovač " +
+           Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + ", kódová stránka " +
+           std::to_string(env.Ansi.CodePage()) + "):\n" + FormatTable(rows) + std::string(kTableLegend);
 }
 
 }  // namespace bajty::cli

@@ -62,26 +62,32 @@ void AppendError(std::string& out, std::string_view message) {
     out += '\n';
 }
 
-void AppendAnswer(std::string_view line, const TEncodingEnvironment& env, std::string& out) {
+void AppendAnswer(std::string_view line, const TEncodingEnvironment& env, std::string& out, const TRequestKind& kind) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::size_t tab = line.find('\t');
     const auto text = Utf8ToUtf16(line);
     if (!text) return AppendError(out, "the line is not valid UTF-8");
-    if (tab == std::string_view::npos) return AppendError(out, "the line has no tab between the position and the text");
+    if (tab == std::string_view::npos)
+        return AppendError(out, "the line has no tab between the position and the " + std::string(kind.Operand));
     const auto position = ParsePosition(line.substr(0, tab));
     if (!position) return AppendError(out, "'" + std::string(line.substr(0, tab)) + "' is not a list position");
+    const std::size_t start = out.size();
     try {
-        // The tab is one unit in both encodings, so the text starts at the first unit after it.
-        const std::u16string_view value = std::u16string_view(*text).substr(text->find(u'\t') + 1);
-        const auto view = ShowVariable(*position, value, env);
-        if (view)
-            AppendRowBytes(out, *view);
-        else
-            out += "none";
+        // The tab is one unit in both encodings, so the value starts at the first unit after it.
+        kind.Answer(*position, std::u16string_view(*text).substr(text->find(u'\t') + 1), env, out);
         out += '\n';
     } catch (const Exception& error) {
+        out.resize(start);
         AppendError(out, Utf16ToUtf8(ExceptionReportText(error.Message())));
     }
+}
+
+void AnswerShow(std::int32_t position, std::u16string_view value, const TEncodingEnvironment& env, std::string& out) {
+    const auto view = ShowVariable(position, value, env);
+    if (view)
+        AppendRowBytes(out, *view);
+    else
+        out += "none";
 }
 
 // Answers not yet written; room for the out-of-memory answer is always kept.
@@ -118,17 +124,22 @@ private:
 
 }  // namespace
 
-void AnswerBatchLine(std::string_view line, const TEncodingEnvironment& env, std::string& out) {
+void AnswerRequestLine(std::string_view line, const TEncodingEnvironment& env, std::string& out,
+                       const TRequestKind& kind) {
     const std::size_t start = out.size();
     try {
-        AppendAnswer(line, env, out);
+        AppendAnswer(line, env, out, kind);
     } catch (const std::bad_alloc&) {
         out.resize(start);
         out += OutOfMemoryAnswer;
     }
 }
 
-std::size_t RunBatch(int input, int output, const TEncodingEnvironment& env) {
+void AnswerBatchLine(std::string_view line, const TEncodingEnvironment& env, std::string& out) {
+    AnswerRequestLine(line, env, out, {"text", AnswerShow});
+}
+
+std::size_t RunBatch(int input, int output, const TEncodingEnvironment& env, TBatchAnswer answer) {
     TAnswers answers(output);
     TBatchInput requests(input, [&answers] { answers.Write(); });
     std::size_t count = 0;
@@ -136,7 +147,7 @@ std::size_t RunBatch(int input, int output, const TEncodingEnvironment& env) {
         if (line->OutOfMemory)
             answers.Text() += OutOfMemoryAnswer;
         else
-            AnswerBatchLine(line->Text, env, answers.Text());
+            answer(line->Text, env, answers.Text());
         ++count;
         answers.WriteIfFull();
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,27 @@ inline constexpr std::string_view OutOfMemoryAnswer = "error: Out of memory.\n";
 // append needs no memory when out has room for it.
 void AnswerBatchLine(std::string_view line, const TEncodingEnvironment& env, std::string& out);
 
+// What follows the tab of one kind of request: named in the error of a line without a tab, and
+// answered by Answer, which appends the answer without its LF and may raise the system's errors,
+// whose reports become the "error: " answer in place of what it appended.
+struct TRequestKind {
+    std::string_view Operand;
+    void (*Answer)(std::int32_t position, std::u16string_view value, const TEncodingEnvironment& env, std::string& out);
+};
+
+// The same as AnswerBatchLine for another kind of request: the line is split, checked and
+// guarded against memory running out in the same way.
+void AnswerRequestLine(std::string_view line, const TEncodingEnvironment& env, std::string& out,
+                       const TRequestKind& kind);
+
+// What answers each request line: AnswerBatchLine, or another kind of request's answer.
+using TBatchAnswer = void (*)(std::string_view line, const TEncodingEnvironment& env, std::string& out);
+
 // Reads the input descriptor to its end, answers each line and writes the answers to the output
 // descriptor: whenever the input must be waited for and when the answers fill a large piece.
 // Returns the number of requests. Raises TStreamError at the first read or write that fails,
 // the answers made before a failed read written first; std::bad_alloc only when its own
 // buffers cannot be had at the start.
-std::size_t RunBatch(int input, int output, const TEncodingEnvironment& env);
+std::size_t RunBatch(int input, int output, const TEncodingEnvironment& env, TBatchAnswer answer = AnswerBatchLine);
 
 }  // namespace bajty::cli

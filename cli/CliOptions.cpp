@@ -15,30 +15,38 @@ constexpr std::string_view kUsage =
     "         bajty-cli [--separator Z] [--codepage N] --explain POZICE TEXT\n"
     "         bajty-cli [--separator Z] [--codepage N] --all TEXT\n"
     "         bajty-cli [--separator Z] [--codepage N] --batch\n"
+    "         bajty-cli [--separator Z] [--codepage N] --decode POZICE BAJTY\n"
+    "         bajty-cli [--separator Z] [--codepage N] --decode --all BAJTY\n"
+    "         bajty-cli [--separator Z] [--codepage N] --batch --decode\n"
     "         bajty-cli [--separator Z] --help\n"
     "\n"
-    "Ukáže, jak TEXT uložený do typu na pozici POZICE seznamu typů (0 až 22) leží\n"
-    "v paměti: řádek „Pointer ukazuje na adresu: $…“ a za ním jeden řádek na každý\n"
-    "zobrazený bajt s jeho adresou, bity a šestnáctkovou hodnotou, přesně jako okno.\n"
-    "Pozice bez typu vypíše seznam pozic a jejich typů. U odkazů na řetězce na haldě\n"
-    "(AnsiString 20 a UnicodeString 21) ukáže poslední řádek řetězec, na který odkaz\n"
-    "ukazuje.\n"
+    "Uloží TEXT do nové proměnné typu z pozice POZICE seznamu typů (0 až 22)\n"
+    "a ukáže, jak proměnná leží v paměti: řádek „Pointer ukazuje na adresu: $…“\n"
+    "a za ním jeden řádek na každý zobrazený bajt s jeho adresou, bity\n"
+    "a šestnáctkovou hodnotou, přesně jako okno. Pro pozici bez typu (1, 10, 18\n"
+    "a čísla mimo 0 až 22) vypíše seznam pozic a jejich typů. U odkazů na řetězce\n"
+    "na haldě (AnsiString 20 a UnicodeString 21) ukáže poslední řádek řetězec, na\n"
+    "který odkaz ukazuje. TEXT, který začíná „--“, napište za dvě pomlčky, aby se\n"
+    "nečetl jako volba: bajty-cli 2 -- --5\n"
     "\n"
     "  --explain       ukáže totéž a pod tím česky rozbor uložené hodnoty: u celých\n"
     "                  čísel typ a jeho rozsah, zadané a přečtené číslo, zda leží\n"
     "                  v rozsahu typu a co se uložilo; u reálných čísel znaménkový\n"
     "                  bit, exponent a posun, skrytou jedničku, mantisu, druh čísla,\n"
-    "                  přesnou uloženou hodnotu (dlouhou nejdřív zaokrouhlenou),\n"
-    "                  její přesnou chybu proti zadanému číslu a nejbližší menší\n"
-    "                  a větší hodnotu typu; u Comp a Currency hodnotu před\n"
-    "                  zaokrouhlením a jak se zaokrouhlila; u Boolean a Char, který\n"
-    "                  text se vzal a proč; u řetězců řetězec na haldě s hlavičkou,\n"
-    "                  nebo bajt délky a zkrácení, a znaky, které kódová stránka\n"
-    "                  nemá. Čísla píše platným desetinným oddělovačem, aby je šlo\n"
-    "                  zadat zpět.\n"
+    "                  přesnou uloženou hodnotu (dlouhou hodnotu nejdřív\n"
+    "                  zaokrouhlenou na několik platných číslic), její chybu, tedy\n"
+    "                  o kolik se liší od zadaného čísla, a nejbližší menší a větší\n"
+    "                  hodnotu typu; u Comp a Currency hodnotu před zaokrouhlením\n"
+    "                  a jak se zaokrouhlila; u typů Boolean a Char, co se z textu\n"
+    "                  uložilo a proč; u řetězců řetězec na haldě s hlavičkou, nebo\n"
+    "                  bajt délky a zkrácení, a znaky, které kódová stránka nemá.\n"
+    "                  Čísla píše s platným desetinným oddělovačem, aby je šlo\n"
+    "                  zadat zpět. Když program hodnotu odmítne, napíše pod\n"
+    "                  hlášení česky, co hlášení znamená.\n"
     "                  Příklad: bajty-cli --separator , --explain 13 0,1\n"
-    "  --all           uloží TEXT do všech typů seznamu a vypíše tabulku: typ, bajty\n"
-    "                  v pořadí adres, uloženou hodnotu a zda je přesná.\n"
+    "  --all           uloží TEXT do proměnných všech typů seznamu a vypíše tabulku:\n"
+    "                  typ, bajty v pořadí adres, uloženou hodnotu a zda je přesná;\n"
+    "                  pod tabulkou řekne, co znamenají její sloupce.\n"
     "                  Příklad: bajty-cli --separator , --all 0,1\n"
     "  --batch         čte požadavky ze standardního vstupu, jeden na řádek: pozici,\n"
     "                  tabulátor a text hodnoty (zbytek řádku, UTF-8). Na každý\n"
@@ -52,16 +60,32 @@ constexpr std::string_view kUsage =
     "                  požadavek, pro který dojde paměť, a na řádek delší než 1 GiB\n"
     "                  odpoví „error: Out of memory.“ a pokračuje dál. Odpovědi\n"
     "                  zapíše vždy, když čeká na další vstup.\n"
+    "  --decode        opačný směr: BAJTY jsou bajty proměnné v pořadí adres, jak je\n"
+    "                  ukazuje okno: „00 00 C0 3F“, „$0 $0 $C0 $3F“ nebo „0000C03F“.\n"
+    "                  Právě tolik bajtů, kolik má typ (u Char 2, u odkazu 4);\n"
+    "                  u ShortString bajt délky a aspoň tolik bajtů znaků. Vypíše\n"
+    "                  řádky nového bloku s těmito bajty, hodnotu, její druh,\n"
+    "                  nejkratší text, který program uloží přesně do těchto bajtů\n"
+    "                  (nebo proč žádný), a česky rozbor bajtů.\n"
+    "                  Příklad: bajty-cli --separator , --decode 13 \"00 00 C0 3F\"\n"
+    "                  S --all přečte bajty jako každý typ, jehož bajty to mohou být.\n"
+    "                  S --batch čte požadavky „POZICE<tabulátor>BAJTY“ a na každý\n"
+    "                  odpoví tím textem, a kde žádný text bajty nedá, druhem\n"
+    "                  („+infinity“, „quiet NaN“, „unnormal“, „reference“, …) nebo\n"
+    "                  „unreachable“; „none“ a „error: “ jako u --batch.\n"
     "  --separator Z   desetinný oddělovač reálných čísel (jeden znak; ne číslice,\n"
     "                  znaménko, E ani e, $, mezera, tabulátor ani řídicí znak);\n"
-    "                  bez této volby ho určí regionální nastavení uživatele.\n"
-    "  --codepage N    kódová stránka 8bitových textů (například 1250, 1252, 932);\n"
-    "                  bez této volby ji určí jazyk uživatele.\n"
+    "                  bez této volby ho určí regionální nastavení (LC_ALL, jinak\n"
+    "                  LC_NUMERIC, jinak LANG).\n"
+    "  --codepage N    kódová stránka textů AnsiString a ShortString (například 1250,\n"
+    "                  1252, 932); bez této volby ji určí regionální nastavení\n"
+    "                  (LC_ALL, jinak LC_CTYPE, jinak LANG).\n"
     "  --help          tento text.\n"
     "\n"
     "Návratový kód: 0 po zobrazení; 1, když program hodnotu odmítl, došla paměť nebo\n"
-    "selhal standardní vstup či výstup (s jedním řádkem na standardním chybovém\n"
-    "výstupu); 2 pro chybný příkazový řádek.\n";
+    "selhal standardní vstup či výstup (s jedním řádkem hlášení na standardním\n"
+    "chybovém výstupu, u --explain ještě s řádkem rozboru); 2 pro chybný příkazový\n"
+    "řádek.\n";
 
 std::string CodeOf(char16_t c) {
     char code[8];
@@ -112,11 +136,11 @@ namespace {
 
 char16_t ParseSeparator(const std::string& argument) {
     const auto text = Utf8ToUtf16(argument);
-    if (!text || text->size() != 1) throw TUsageError("--separator chce právě jeden znak, ne " + Quoted(argument));
+    if (!text || text->size() != 1) throw TUsageError("--separator musí být právě jeden znak, ne " + Quoted(argument));
     // Such a separator would make numbers that read back as other numbers, or none at all.
     if (const auto why = WhyNoSeparator((*text)[0]))
         throw TUsageError("--separator nemůže být " + Named((*text)[0]) + " (" + std::string(*why) +
-                          "), čísla psaná s ním by se četla jako jiná čísla nebo vůbec");
+                          "), čísla psaná s ním by program četl jako jiná čísla, nebo by je nepřečetl vůbec");
     return (*text)[0];
 }
 
@@ -125,25 +149,33 @@ std::uint32_t ParseCodePage(const std::string& argument) {
     const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
     if (argument.empty() || error != std::errc() || end != argument.data() + argument.size() || value == 0 ||
         value > 65535)
-        throw TUsageError("--codepage chce číslo kódové stránky, ne " + Quoted(argument));
+        throw TUsageError("--codepage musí být číslo kódové stránky, ne " + Quoted(argument));
     return value;
 }
 
 const std::string& ValueOf(const std::vector<std::string>& arguments, std::size_t& i) {
-    if (i + 1 >= arguments.size()) throw TUsageError(arguments[i] + " chce hodnotu");
+    if (i + 1 >= arguments.size()) throw TUsageError("za " + arguments[i] + " chybí hodnota");
     return arguments[++i];
 }
 
 // --batch, --explain and --all each choose what the program does: only one of them.
 void SetMode(TCliOptions& options, TCliMode mode, const std::string& argument) {
     if (options.Mode != TCliMode::Show && options.Mode != mode)
-        throw TUsageError(argument + " nejde spojit s další z voleb --batch, --explain a --all");
+        throw TUsageError(argument + " nelze spojit s další z voleb --batch, --explain a --all");
     options.Mode = mode;
 }
 
-std::u16string TextOperand(const std::string& operand) {
+// ", ale navíc je „světe“ (text s mezerou dejte do uvozovek)": the operands past the expected ones.
+std::string Surplus(const std::vector<std::string>& operands, std::size_t expected, bool bytes) {
+    std::string extra;
+    for (std::size_t i = expected; i < operands.size(); ++i) extra += (extra.empty() ? "" : " ") + Quoted(operands[i]);
+    return std::string(operands.size() - expected == 1 ? ", ale navíc je " : ", ale navíc jsou ") + extra +
+           (bytes ? " (bajty oddělené mezerami dejte do uvozovek)" : " (text s mezerou dejte do uvozovek)");
+}
+
+std::u16string TextOperand(const std::string& operand, bool bytes) {
     const auto text = Utf8ToUtf16(operand);
-    if (!text) throw TUsageError("TEXT není platné UTF-8");
+    if (!text) throw TUsageError(bytes ? "BAJTY nejsou platné UTF-8" : "TEXT není platné UTF-8");
     return *text;
 }
 
@@ -168,12 +200,15 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             SetMode(options, TCliMode::Explain, argument);
         } else if (argument == "--all") {
             SetMode(options, TCliMode::All, argument);
+        } else if (argument == "--decode") {
+            options.Decode = true;
         } else if (argument == "--separator") {
             options.Separator = ParseSeparator(ValueOf(arguments, i));
         } else if (argument == "--codepage") {
             options.CodePage = ParseCodePage(ValueOf(arguments, i));
         } else {
-            throw TUsageError("neznámá volba " + argument);
+            throw TUsageError("neznámá volba " + argument +
+                              " (TEXT, který začíná „--“, napište za dvě pomlčky, například bajty-cli 2 -- --5)");
         }
     }
     // --help shows the separator that the other options set; it needs no operands.
@@ -181,21 +216,32 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
         options.Mode = TCliMode::Help;
         return options;
     }
+    if (options.Decode && options.Mode == TCliMode::Explain)
+        throw TUsageError("--decode bajty rozebere samo a nelze ho spojit s --explain");
     if (options.Mode == TCliMode::Batch) {
         if (!operands.empty())
-            throw TUsageError("--batch čte požadavky ze standardního vstupu a další argumenty nebere");
+            throw TUsageError("--batch čte požadavky ze standardního vstupu a další argumenty nepřijímá");
         return options;
     }
     if (options.Mode == TCliMode::All) {
-        if (operands.size() != 1) throw TUsageError("--all chce jeden argument, TEXT");
-        options.Text = TextOperand(operands[0]);
+        const std::string operand = options.Decode ? "BAJTY" : "TEXT";
+        const std::string option = options.Decode ? "--decode --all" : "--all";
+        if (operands.empty()) throw TUsageError("za " + option + " chybí " + operand);
+        if (operands.size() > 1)
+            throw TUsageError("za " + option + " patří právě jeden argument, " + operand +
+                              Surplus(operands, 1, options.Decode));
+        options.Text = TextOperand(operands[0], options.Decode);
         return options;
     }
-    if (operands.size() != 2) throw TUsageError("je třeba zadat POZICI a TEXT");
+    const std::string operand = options.Decode ? "BAJTY" : "TEXT";
+    if (operands.empty()) throw TUsageError("chybí POZICE a " + operand);
+    if (operands.size() == 1) throw TUsageError("za POZICÍ chybí " + operand);
+    if (operands.size() > 2)
+        throw TUsageError("argumenty jsou právě dva, POZICE a " + operand + Surplus(operands, 2, options.Decode));
     const auto position = ParsePosition(operands[0]);
     if (!position) throw TUsageError("POZICE musí být celé číslo, ne " + Quoted(operands[0]));
     options.Position = *position;
-    options.Text = TextOperand(operands[1]);
+    options.Text = TextOperand(operands[1], options.Decode);
     return options;
 }
 

@@ -13,10 +13,12 @@ enum class TCliMode { Show, Explain, All, Batch, Help };
 
 struct TCliOptions {
     TCliMode Mode = TCliMode::Show;
+    // --decode: the operand is the bytes, not a value text (with Show, All and Batch).
+    bool Decode = false;
     std::optional<char16_t> Separator;
     std::optional<std::uint32_t> CodePage;
     std::int32_t Position = 0;
-    std::u16string Text;
+    std::u16string Text;  // the value text, or with --decode the bytes
 };
 
 // A command line that cannot be used.

@@ -36,8 +36,14 @@ std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, 
                                                           u" UTF-16"
                                                     : analysis::Bytes(header.Length);
     const std::size_t size = std::size_t{header.Length} * header.ElementSize;
+    // The code units of a UTF-16 string as numbers, then its bytes in address order.
+    std::u16string units;
+    if (kind == vkWideRef)
+        for (std::uint32_t i = 0; i < header.Length; ++i)
+            units += (i == 0 ? u" (" : u" ") + analysis::HexNumber(LoadLittleEndian16(first + 2 * i));
+    const std::u16string bytes = units.empty() ? u": " : units + u"), bajty ";
     const std::u16string line = u"Řetězec na adrese " + analysis::AddressText(address) + u", " + length +
-                                (size == 0 ? u"" : u": " + analysis::HexBytes(first, size));
+                                (size == 0 ? u"" : bytes + analysis::HexBytes(first, size));
     return Utf16ToUtf8(line) + "\n";
 }
 

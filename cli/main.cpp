@@ -9,8 +9,10 @@
 #include "cli/AnalysisOutput.h"
 #include "cli/Batch.h"
 #include "cli/CliOptions.h"
+#include "cli/DecodeOutput.h"
 #include "cli/Display.h"
 #include "cli/StandardStreams.h"
+#include "cli/TeachingStart.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
@@ -55,6 +57,22 @@ int ShowOne(const cli::TCliOptions& options) {
         return 0;
     } catch (const Exception& error) {
         Complain(Utf16ToUtf8(ExceptionReportText(error.Message())) + "\n");
+        // The report stays the system's own; the explanation a pupil asked for follows it in Czech.
+        // Out of memory the report stands alone: the line would need memory of its own.
+        if (options.Mode == cli::TCliMode::Explain && !dynamic_cast<const EOutOfMemory*>(&error))
+            Complain(cli::FormatRefusal(options.Position, error, rtl::DecimalSeparator()));
+        return 1;
+    }
+}
+
+int DecodeOne(const cli::TCliOptions& options) {
+    try {
+        const TEncodingEnvironment env = rtl::ProcessEnvironment();
+        Print(options.Mode == cli::TCliMode::All ? cli::FormatDecodedAllTypes(options.Text, env)
+                                                 : cli::FormatDecoding(options.Position, options.Text, env));
+        return 0;
+    } catch (const Exception& error) {
+        Complain(Utf16ToUtf8(ExceptionReportText(error.Message())) + "\n");
         return 1;
     }
 }
@@ -66,9 +84,11 @@ std::string SeparatorOrigin(const cli::TCliOptions& options) {
 }
 
 int Run(const cli::TCliOptions& options) {
+    if (options.Decode && options.Mode != cli::TCliMode::Batch && options.Mode != cli::TCliMode::Help)
+        return DecodeOne(options);
     switch (options.Mode) {
     case cli::TCliMode::Help:
-        Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(options)));
+        Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(options)) + cli::TeachingUsage);
         return 0;
     case cli::TCliMode::Batch: {
         if (cli::SameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
@@ -80,7 +100,7 @@ int Run(const cli::TCliOptions& options) {
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
         // From here on each request answers its own allocation failures.
         std::set_new_handler(nullptr);
-        cli::RunBatch(STDIN_FILENO, STDOUT_FILENO, env);
+        cli::RunBatch(STDIN_FILENO, STDOUT_FILENO, env, options.Decode ? cli::AnswerDecodeLine : cli::AnswerBatchLine);
         return 0;
     }
     case cli::TCliMode::All:
@@ -107,9 +127,11 @@ void ReportStreamError(const cli::TStreamError& error) {
 
 int main(int argc, char** argv) {
     std::set_new_handler(OutOfMemory);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (cli::NamesTeachingOption(arguments)) return cli::StartTeachingProgram(argv);
     cli::TCliOptions options;
     try {
-        options = cli::ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = cli::ParseCliOptions(arguments);
     } catch (const cli::TUsageError& error) {
         Complain("bajty-cli: " + std::string(error.what()) + "\n(nápověda: bajty-cli --help)\n");
         return 2;
@@ -117,7 +139,9 @@ int main(int argc, char** argv) {
     if (options.Separator) rtl::SetDecimalSeparator(*options.Separator);
     if (options.CodePage) {
         if (!rtl::CodePageAvailable(*options.CodePage)) {
-            Complain("bajty-cli: kódová stránka " + std::to_string(*options.CodePage) + " tu není k dispozici\n");
+            Complain("bajty-cli: kódová stránka " + std::to_string(*options.CodePage) +
+                     " není v tomto systému k dispozici (k dispozici jsou například 1250, 1252 a 932)\n"
+                     "(nápověda: bajty-cli --help)\n");
             return 2;
         }
         rtl::SetAnsiCodePage(*options.CodePage);

@@ -12,7 +12,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Library dependencies come from the binaries themselves; the fonts the window maps
 # "Tahoma" and "Courier" to are not linked, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-wine")
+# The figures and worksheets are set in DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-wine, fonts-dejavu-core")
 # Only what the program needs at run time: no test, benchmark or tool targets install.
 set(CPACK_STRIP_FILES ON)
 include(CPack)

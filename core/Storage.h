@@ -56,6 +56,9 @@ public:
     virtual std::uint32_t NewWideString(std::u16string_view units) = 0;
     // The bytes at an address this heap handed out (a block or a string), for reading back.
     virtual const std::uint8_t* Resolve(std::uint32_t address) const = 0;
+    // The same bytes for writing, at an address of a block this heap handed out: what the
+    // window's rows show is real memory that the student may change.
+    virtual std::uint8_t* Writable(std::uint32_t address) = 0;
 
     // The bookkeeping of the heap string whose first element lies at this address.
     THeapStringHeader StringHeader(std::uint32_t firstElement) const {

@@ -1,6 +1,7 @@
 // Fuzz target: any bit pattern of the four binary real layouts through the analysis.
 // A finite value lies strictly between its neighbours, is its own nearest value, and its
-// exact decimal text reads back as the same number.
+// exact decimal text reads back as the same number; the text that the decoding finds for the
+// bytes stores them again through the real encoder.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -8,7 +9,9 @@
 
 #include "core/analysis/AnalysisFamilies.h"
 #include "core/analysis/ExactDecimal.h"
+#include "core/analysis/ReadBack.h"
 #include "core/analysis/RealLayouts.h"
+#include "core/real/RealEncoders.h"
 
 namespace {
 
@@ -39,6 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<std::uint8_t, 10> bytes{};
     std::copy_n(data + 1, std::min<std::size_t>(size - 1, layout.Size), bytes.begin());
     CheckValue(layout, bajty::analysis::DecodeReal(layout, bytes.data()));
+    if (const auto text = bajty::analysis::ShortestReadBackText(kind, bytes.data(), u',')) {
+        std::array<std::uint8_t, 10> stored{};
+        bajty::EncodeRealValue(kind, *text, u',', stored.data());
+        Check(std::equal(stored.begin(), stored.begin() + layout.Size, bytes.begin()));
+    }
     // The whole analysis must hold for any pattern too, whatever text came with it.
     const auto type = bajty::TypeAt(bajty::FirstPositionOf(kind));
     (void)bajty::analysis::AnalyseBinaryReal(*type, u"0,1", bytes.data(), u',', bytes.data());

@@ -144,6 +144,16 @@ def main():
             analysis.append(bytes([index]) + pattern)
     write("fuzz_analysis", analysis)
 
+    # The decoding: a kind (with 80 added, the other type of its width), code page 1250, then the
+    # bytes of every {vkKind, "HEX"} case of the tests.
+    decode = []
+    for path in test_sources():
+        for kind, hex_bytes in re.findall(r"\{(vk\w+),\s*\"([0-9A-F]{2}(?: [0-9A-F]{2})*)\"", path.read_text(encoding="utf-8")):
+            if kind in KINDS:
+                for pick in (0, 0x80):
+                    decode.append(bytes([KINDS.index(kind) | pick, 0]) + bytes.fromhex(hex_bytes))
+    write("fuzz_decode", decode)
+
 
 if __name__ == "__main__":
     main()

@@ -5,12 +5,14 @@ BAJTY_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libicu-dev qt6-base-dev libgmp-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
+  libcairo2-dev libpango1.0-dev
   fonts-liberation fonts-wine fonts-dejavu-core
 )
 BAJTY_TEST_PACKAGES=(
-  xvfb xdotool x11-utils x11-apps imagemagick openbox
+  xvfb xdotool xclip x11-utils x11-apps imagemagick openbox
   clang-14 libclang-rt-14-dev
   dpkg-dev file clang-format-14
+  poppler-utils librsvg2-bin
 )
 # The cross builds of the engine (scripts/cross-test.sh): Debian's cross compilers, qemu-user
 # to run what they build, and the GoogleTest sources to build the test library for each target.

@@ -8,7 +8,13 @@ cmake --build build --target bajty -j "$(nproc)"
 shots=build/tests/e2e/e2e-shots
 tests/e2e/e2e.sh build/app/bajty data "$shots"
 mkdir -p docs
-keep() { convert "$shots/$1" -crop 800x600+0+0 +repage "docs/$2"; echo "wrote docs/$2"; }
-keep 02-shown.png real-window-single.png
-keep 03-report.png real-window-report.png
-keep 07-restored.png real-window-restored.png
+# By the name of the step, whatever its number in the run.
+keep() {
+  local file
+  file=$(ls "$shots"/[0-9][0-9]-"$1".png | head -n 1)
+  convert "$file" -crop 800x600+0+0 +repage "docs/$2"
+  echo "wrote docs/$2"
+}
+keep shown real-window-single.png
+keep report real-window-report.png
+keep restored real-window-restored.png

@@ -68,6 +68,7 @@ void ApplyMemoryView(const TMemoryView& view) {
     const int rowCount = std::min(static_cast<int>(view.Rows.size()), RowControlCount);
     // The view is the one of the list's position; its type names the fields of each row.
     const std::int32_t position = Form1->ComboBox1->ItemIndex();
+    ShownDisplay = TShownDisplay{position, view.BlockAddress};
     const bool typed = TypeAt(position).has_value();
     for (int i = 0; i < rowCount; ++i) {
         PointerLabel->SetVisible(true);

@@ -41,7 +41,7 @@ std::optional<std::u16string> SeparatorNote(TVariableKind kind, std::u16string_v
     if (!foreign) return std::nullopt;
     const std::u16string shown(1, separator);
     return u"Program čte desetinná čísla s oddělovačem „" + shown + u"“ (" + Described(separator) +
-           u"), jak ho určuje místní nastavení systému; napište například 1" + shown + u"5.";
+           u"), jak ho určuje regionální nastavení systému; napište například 1" + shown + u"5.";
 }
 
 }  // namespace bajty

@@ -11,6 +11,7 @@ vcl::TLabel* PointerLabel = nullptr;
 std::array<vcl::TLabel*, RowControlCount> AddressLabels{};
 std::array<vcl::TEdit*, RowControlCount> BitsEdits{};
 std::array<vcl::TEdit*, RowControlCount> HexEdits{};
+std::optional<TShownDisplay> ShownDisplay;
 
 namespace {
 
@@ -36,6 +37,13 @@ vcl::TEdit* CreateRowEdit(int left, int top, int width) {
     edit->SetWidth(width);
     edit->SetHeight(RowPitch);
     edit->SetVisible(false);
+    // Controls of a window being destroyed may lose the focus after Form1 is gone.
+    edit->OnExit = [](TObject* sender) {
+        if (Form1) Form1->RowEditExit(sender);
+    };
+    edit->OnKeyPress = [](TObject* sender, char16_t& key) {
+        if (Form1) Form1->RowEditKeyPress(sender, key);
+    };
     return edit;
 }
 
@@ -48,6 +56,7 @@ TForm1::~TForm1() {
     AddressLabels.fill(nullptr);
     BitsEdits.fill(nullptr);
     HexEdits.fill(nullptr);
+    ShownDisplay.reset();
     ForgetBannerLine();
     if (Form1 == this) Form1 = nullptr;
 }

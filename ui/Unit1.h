@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,10 @@ public:
     void Timer1Timer(TObject* Sender);
     // Moves the banner line with the window's size, so that it is not left at the old place.
     void FormResize(TObject* Sender);
+    // The row edits: a byte typed into one, ended by Enter or by leaving the edit, is written
+    // into the shown block at that row's address.
+    void RowEditExit(TObject* Sender);
+    void RowEditKeyPress(TObject* Sender, char16_t& Key);
 
 protected:
     void PublishMembers(vcl::TPublished& published) override;
@@ -66,6 +71,14 @@ extern vcl::TLabel* PointerLabel;
 extern std::array<vcl::TLabel*, RowControlCount> AddressLabels;
 extern std::array<vcl::TEdit*, RowControlCount> BitsEdits;
 extern std::array<vcl::TEdit*, RowControlCount> HexEdits;
+
+// The display the rows show: the list position it was made for and its block, whose bytes the
+// row edits write. Nothing before the first display.
+struct TShownDisplay {
+    std::int32_t Position = -1;
+    std::uint32_t BlockAddress = 0;
+};
+extern std::optional<TShownDisplay> ShownDisplay;
 
 // Puts one display on the window: the character echo, the pointer line, the rows, the arrow.
 void ApplyMemoryView(const TMemoryView& view);

@@ -3,26 +3,35 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/Storage.h"
+#include "core/analysis/RealLayouts.h"
 #include "core/analysis/ValueAnalysis.h"
 
 namespace bajty::analysis {
 
-TValueAnalysis AnalyseWholeNumber(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* stored);
+// The text the bytes were stored from; nothing for bytes that no typed text produced (the
+// decoding of given bytes), whose analysis then leaves out every line about a text.
+using TTypedText = std::optional<std::u16string_view>;
+
+TValueAnalysis AnalyseWholeNumber(const TTypeFacts& type, TTypedText text, const std::uint8_t* stored);
 TValueAnalysis AnalyseBoolean(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* stored);
-TValueAnalysis AnalyseChar16(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* stored);
+TValueAnalysis AnalyseChar16(const TTypeFacts& type, TTypedText text, const std::uint8_t* stored);
 
 // Real, Real48, Single, Double and Extended from their stored bytes. extended, when given,
 // holds the ten bytes of the 80-bit value the text was read into, which the narrower
 // layouts were rounded from.
-TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* stored,
+TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, TTypedText text, const std::uint8_t* stored,
                                  char16_t separator, const std::uint8_t* extended = nullptr);
 
+// The class of a binary real's bytes in Czech: "normalizované číslo", "záporná nula", …
+std::u16string RealClassName(const TRealFormat& layout, const TRealFields& fields);
+
 // Comp and Currency: extended holds the ten bytes of the 80-bit value the text was read
-// into, the value before any rounding to a whole number.
-TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* extended,
+// into, the value before any rounding to a whole number; both or neither are given.
+TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, TTypedText text, const std::uint8_t* extended,
                                      const std::uint8_t* stored, char16_t separator);
 
 // AnsiString, UnicodeString and ShortString.

@@ -20,6 +20,12 @@ std::u16string Counted(std::uint64_t count, std::u16string_view one, std::u16str
 std::u16string Bytes(std::uint64_t count) { return Counted(count, u"bajt", u"bajty", u"bajtů"); }
 std::u16string Bits(std::uint64_t count) { return Counted(count, u"bit", u"bity", u"bitů"); }
 
+std::u16string Remaining(std::uint64_t count, const TInflected& noun, const TInflected& verb) {
+    return std::u16string(CountedNoun(count, u"zbývající", u"zbývající", u"zbývajících")) + u" " +
+           Counted(count, noun.One, noun.Few, noun.Many) + u" " +
+           std::u16string(CountedNoun(count, verb.One, verb.Few, verb.Many));
+}
+
 std::u16string Capitalized(std::u16string text) {
     if (!text.empty() && text[0] >= u'a' && text[0] <= u'z') text[0] = static_cast<char16_t>(text[0] - u'a' + u'A');
     return text;
@@ -83,10 +89,25 @@ std::u16string CodeUnitName(char16_t unit) { return u"U+" + HexDigits(unit, 4); 
 std::u16string ShownCharacter(char32_t character) {
     const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F);
     const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    if (control || surrogate || character == 0xFEFF) return u"U+" + HexDigits(character, character > 0xFFFF ? 5 : 4);
+    // Blanks and marks that show as nothing, or as a plain blank.
+    const bool invisible = character == 0xA0 || character == 0xAD || (character >= 0x2000 && character <= 0x200F) ||
+                           (character >= 0x2028 && character <= 0x202F) ||
+                           (character >= 0x205F && character <= 0x2064) || character == 0x3000 || character == 0xFEFF;
+    if (control || surrogate || invisible) return u"U+" + HexDigits(character, character > 0xFFFF ? 5 : 4);
     if (character <= 0xFFFF) return std::u16string(1, static_cast<char16_t>(character));
     const char32_t above = character - 0x10000;
     return {static_cast<char16_t>(0xD800 + (above >> 10)), static_cast<char16_t>(0xDC00 + (above & 0x3FF))};
+}
+
+std::u16string VisibleText(std::u16string_view text) {
+    std::u16string out;
+    for (const char16_t c : text) {
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            out += u"‹" + CodeUnitName(c) + u"›";
+        else
+            out += c;
+    }
+    return out;
 }
 
 }  // namespace bajty::analysis

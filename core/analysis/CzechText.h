@@ -15,6 +15,19 @@ std::u16string Counted(std::uint64_t count, std::u16string_view one, std::u16str
 std::u16string Bytes(std::uint64_t count);
 std::u16string Bits(std::uint64_t count);
 
+// A noun or a verb in the three forms a count asks for: 1, 2 to 4, 5 and more (and 0).
+struct TInflected {
+    std::u16string_view One;
+    std::u16string_view Few;
+    std::u16string_view Many;
+};
+inline constexpr TInflected kCodeUnitNoun = {u"kódová jednotka", u"kódové jednotky", u"kódových jednotek"};
+inline constexpr TInflected kByteNoun = {u"bajt", u"bajty", u"bajtů"};
+
+// What is left of a count, with its noun and its verb agreeing: "zbývající 1 kódová jednotka se
+// zahodila", "zbývající 2 bajty se zahodily", "zbývajících 45 kódových jednotek se zahodilo".
+std::u16string Remaining(std::uint64_t count, const TInflected& noun, const TInflected& verb);
+
 // The text with its first letter in upper case, for a label: "Bajty 4 až 9".
 std::u16string Capitalized(std::u16string text);
 
@@ -43,7 +56,9 @@ std::u16string Binary(std::uint64_t value, unsigned bits);
 // "U+010D".
 std::u16string CodeUnitName(char16_t unit);
 // A character as a text shows it: the character itself, or "U+0009" where it cannot be shown
-// (a control character, a lone surrogate).
+// (a control character, a lone surrogate, a blank other than U+0020 or a mark that shows nothing).
 std::u16string ShownCharacter(char32_t character);
+// The text with each character that has no glyph (C0 and C1 controls, DEL) written as ‹U+0009›.
+std::u16string VisibleText(std::u16string_view text);
 
 }  // namespace bajty::analysis

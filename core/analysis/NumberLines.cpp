@@ -23,28 +23,29 @@ unsigned DistinguishingDigits(const TRealFormat& layout) {
 }
 
 void AddNumberLines(std::vector<TAnalysisLine>& lines, std::u16string_view label, const mpq_class& value,
-                    char16_t separator, const TNumberStyle& style, std::u16string_view exactLabel) {
+                    char16_t separator, const TNumberStyle& style, std::u16string_view exactLabel, TLineRole role) {
     const std::u16string exact = Signed(value, ExactDecimalText(value, separator), style.PlusSign);
     const std::size_t digits = SignificantDigits(value);
     if (digits <= kLongExactDigits || digits <= style.Digits) {
-        lines.push_back({std::u16string(label), WithNote(exact, style.Note)});
+        lines.push_back({std::u16string(label), WithNote(exact, style.Note), role});
         return;
     }
+    lines.push_back({std::u16string(label),
+                     WithNote(ShortNumber(value, separator, style.PlusSign, style.Digits), style.Note), role});
     lines.push_back(
-        {std::u16string(label), WithNote(ShortNumber(value, separator, style.PlusSign, style.Digits), style.Note)});
-    lines.push_back({exactLabel.empty() ? std::u16string(label) + u" přesně" : std::u16string(exactLabel), exact});
+        {exactLabel.empty() ? std::u16string(label) + u" přesně" : std::u16string(exactLabel), exact, role});
 }
 
 void AddErrorLines(std::vector<TAnalysisLine>& lines, const mpq_class& difference, char16_t separator) {
     const std::u16string label = u"Chyba (uloženo - zadáno)";
     if (sgn(difference) == 0) {
-        lines.push_back({label, u"0, uložená hodnota je přesně zadané číslo"});
+        lines.push_back({label, u"0, uložená hodnota je přesně zadané číslo", TLineRole::Deviation});
         return;
     }
     AddNumberLines(
         lines, label, difference, separator,
         {true, sgn(difference) > 0 ? u"(uloženo je víc, než bylo zadáno)" : u"(uloženo je méně, než bylo zadáno)"},
-        u"Chyba přesně");
+        u"Chyba přesně", TLineRole::Deviation);
 }
 
 std::u16string TypedNumberText(const TTypedDecimal& typed, char16_t separator) {

@@ -33,11 +33,14 @@ struct TNumberStyle {
 unsigned DistinguishingDigits(const TRealFormat& layout);
 
 // Adds "label: exact note", or for a long value "label: ≈ rounded note" and then
-// "label přesně: exact" (exactLabel, when given, in place of "label přesně").
+// "label přesně: exact" (exactLabel, when given, in place of "label přesně"); both lines with
+// the role given.
 void AddNumberLines(std::vector<TAnalysisLine>& lines, std::u16string_view label, const mpq_class& value,
-                    char16_t separator, const TNumberStyle& style = {}, std::u16string_view exactLabel = {});
+                    char16_t separator, const TNumberStyle& style = {}, std::u16string_view exactLabel = {},
+                    TLineRole role = TLineRole::Other);
 
-// "Chyba (uloženo - zadáno)": the stored value minus the typed number, and which is larger.
+// "Chyba (uloženo - zadáno)": the stored value minus the typed number, and which is larger; the
+// lines of the role Deviation.
 void AddErrorLines(std::vector<TAnalysisLine>& lines, const mpq_class& difference, char16_t separator);
 
 // The number typed, exactly and as short as that allows: "0,00025", "9223372036854775807",

@@ -12,33 +12,25 @@ namespace {
 // Digits kept in the table of all types; longer values are rounded there.
 constexpr std::size_t kTableDigits = 70;
 
-std::u16string ClassName(const TRealFields& f) {
-    switch (f.Class) {
-    case TRealClass::Zero:
-        return f.Negative ? u"záporná nula" : u"nula";
-    case TRealClass::Denormal:
-        return u"denormalizované číslo";
-    case TRealClass::Normal:
-        return u"normalizované číslo";
-    case TRealClass::Unnormal:
-        return u"nenormalizované číslo, jednotka x87 ho jako operand odmítne";
-    case TRealClass::Infinity:
-        return f.Negative ? u"záporné nekonečno" : u"kladné nekonečno";
-    case TRealClass::NaN:
-        return u"NaN (není číslo)";
-    }
-    return u"";
+std::u16string NaNName(const TRealFormat& layout, const TRealFields& f) {
+    return std::u16string(IsQuietNaN(layout, f) ? u"tichý NaN (quiet NaN)" : u"signalizační NaN (signalling NaN)") +
+           u", obsah (payload) " + HexNumber(NaNPayload(layout, f));
 }
 
-std::u16string SignText(const TRealFields& f) {
+std::u16string SignText(const TRealFormat& layout, const TRealFields& f) {
     const std::u16string bit = f.Negative ? u"1" : u"0";
     switch (f.Class) {
     case TRealClass::Zero:
+        // Real48 has one zero; its sign bit says nothing then.
+        if (&layout == &kReal48) return bit + u" (Real48 má jen jednu nulu, znaménkový bit u ní nemá význam)";
         return bit + (f.Negative ? u" (záporná nula)" : u" (kladná nula)");
     case TRealClass::Infinity:
         return bit + (f.Negative ? u" (záporné nekonečno)" : u" (kladné nekonečno)");
     case TRealClass::NaN:
+    case TRealClass::PseudoNaN:
         return bit + u" (u NaN nemá znaménko význam)";
+    case TRealClass::PseudoInfinity:
+        return bit + (f.Negative ? u" (záporné pseudonekonečno)" : u" (kladné pseudonekonečno)");
     default:
         return bit + (f.Negative ? u" (záporné číslo)" : u" (kladné číslo)");
     }
@@ -53,10 +45,13 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
         return stored + (&layout == &kReal48 ? u" znamená nulu, ostatní bajty se nečtou"
                                              : u" a mantisa ze samých nul znamenají nulu");
     case TRealClass::Denormal:
+    case TRealClass::PseudoDenormal:
         return stored + u" znamená denormalizované číslo; skutečný exponent je pak 1 - posun = 1 - " + bias + u" = " +
                Decimal(f.UnbiasedExponent);
     case TRealClass::Infinity:
     case TRealClass::NaN:
+    case TRealClass::PseudoInfinity:
+    case TRealClass::PseudoNaN:
         return stored + u"; exponent ze samých jedniček znamená nekonečno nebo NaN";
     default:
         return stored + u", posun (bias) " + bias + u", skutečný exponent " + DecimalUnsigned(f.StoredExponent) +
@@ -64,22 +59,28 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
     }
 }
 
-// The hidden bit of Single, Double and Real48, or Extended's explicit one.
+// The hidden bit of Single, Double and Real48, or Extended's explicit one. A value of 0 is named
+// as the bit it is, not as a "one" that is zero.
 TAnalysisLine IntegerBitLine(const TRealFormat& layout, const TRealFields& f) {
-    const std::u16string bit = f.IntegerBit ? u"1" : u"0";
     if (layout.ExplicitIntegerBit()) {
-        const std::u16string_view why = f.Class == TRealClass::Zero       ? u"nula ji má 0"
-                                        : f.Class == TRealClass::Denormal ? u"denormalizované číslo ji má 0"
-                                        : f.Class == TRealClass::Unnormal ? u"u normalizovaného čísla by byla 1"
-                                                                          : u"normalizované číslo ji má vždy 1";
-        return {u"Explicitní jednička (bit celé části)",
-                bit + u", uložená jako bit " + DecimalUnsigned(layout.IntegerBit.Low % 8) + u" bajtu " +
+        const std::u16string_view why = f.Class == TRealClass::Zero             ? u"nula ho má 0"
+                                        : f.Class == TRealClass::Denormal       ? u"denormalizované číslo ho má 0"
+                                        : f.Class == TRealClass::PseudoDenormal ? u"u denormalizovaného čísla by byl 0"
+                                        : f.Class == TRealClass::Unnormal       ? u"u normalizovaného čísla by byl 1"
+                                        : f.Class == TRealClass::Infinity || f.Class == TRealClass::NaN
+                                            ? u"nekonečno a NaN ho mají 1"
+                                        : f.Class == TRealClass::PseudoInfinity || f.Class == TRealClass::PseudoNaN
+                                            ? u"u nekonečna a NaN by byl 1"
+                                            : u"normalizované číslo ho má vždy 1";
+        return {u"Bit celé části (explicitní jednička)",
+                std::u16string(f.IntegerBit ? u"1" : u"0") + u", uložený jako bit " +
+                    DecimalUnsigned(layout.IntegerBit.Low % 8) + u" bajtu " +
                     DecimalUnsigned(layout.IntegerBit.Low / 8) + u" (" + std::u16string(why) + u")"};
     }
-    const std::u16string_view why = f.Class == TRealClass::Zero       ? u"; nula ji nemá"
-                                    : f.Class == TRealClass::Denormal ? u"; denormalizované číslo ji nemá"
-                                                                      : u"; normalizované číslo ji má vždy";
-    return {u"Skrytá jednička", bit + u" (neukládá se" + std::u16string(why) + u")"};
+    if (f.IntegerBit) return {u"Skrytá jednička", u"1 (neukládá se; normalizované číslo ji má vždy)"};
+    return {u"Skrytá jednička", f.Class == TRealClass::Zero
+                                    ? u"není (neukládá se a nula ji nemá)"
+                                    : u"není (neukládá se; denormalizované číslo ji nemá a jeho rozpis začíná nulou)"};
 }
 
 TAnalysisLine FractionLine(const TRealFormat& layout, const TRealFields& f) {
@@ -129,10 +130,10 @@ TNumberStyle ValueStyle(const TRealFormat& layout) { return {false, {}, Distingu
 
 void AddStoredValue(TValueAnalysis& a, const TRealFormat& layout, const TRealFields& f, char16_t separator) {
     if (f.Class == TRealClass::Zero) {
-        a.Lines.push_back({u"Uložená hodnota", f.Negative ? u"-0 (záporná nula)" : u"0"});
+        a.Lines.push_back({u"Uložená hodnota", f.Negative ? u"-0 (záporná nula)" : u"0", TLineRole::Stored});
         return;
     }
-    AddNumberLines(a.Lines, u"Uložená hodnota", f.Value, separator, ValueStyle(layout));
+    AddNumberLines(a.Lines, u"Uložená hodnota", f.Value, separator, ValueStyle(layout), {}, TLineRole::Stored);
 }
 
 void AddNeighbour(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout,
@@ -149,7 +150,7 @@ void AddNeighbour(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& 
 
 // The largest value and the smallest positive ones, rounded.
 std::u16string RangeText(const TTypeFacts& type, const TRealFormat& layout, char16_t separator) {
-    const std::u16string negative = u"; záporné hodnoty stejně se znaménkem minus";
+    const std::u16string negative = u"; záporné hodnoty jsou tytéž se znaménkem minus";
     const std::u16string largest = u"největší hodnota " + ShortNumber(LargestFinite(layout), separator);
     if (!layout.HasDenormals)
         return largest + u", nejmenší kladná " + ShortNumber(SmallestPositive(layout), separator) +
@@ -158,44 +159,98 @@ std::u16string RangeText(const TTypeFacts& type, const TRealFormat& layout, char
            u", nejmenší kladná denormalizovaná " + ShortNumber(SmallestPositive(layout), separator) + negative;
 }
 
-// Where the stored value is not the layout's value nearest to the typed number, says why:
-// the reading rounds after every digit and power of ten, and the narrower layouts round
-// that 80-bit value once more.
-void AddNearestLine(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout, const TRealFields& f,
-                    const mpq_class& typed, char16_t separator) {
-    const auto nearest = NearestInLayout(layout, typed);
-    if (!nearest || *nearest == f.Value) return;
-    const std::u16string name(type.Name);
-    std::u16string label = u"Dvojí zaokrouhlení";
-    std::u16string why = u"zaokrouhlovala se už zaokrouhlená hodnota po přečtení (80 bitů)";
-    if (&layout == &kExtended80) {
-        label = u"Vícenásobné zaokrouhlení";
-        why = u"čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti";
-    } else if (&layout == &kReal48 && f.Class == TRealClass::Zero && abs(typed) < SmallestPositive(layout)) {
-        return;  // an underflow, which AddSmallLine tells
-    } else if (&layout == &kReal48) {
-        why = u"Real48 zaokrouhluje hodnotu po přečtení (80 bitů), a to polovinu od nuly";
-    }
-    const unsigned digits = DistinguishingDigits(layout);
-    a.Lines.push_back({label, u"uloženo je " + ShortNumber(f.Value, separator, false, digits) +
-                                  u", ačkoli zadanému číslu je nejblíž " +
-                                  ShortNumber(*nearest, separator, false, digits) + u"; " + why});
+// Whether a number lies exactly halfway between the stored value and its neighbour on that side.
+bool IsHalfway(const TRealFormat& layout, const TRealFields& f, const mpq_class& value) {
+    if (value == f.Value) return false;
+    const auto neighbour = value > f.Value ? NextLarger(layout, f) : NextSmaller(layout, f);
+    return neighbour && value * 2 == f.Value + *neighbour;
 }
 
-// What became of a number too small for the layout's normal values.
+// "leží přesně uprostřed mezi 16777216 a 16777218": the stored value and its neighbour toward value.
+std::u16string BetweenText(const TRealFormat& layout, const TRealFields& f, const mpq_class& value,
+                           char16_t separator) {
+    const mpq_class neighbour = *(value > f.Value ? NextLarger(layout, f) : NextSmaller(layout, f));
+    const unsigned digits = DistinguishingDigits(layout);
+    const mpq_class& low = neighbour < f.Value ? neighbour : f.Value;
+    const mpq_class& high = neighbour < f.Value ? f.Value : neighbour;
+    return u"leží přesně uprostřed mezi " + ShortNumber(low, separator, false, digits) + u" a " +
+           ShortNumber(high, separator, false, digits);
+}
+
+std::u16string HalfRuleText(const TRealFormat& layout, const std::u16string& name) {
+    if (&layout == &kReal48) return u"Real48 zaokrouhluje polovinu od nuly (Single, Double a Extended k sudé mantise)";
+    return name + u" zaokrouhluje polovinu k sudé mantise";
+}
+
+// Where the stored value is not the layout's value nearest to the typed number, says why: the
+// reading rounds after every digit and power of ten, and the narrower layouts round that 80-bit
+// value once more. A typed number exactly halfway between two values of the layout, read exactly,
+// is decided by the layout's rule for halves.
+void AddNearestLine(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout, const TRealFields& f,
+                    const TTypedDecimal& typedDecimal, const std::optional<mpq_class>& read, char16_t separator) {
+    const mpq_class typed = typedDecimal.Value();
+    const auto nearest = NearestInLayout(layout, typed);
+    const std::u16string name(type.Name);
+    const unsigned digits = DistinguishingDigits(layout);
+    const std::u16string storedText = ShortNumber(f.Value, separator, false, digits);
+    const bool flushed = &layout == &kReal48 && f.Class == TRealClass::Zero;  // an underflow, which AddSmallLine tells
+    const bool readExactly = read ? *read == typed : nearest && *nearest == f.Value;
+    if (!flushed && readExactly && IsHalfway(layout, f, typed)) {
+        a.Lines.push_back({u"Zaokrouhlení poloviny", TypedNumberText(typedDecimal, separator) + u" " +
+                                                         BetweenText(layout, f, typed, separator) + u"; " +
+                                                         HalfRuleText(layout, name) + u", proto uloží " + storedText});
+        return;
+    }
+    if (!nearest || *nearest == f.Value || flushed) return;
+    const std::u16string differs = u"uloženo je " + storedText + u", ačkoli zadanému číslu je nejblíž " +
+                                   ShortNumber(*nearest, separator, false, digits);
+    const std::u16string readingRounds =
+        u"už čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti";
+    if (!read) {
+        a.Lines.push_back({u"Vícenásobné zaokrouhlení", differs + u"; " + readingRounds});
+        return;
+    }
+    if (NearestInLayout(kExtended80, typed) != read) {
+        a.Lines.push_back({u"Vícenásobné zaokrouhlení", differs + u"; " + readingRounds +
+                                                            u", takže hodnota po přečtení není 80bitová hodnota "
+                                                            u"nejbližší zadanému číslu, a její zaokrouhlení na " +
+                                                            name + u" pak nejbližší hodnotu nedalo"});
+        return;
+    }
+    const std::u16string why = IsHalfway(layout, f, *read)
+                                   ? u"hodnota po přečtení (80 bitů) " + BetweenText(layout, f, *read, separator) +
+                                         u" a " + HalfRuleText(layout, name)
+                                   : std::u16string(u"zaokrouhlovala se už zaokrouhlená hodnota po přečtení (80 bitů)");
+    a.Lines.push_back({u"Dvojí zaokrouhlení", differs + u"; " + why});
+}
+
+// What became of a number too small for the layout's normal values; nothing where the typed
+// number was not simply nearer zero (a half, which AddNearestLine tells, or a double rounding).
 void AddSmallLine(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout, const TRealFields& f,
-                  const mpq_class& typed) {
+                  const mpq_class& typed, char16_t separator) {
     if (sgn(typed) == 0) return;
     const std::u16string name(type.Name);
-    if (f.Class == TRealClass::Zero && !layout.HasDenormals)
-        a.Lines.push_back({u"Podtečení", name + u" nemá denormalizovaná čísla; zadané číslo je menší než jeho "
-                                                u"nejmenší kladná hodnota, a tak se uloží nula (bez hlášení)"});
-    else if (f.Class == TRealClass::Zero)
-        a.Lines.push_back({u"Podtečení", u"zadané číslo je blíž nule než nejmenší kladné hodnotě typu " + name +
-                                             u", a tak se uloží nula (bez hlášení)"});
-    else if (f.Class == TRealClass::Denormal)
-        a.Lines.push_back({u"Denormalizované číslo", u"zadané číslo je menší než nejmenší normalizované číslo typu " +
-                                                         name + u", uloží se s menším počtem platných bitů"});
+    const bool negative = sgn(typed) < 0;
+    if (f.Class == TRealClass::Zero && !layout.HasDenormals) {
+        a.Lines.push_back({u"Podtečení", name +
+                                             u" nemá denormalizovaná čísla; zadané číslo je v absolutní hodnotě "
+                                             u"menší než nejmenší kladná hodnota typu " +
+                                             name + u", a tak se uloží nula (bez hlášení)"});
+    } else if (f.Class == TRealClass::Zero) {
+        if (IsHalfway(layout, f, typed) || NearestInLayout(layout, typed) != f.Value) return;
+        const mpq_class smallest = SmallestPositive(layout);
+        const std::u16string value = ShortNumber(negative ? mpq_class(-smallest) : smallest, separator);
+        a.Lines.push_back(
+            {u"Podtečení", negative ? u"zadané číslo je blíž nule než záporné hodnotě typu " + name +
+                                          u" nejbližší nule (" + value + u"), a tak se uloží záporná nula (bez hlášení)"
+                                    : u"zadané číslo je blíž nule než nejmenší kladné hodnotě typu " + name + u" (" +
+                                          value + u"), a tak se uloží nula (bez hlášení)"});
+    } else if (f.Class == TRealClass::Denormal) {
+        a.Lines.push_back({u"Denormalizované číslo",
+                           u"zadané číslo je v absolutní hodnotě menší než nejmenší normalizované číslo typu " + name +
+                               u" (" + ShortNumber(PowerOfTwo(1 - layout.Bias), separator) +
+                               u"), uloží se s menším počtem platných bitů"});
+    }
 }
 
 void AddIntermediateLines(TValueAnalysis& a, const TTypeFacts& type, const std::uint8_t* extended, char16_t separator) {
@@ -213,7 +268,33 @@ void AddIntermediateLines(TValueAnalysis& a, const TTypeFacts& type, const std::
 
 }  // namespace
 
-TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* stored,
+std::u16string RealClassName(const TRealFormat& layout, const TRealFields& f) {
+    switch (f.Class) {
+    case TRealClass::Zero:
+        return f.Negative && &layout != &kReal48 ? u"záporná nula" : u"nula";
+    case TRealClass::Denormal:
+        return u"denormalizované číslo";
+    case TRealClass::Normal:
+        return u"normalizované číslo";
+    case TRealClass::Unnormal:
+        return u"nenormalizované číslo, jednotka x87 ho jako operand odmítne";
+    case TRealClass::Infinity:
+        return f.Negative ? u"záporné nekonečno" : u"kladné nekonečno";
+    case TRealClass::NaN:
+        return NaNName(layout, f);
+    case TRealClass::PseudoDenormal:
+        return u"pseudodenormalizované číslo, exponent 0 a přece explicitní jednička 1";
+    case TRealClass::PseudoInfinity:
+        return u"pseudonekonečno, exponent ze samých jedniček bez explicitní jedničky; jednotka x87 ho jako operand "
+               u"odmítne";
+    case TRealClass::PseudoNaN:
+        return u"pseudo-NaN, exponent ze samých jedniček bez explicitní jedničky; jednotka x87 ho jako operand "
+               u"odmítne";
+    }
+    return u"";
+}
+
+TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, TTypedText text, const std::uint8_t* stored,
                                  char16_t separator, const std::uint8_t* extended) {
     const TRealFormat& layout = RealLayoutOf(type.Kind);
     const TRealFields f = DecodeReal(layout, stored);
@@ -223,30 +304,33 @@ TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, std::u16string_view tex
     a.Lines.push_back({u"Typ", TypeLine(type)});
     a.Lines.push_back({u"Rozsah typu", RangeText(type, layout, separator)});
     a.Lines.push_back(FieldsLine(layout, f, stored));
-    a.Lines.push_back({u"Znaménkový bit", SignText(f)});
+    a.Lines.push_back({u"Znaménkový bit", SignText(layout, f)});
     a.Lines.push_back({u"Exponent", ExponentText(layout, f)});
     a.Lines.push_back(IntegerBitLine(layout, f));
     a.Lines.push_back(FractionLine(layout, f));
-    a.Lines.push_back({u"Druh čísla", ClassName(f)});
-    const bool finite = f.Class != TRealClass::Infinity && f.Class != TRealClass::NaN;
-    if (!finite) {
-        a.StoredValue = ClassName(f);
+    a.Lines.push_back({u"Druh čísla", RealClassName(layout, f)});
+    if (!HasNumericValue(f.Class)) {
+        a.StoredValue = RealClassName(layout, f);
         a.Exact = false;
         return a;
     }
     if (f.Class != TRealClass::Zero) a.Lines.push_back({u"Rozpis hodnoty", BinaryForm(layout, f, separator)});
     AddStoredValue(a, layout, f, separator);
     a.StoredValue = ValueText(layout, f, separator);
-    if (const auto typed = ReadTypedDecimal(text, separator)) {
-        a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator)});
+    if (const auto typed = text ? ReadTypedDecimal(*text, separator) : std::nullopt) {
+        a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator), TLineRole::Typed});
         AddErrorLines(a.Lines, f.Value - typed->Value(), separator);
         a.Exact = f.Value == typed->Value();
         if (extended != nullptr && type.Kind != vkFloat80) AddIntermediateLines(a, type, extended, separator);
-        AddNearestLine(a, type, layout, f, typed->Value(), separator);
-        AddSmallLine(a, type, layout, f, typed->Value());
+        std::optional<mpq_class> read;
+        if (extended != nullptr && type.Kind != vkFloat80) read = DecodeReal(kExtended80, extended).Value;
+        AddNearestLine(a, type, layout, f, *typed, read, separator);
+        AddSmallLine(a, type, layout, f, typed->Value(), separator);
         if (&layout == &kReal48 && typed->Negative && f.Class == TRealClass::Zero)
-            a.Lines.push_back({u"Poznámka", u"Real48 nemá zápornou nulu, -0 se uloží jako šest bajtů $0"});
+            a.Lines.push_back({u"Poznámka", u"Real48 nemá zápornou nulu, uloží se šest bajtů $0"});
     }
+    // The unit's own encodings have neighbours; the pseudo forms and unnormals stand outside them.
+    if (f.Class != TRealClass::Zero && f.Class != TRealClass::Normal && f.Class != TRealClass::Denormal) return a;
     AddNeighbour(a, type, layout, NextSmaller(layout, f), separator, false);
     AddNeighbour(a, type, layout, NextLarger(layout, f), separator, true);
     return a;

@@ -8,9 +8,7 @@
 #include "core/analysis/ExactRounding.h"
 
 namespace bajty::analysis {
-namespace {
 
-// The value of a field of the layout's little-endian bytes; a field lies within 8 bytes.
 std::uint64_t FieldOf(const std::uint8_t* bytes, TBitField field) {
     if (field.Bits == 0) return 0;
     const unsigned firstByte = field.Low / 8;
@@ -18,16 +16,30 @@ std::uint64_t FieldOf(const std::uint8_t* bytes, TBitField field) {
     return (LoadLittleEndian(bytes + firstByte, lastByte - firstByte + 1) >> (field.Low % 8)) & field.AllOnes();
 }
 
+namespace {
+
 TRealClass Classify(const TRealFormat& layout, const TRealFields& f) {
     if (!layout.HasDenormals && f.StoredExponent == 0) return TRealClass::Zero;
-    if (layout.HasSpecials && f.StoredExponent == layout.Exponent.AllOnes())
+    // Only a stored integer bit can disagree with the exponent field.
+    const bool integerBitAmiss = layout.ExplicitIntegerBit() && !f.IntegerBit;
+    if (layout.HasSpecials && f.StoredExponent == layout.Exponent.AllOnes()) {
+        if (integerBitAmiss) return f.Fraction == 0 ? TRealClass::PseudoInfinity : TRealClass::PseudoNaN;
         return f.Fraction == 0 ? TRealClass::Infinity : TRealClass::NaN;
-    if (f.StoredExponent == 0) return (f.Fraction == 0 && !f.IntegerBit) ? TRealClass::Zero : TRealClass::Denormal;
-    if (layout.ExplicitIntegerBit() && !f.IntegerBit) return TRealClass::Unnormal;
+    }
+    if (f.StoredExponent == 0) {
+        if (layout.ExplicitIntegerBit() && f.IntegerBit) return TRealClass::PseudoDenormal;
+        return f.Fraction == 0 ? TRealClass::Zero : TRealClass::Denormal;
+    }
+    if (integerBitAmiss) return TRealClass::Unnormal;
     return TRealClass::Normal;
 }
 
 }  // namespace
+
+bool HasNumericValue(TRealClass type) {
+    return type != TRealClass::Infinity && type != TRealClass::NaN && type != TRealClass::PseudoInfinity &&
+           type != TRealClass::PseudoNaN;
+}
 
 const TRealFormat& RealLayoutOf(TVariableKind kind) {
     assert(KindFacts(kind).RealFormat != nullptr);
@@ -44,7 +56,7 @@ TRealFields DecodeReal(const TRealFormat& layout, const std::uint8_t* bytes) {
     // A stored exponent of 0 counts as 1 for denormals: their integer bit is 0, not a lower power.
     const int exponent = static_cast<int>(f.StoredExponent == 0 ? 1 : f.StoredExponent);
     f.UnbiasedExponent = exponent - layout.Bias;
-    if (f.Class == TRealClass::Infinity || f.Class == TRealClass::NaN || f.Class == TRealClass::Zero) {
+    if (!HasNumericValue(f.Class) || f.Class == TRealClass::Zero) {
         f.Value = 0;
         return f;
     }
@@ -54,6 +66,14 @@ TRealFields DecodeReal(const TRealFormat& layout, const std::uint8_t* bytes) {
     f.Value = mpq_class(significand) * PowerOfTwo(f.UnbiasedExponent - static_cast<long>(layout.Fraction.Bits));
     if (f.Negative) f.Value = -f.Value;
     return f;
+}
+
+bool IsQuietNaN(const TRealFormat& layout, const TRealFields& fields) {
+    return ((fields.Fraction >> (layout.Fraction.Bits - 1)) & 1) != 0;
+}
+
+std::uint64_t NaNPayload(const TRealFormat& layout, const TRealFields& fields) {
+    return fields.Fraction & (layout.Fraction.AllOnes() >> 1);
 }
 
 mpq_class LargestFinite(const TRealFormat& layout) {

@@ -15,7 +15,9 @@ namespace bajty::analysis {
 // The format of vkFloat32, vkFloat48, vkFloat64 or vkFloat80.
 const TRealFormat& RealLayoutOf(TVariableKind kind);
 
-enum class TRealClass { Zero, Denormal, Normal, Unnormal, Infinity, NaN };
+// The last three are encodings of the 80-bit format that the x87 unit never produces: an
+// exponent of 0 with the integer bit set, and an all-ones exponent without it.
+enum class TRealClass { Zero, Denormal, Normal, Unnormal, Infinity, NaN, PseudoDenormal, PseudoInfinity, PseudoNaN };
 
 struct TRealFields {
     bool Negative = false;
@@ -24,11 +26,23 @@ struct TRealFields {
     std::uint64_t Fraction = 0;  // the fraction bits stored below the integer bit
     TRealClass Class = TRealClass::Zero;
     int UnbiasedExponent = 0;  // the power of two of the integer bit (1 - bias for denormals)
-    mpq_class Value;           // exact; zero for infinities and NaNs
+    mpq_class Value;           // exact; zero for infinities, NaNs and their pseudo forms
 };
+
+// Whether the class stands for a number (zeros, denormals, normals and the 80-bit format's
+// pseudo-denormals and unnormals, whose bits have a value though the unit refuses the latter).
+bool HasNumericValue(TRealClass type);
+
+// The value of one field of a layout's little-endian bytes; a field lies within 8 bytes.
+std::uint64_t FieldOf(const std::uint8_t* bytes, TBitField field);
 
 // Reads the layout's fields from bytes in address order (little-endian).
 TRealFields DecodeReal(const TRealFormat& layout, const std::uint8_t* bytes);
+
+// A NaN is quiet when the highest fraction bit is set (the unit passes it on without an
+// exception), signalling when not; the payload is the fraction bits below that one.
+bool IsQuietNaN(const TRealFormat& layout, const TRealFields& fields);
+std::uint64_t NaNPayload(const TRealFormat& layout, const TRealFields& fields);
 
 // The largest finite value and the smallest positive one of the layout.
 mpq_class LargestFinite(const TRealFormat& layout);

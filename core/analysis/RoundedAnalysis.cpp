@@ -45,15 +45,15 @@ std::u16string RoundingText(const mpq_class& before, const mpz_class& result, ch
     if (rest == mpq_class(1, 2))
         return value + u" leží přesně uprostřed mezi " + between +
                u"; polovina se zaokrouhluje k sudému číslu, tedy na " + resultText;
-    return value + u" leží mezi " + between + u"; zaokrouhlí se k bližšímu, tedy " +
+    return value + u" leží mezi " + between + u"; zaokrouhlí se k bližšímu z nich, tedy " +
            (result == below ? u"dolů na " : u"nahoru na ") + resultText;
 }
 
-// "(liší se od zadaného čísla o ≈ -1,037615360E-23)", nothing where the two are equal.
+// "(od zadaného čísla se liší o ≈ -1,037615360E-23)", nothing where the two are equal.
 std::u16string DiffersNote(const mpq_class& value, const mpq_class& reference, std::u16string_view from,
                            char16_t separator) {
     if (value == reference) return {};
-    return u"(liší se od " + std::u16string(from) + u" o " + ShortNumber(value - reference, separator, true) + u")";
+    return u"(od " + std::u16string(from) + u" se liší o " + ShortNumber(value - reference, separator, true) + u")";
 }
 
 std::u16string RangeText(bool scaled, char16_t separator) {
@@ -62,26 +62,51 @@ std::u16string RangeText(bool scaled, char16_t separator) {
            ExactDecimalText(Exact(INT64_MAX) * unit, separator);
 }
 
-}  // namespace
-
-TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* extended,
-                                     const std::uint8_t* stored, char16_t separator) {
+// The stored integer, what it stands for and its neighbours: the lines that need no typed text.
+void AddStoredLines(TValueAnalysis& a, const TTypeFacts& type, const std::uint8_t* stored, char16_t separator,
+                    const std::optional<mpq_class>& typedValue) {
     const bool scaled = type.Kind == vkScaled64;
     const mpq_class unit = scaled ? mpq_class(1, kScale) : mpq_class(1);
-    const TRealFields readFields = DecodeReal(kExtended80, extended);
-    const mpq_class read = readFields.Value;
     const std::int64_t integer = StoredInteger(stored);
     const mpq_class meaning = Exact(integer) * unit;
-    const auto typed = ReadTypedDecimal(text, separator);
-    const mpq_class typedValue = typed ? typed->Value() : read;
     const std::u16string name(type.Name);
+    a.Lines.push_back({u"Uložené celé číslo",
+                       Decimal(integer) + u" (64 bitů se znaménkem, bajty " + HexBytes(stored, 8) + u")",
+                       scaled ? TLineRole::Other : TLineRole::Stored});
+    if (scaled)
+        a.Lines.push_back(
+            {u"Hodnota typu " + name,
+             Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) + u" = " + ExactDecimalText(meaning, separator),
+             TLineRole::Stored});
+    if (typedValue) AddErrorLines(a.Lines, meaning - *typedValue, separator);
+    const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
+    const std::u16string smaller = u"Nejbližší menší hodnota typu " + name;
+    const std::u16string larger = u"Nejbližší větší hodnota typu " + name;
+    a.Lines.push_back({smaller, integer == INT64_MIN ? none : ExactDecimalText(meaning - unit, separator)});
+    a.Lines.push_back({larger, integer == INT64_MAX ? none : ExactDecimalText(meaning + unit, separator)});
+    a.StoredValue = scaled ? ExactDecimalText(meaning, separator) : Decimal(integer);
+    if (typedValue) a.Exact = meaning == *typedValue;
+}
 
+}  // namespace
+
+TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, TTypedText text, const std::uint8_t* extended,
+                                     const std::uint8_t* stored, char16_t separator) {
+    const bool scaled = type.Kind == vkScaled64;
     TValueAnalysis a;
     a.Type = type;
     a.Kind = type.Kind;
     a.Lines.push_back({u"Typ", TypeLine(type)});
     a.Lines.push_back({u"Rozsah typu", RangeText(scaled, separator)});
-    if (typed) a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator)});
+    if (!text) {
+        AddStoredLines(a, type, stored, separator, std::nullopt);
+        return a;
+    }
+    const TRealFields readFields = DecodeReal(kExtended80, extended);
+    const mpq_class read = readFields.Value;
+    const auto typed = ReadTypedDecimal(*text, separator);
+    const mpq_class typedValue = typed ? typed->Value() : read;
+    if (typed) a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator), TLineRole::Typed});
     if (readFields.Negative && sgn(read) == 0)
         a.Lines.push_back(
             {u"Hodnota po přečtení (80 bitů)", u"-0 (záporná nula; celé číslo zápornou nulu nemá, uloží se 0)"});
@@ -93,25 +118,13 @@ TValueAnalysis AnalyseRoundedInteger(const TTypeFacts& type, std::u16string_view
     if (scaled) {
         const mpq_class product = read * kScale;
         before = RoundToExtended(product);
-        AddNumberLines(a.Lines, u"Krát " + DecimalUnsigned(kScaledFactor) + u", zaokrouhleno na 80 bitů", before,
+        AddNumberLines(a.Lines, u"Vynásobeno " + DecimalUnsigned(kScaledFactor) + u" a zaokrouhleno na 80 bitů", before,
                        separator,
                        {false, DiffersNote(before, product, u"přesného součinu", separator), kExtendedDigits},
                        u"Součin zaokrouhlený na 80 bitů přesně");
     }
     a.Lines.push_back({u"Zaokrouhlení na celé číslo", RoundingText(before, RoundHalfEven(before), separator)});
-    a.Lines.push_back(
-        {u"Uložené celé číslo", Decimal(integer) + u" (64 bitů se znaménkem, bajty " + HexBytes(stored, 8) + u")"});
-    if (scaled)
-        a.Lines.push_back({u"Hodnota typu " + name, Decimal(integer) + u" / " + DecimalUnsigned(kScaledFactor) +
-                                                        u" = " + ExactDecimalText(meaning, separator)});
-    AddErrorLines(a.Lines, meaning - typedValue, separator);
-    const std::u16string none = u"žádná, 64bitové celé číslo dál nesahá";
-    const std::u16string smaller = u"Nejbližší menší hodnota typu " + name;
-    const std::u16string larger = u"Nejbližší větší hodnota typu " + name;
-    a.Lines.push_back({smaller, integer == INT64_MIN ? none : ExactDecimalText(meaning - unit, separator)});
-    a.Lines.push_back({larger, integer == INT64_MAX ? none : ExactDecimalText(meaning + unit, separator)});
-    a.StoredValue = scaled ? ExactDecimalText(meaning, separator) : Decimal(integer);
-    a.Exact = meaning == typedValue;
+    AddStoredLines(a, type, stored, separator, typedValue);
     return a;
 }
 

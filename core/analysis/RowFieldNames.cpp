@@ -15,12 +15,7 @@ namespace {
 using analysis::CountedNoun;
 using analysis::DecimalUnsigned;
 
-struct TField {
-    std::u16string_view Nominative;  // the whole field: "exponent"
-    std::u16string_view Genitive;    // part of it: "horních 7 bitů exponentu"
-    unsigned Low;                    // bit numbers within the little-endian value
-    unsigned High;
-};
+using TField = TLayoutField;
 
 // The fields of a binary real layout, from its lowest bits up.
 std::vector<TField> FloatFields(const TRealFormat& format) {
@@ -102,7 +97,7 @@ std::u16string WholeRow(const TTypeFacts& type, std::uint32_t offset) {
     if (offset + 1 == readBytes) return part + u"; bit 31 je znaménkový bit 32bitové hodnoty, kterou program přečetl";
     if (offset < readBytes) return part;
     return part + (top ? TopBit(type) : u"") +
-           u"; program sem dal kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření znaménka), protože text "
+           u"; program sem zapsal kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření znaménka), protože text "
            u"čte jen jako 32bitové číslo";
 }
 
@@ -125,8 +120,8 @@ std::u16string RowOfType(const TTypeFacts& type, std::uint32_t offset) {
         return offset == 0 ? u"nejnižší bajt kódové jednotky UTF-16" : u"nejvyšší bajt kódové jednotky UTF-16";
     case vkShortText:
         if (offset == 0) return u"bajt délky (počet bajtů textu)";
-        return DecimalUnsigned(offset) + u". znak textu (platí, je-li bajt délky aspoň " + DecimalUnsigned(offset) +
-               u")";
+        return DecimalUnsigned(offset) + u". bajt textu (má význam, jen je-li bajt délky aspoň " +
+               DecimalUnsigned(offset) + u")";
     case vkAnsiRef:
     case vkWideRef:
         return WholeByte(u"adresy řetězce", offset, kReferenceSize);
@@ -157,6 +152,36 @@ std::u16string RowFieldNames(std::int32_t position, std::uint32_t offset) {
     if (offset >= size)
         return prefix + u"už nepatří k proměnné, která má jen " + analysis::Bytes(size) + u" (zbytek bloku paměti)";
     return prefix + RowOfType(*type, offset);
+}
+
+std::vector<TLayoutField> LayoutFields(TVariableKind kind) {
+    const unsigned top = KindFacts(kind).WidthBits() - 1;
+    switch (kind) {
+    case vkFloat32:
+    case vkFloat48:
+    case vkFloat64:
+    case vkFloat80:
+        return FloatFields(*KindFacts(kind).RealFormat);
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+        return {{u"číslo", u"čísla", 0, top}};
+    case vkInt64:
+        // The 32-bit value read, then copies of its sign bit.
+        return {{u"číslo", u"čísla", 0, kWholeNumberReadBits - 1},
+                {u"rozšíření znaménka", u"rozšíření znaménka", kWholeNumberReadBits, top}};
+    case vkRounded64:
+    case vkScaled64:
+        return {{u"celé číslo", u"celého čísla", 0, top}};
+    case vkAnsiRef:
+    case vkWideRef:
+        return {{u"adresa řetězce", u"adresy řetězce", 0, top}};
+    case vkBoolean:
+    case vkChar16:
+    case vkShortText:
+        return {};
+    }
+    return {};
 }
 
 }  // namespace bajty

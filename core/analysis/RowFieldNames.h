@@ -4,10 +4,27 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/TypeNames.h"
 
 namespace bajty {
+
+// One field of a kind's layout: a run of bits of the variable's little-endian value
+// (bit 0 is the lowest bit of byte 0), with its Czech name.
+struct TLayoutField {
+    std::u16string_view Nominative;  // the whole field: "uložený exponent"
+    std::u16string_view Genitive;    // part of it: "horních 7 bitů exponentu"
+    unsigned Low;
+    unsigned High;
+};
+
+// The fields of the kinds whose bytes are read as one value, from the lowest bits up: the
+// binary reals, the whole numbers, the rounded and scaled integers and the references.
+// Empty for the truth value, the character and the length-prefixed text, whose bytes are
+// named one by one.
+std::vector<TLayoutField> LayoutFields(TVariableKind kind);
 
 // Names the fields from the byte's most significant bit down, for the type at the list
 // position (which must have one): "bajt 7: znaménkový bit a horních 7 bitů exponentu".

@@ -12,10 +12,15 @@
 
 namespace bajty {
 
+// What a line states, for those that pick lines out of an analysis (the captions of the
+// printed figures): the value typed, the value stored, and how the two differ.
+enum class TLineRole { Other, Typed, Stored, Deviation };
+
 // One statement of the analysis: "Znaménkový bit" – "0 (kladné číslo)".
 struct TAnalysisLine {
     std::u16string Label;
     std::u16string Value;
+    TLineRole Role = TLineRole::Other;
 };
 
 struct TValueAnalysis {

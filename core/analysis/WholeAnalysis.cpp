@@ -2,6 +2,7 @@
 // in the type's range, which bytes are kept and what the type makes of them.
 #include <cassert>
 #include <cstdint>
+#include <limits>
 
 #include "core/LittleEndian.h"
 #include "core/analysis/AnalysisFamilies.h"
@@ -32,22 +33,47 @@ std::u16string TypedText(std::u16string_view text, std::int64_t typed) {
     return Decimal(typed) + u" (šestnáctkově " + (typed < 0 ? u"-" : u"") + HexNumber(magnitude) + u")";
 }
 
-std::u16string ReadText(std::u16string_view text, std::int64_t typed, std::int32_t read) {
-    const std::u16string reading = u"; program čte každý text jako 32bitové celé číslo se znaménkem";
-    if (typed == read) return Decimal(read) + reading;
-    const auto magnitude = static_cast<std::uint32_t>(typed < 0 ? -typed : typed);
-    const std::u16string pattern = u"; šestnáctkové číslice dávají 32bitový vzor bitů " + HexNumber(magnitude);
-    const std::u16string asSigned = u" a program ho čte jako číslo se znaménkem, ve dvojkovém doplňku";
-    if (!ScanWholeNumber(text).Negative) return Decimal(read) + pattern + asSigned;
-    return Decimal(read) + pattern + u", znaménko minus ho změní na " + HexNumber(static_cast<std::uint32_t>(read)) +
-           u" (0 - vzor, modulo 2^32)" + asSigned;
+// A hexadecimal text whose digits reach the sign bit ("$FFFFFFFF", "$80000000") is a 32-bit
+// pattern: the program reads it as a signed number, so it names no number beyond 2^31.
+bool IsBitPattern(std::u16string_view text, std::int64_t typed) {
+    return ScanWholeNumber(text).Hex && typed > std::numeric_limits<std::int32_t>::max();
 }
 
-std::u16string InRangeText(const TTypeFacts& type, std::int64_t typed) {
-    if (type.Range->Holds(typed)) return u"ano";
-    const std::u16string bound = typed > type.Range->Highest ? u" je větší než " + Decimal(type.Range->Highest)
+// What the text stands for in the type, against which the range and the stored value are
+// measured: the number typed, or what the type makes of a bit pattern's 32 bits (Cardinal reads
+// them without a sign, as the help text teaches; the others take the value the program reads).
+std::int64_t MeantNumber(const TTypeFacts& type, std::int64_t typed, std::int32_t read, bool pattern) {
+    if (!pattern) return typed;
+    if (type.Unsigned() && KindFacts(type.Kind).WidthBits() == kWholeNumberReadBits)
+        return static_cast<std::uint32_t>(read);
+    return read;
+}
+
+std::u16string ReadText(std::int64_t typed, std::int32_t read, bool pattern) {
+    if (pattern)
+        return Decimal(read) + u"; program čte 32bitový vzor bitů jako číslo se znaménkem, ve dvojkovém doplňku";
+    if (typed == read) return Decimal(read) + u"; program čte každý text jako 32bitové celé číslo se znaménkem";
+    // A minus before digits beyond 2^31: the pattern's two's complement, within 32 bits.
+    const auto magnitude = static_cast<std::uint32_t>(typed < 0 ? -typed : typed);
+    return Decimal(read) + u"; šestnáctkové číslice dávají 32bitový vzor bitů " + HexNumber(magnitude) +
+           u", znaménko minus z něj udělá dvojkový doplněk " + HexNumber(static_cast<std::uint32_t>(read)) +
+           u" (obrácené bity a +1; co přeteče za 32 bitů, se zahodí) a program ho čte jako číslo se znaménkem";
+}
+
+std::u16string InRangeText(const TTypeFacts& type, std::int64_t meant, bool pattern) {
+    if (type.Range->Holds(meant)) {
+        const std::u16string yes = pattern ? u"ano (" + Decimal(meant) + u")" : u"ano";
+        // Only Int64 holds a typed number beyond the 32 bits the program reads.
+        if (pattern ||
+            (meant >= std::numeric_limits<std::int32_t>::min() && meant <= std::numeric_limits<std::int32_t>::max()))
+            return yes;
+        return yes +
+               u"; program ale čte text jen jako 32bitové číslo se znaménkem, -2147483648 až 2147483647, a v "
+               u"tomto rozsahu zadané číslo neleží";
+    }
+    const std::u16string bound = meant > type.Range->Highest ? u" je větší než " + Decimal(type.Range->Highest)
                                                              : u" je menší než " + Decimal(type.Range->Lowest);
-    return u"ne, " + Decimal(typed) + bound + u"; program rozsah nekontroluje a nic nehlásí";
+    return u"ne, " + Decimal(meant) + bound + u"; program rozsah nekontroluje a nic nehlásí";
 }
 
 // The 4 bytes of the 32-bit value in address order, and which of them the width keeps.
@@ -72,22 +98,33 @@ std::u16string ExtensionText(std::int32_t read) {
 }
 
 // "-25536 = 40000 - 65536 (2^16); SmallInt uchová ze zadaného čísla jen 16 bitů a čte je se
-// znaménkem": the stored value differs from the typed one by a multiple of 2^bits.
-std::u16string DifferenceText(const TTypeFacts& type, std::int64_t typed, std::int64_t stored) {
+// znaménkem": the stored value differs from the value read by a multiple of 2^bits, where the
+// type drops bits or, at 32 bits, reads them without a sign.
+std::u16string DifferenceText(const TTypeFacts& type, std::int64_t typed, std::int32_t read, std::int64_t stored) {
     const unsigned bits = KindFacts(type.Kind).WidthBits();
-    // Int64 receives the 32-bit reading, whose value the sign extension keeps.
     const unsigned modulusBits = bits < kWholeNumberReadBits ? bits : kWholeNumberReadBits;
     const std::int64_t modulus = std::int64_t{1} << modulusBits;
-    const std::int64_t times = (typed - stored) / modulus;
-    assert(typed - stored == times * modulus);
+    const std::int64_t times = (read - stored) / modulus;
+    assert(read - stored == times * modulus);
     const std::u16string step =
         (times > 1 || times < -1 ? Decimal(times > 0 ? times : -times) + u" × " : u"") + Decimal(modulus);
-    std::u16string out = Decimal(stored) + u" = " + Decimal(typed) + (times > 0 ? u" - " : u" + ") + step + u" (2^" +
-                         DecimalUnsigned(modulusBits) + u"); ";
-    if (type.Kind == vkInt64)
-        return out + u"program čte text jako 32bitové číslo se znaménkem a Int64 dostane jeho hodnotu";
-    return out + std::u16string(type.Name) + u" uchová ze zadaného čísla jen " + Bits(bits) + u" a čte je " +
-           (type.Unsigned() ? u"bez znaménka" : u"se znaménkem");
+    const std::u16string out = Decimal(stored) + u" = " + Decimal(read) + (times > 0 ? u" - " : u" + ") + step +
+                               u" (2^" + DecimalUnsigned(modulusBits) + u"); " + std::u16string(type.Name);
+    if (bits >= kWholeNumberReadBits) return out + u" čte týchž 32 bitů bez znaménka";
+    return out + (typed == read ? u" uchová ze zadaného čísla jen " : u" uchová z přečtené hodnoty jen ") + Bits(bits) +
+           u" a čte je " + (type.Unsigned() ? u"bez znaménka" : u"se znaménkem");
+}
+
+std::u16string StoredText(const TTypeFacts& type, std::int64_t meant, std::int64_t typed, std::int32_t read,
+                          std::int64_t stored, bool pattern) {
+    if (stored == meant) {
+        if (!pattern) return Decimal(stored) + u", tedy přesně zadané číslo";
+        if (meant != read) return Decimal(stored) + u", tedy zadaný vzor bitů čtený bez znaménka";
+        return Decimal(stored) + u", tedy přesně přečtená hodnota";
+    }
+    if (stored == read)
+        return Decimal(stored) + u", stejná jako přečtená hodnota; zadané číslo se změnilo už při čtení";
+    return DifferenceText(type, typed, read, stored);
 }
 
 // The value of the stored bytes as the type reads them.
@@ -99,32 +136,48 @@ std::int64_t StoredValue(const TTypeFacts& type, const std::uint8_t* stored) {
     return static_cast<std::int64_t>(pattern) - (negative ? std::int64_t{1} << bits : 0);
 }
 
-}  // namespace
-
-TValueAnalysis AnalyseWholeNumber(const TTypeFacts& type, std::u16string_view text, const std::uint8_t* stored) {
+// The lines about the text typed and what the program made of it.
+void AddTypedLines(TValueAnalysis& a, const TTypeFacts& type, std::u16string_view text, std::int64_t value) {
     const std::int32_t read = ReadWholeNumber(text);
     const std::int64_t typed = TypedNumber(text);
-    const unsigned bytes = KindFacts(type.Kind).StorageSize;
-    const std::int64_t value = StoredValue(type, stored);
+    const bool pattern = IsBitPattern(text, typed);
+    const std::int64_t meant = MeantNumber(type, typed, read, pattern);
+    const auto read32 = static_cast<std::uint32_t>(read);
+    if (pattern)
+        a.Lines.push_back(
+            {u"Zadaný vzor bitů",
+             HexNumber(static_cast<std::uint64_t>(typed)) + u" (jako číslo bez znaménka " + Decimal(typed) + u")",
+             TLineRole::Typed});
+    else
+        a.Lines.push_back({u"Zadané číslo", TypedText(text, typed), TLineRole::Typed});
+    a.Lines.push_back({u"Přečtená hodnota", ReadText(typed, read, pattern)});
+    a.Lines.push_back({u"Dvojkově (32 bitů, od nejvyššího bitu)",
+                       BinaryGroups(read32, kWholeNumberReadBits) + u" = " + HexNumber(read32) +
+                           u"; v paměti leží bajty v opačném pořadí, nejnižší první"});
+    a.Lines.push_back({u"Leží v rozsahu typu", InRangeText(type, meant, pattern)});
+    a.Lines.push_back({u"Uloží se", KeptText(read, KindFacts(type.Kind).StorageSize)});
+    if (type.Kind == vkInt64) a.Lines.push_back({u"Rozšíření znaménka", ExtensionText(read)});
+    a.Lines.push_back({u"Uložená hodnota", StoredText(type, meant, typed, read, value, pattern), TLineRole::Stored});
+    a.Exact = value == meant;
+}
 
+}  // namespace
+
+TValueAnalysis AnalyseWholeNumber(const TTypeFacts& type, TTypedText text, const std::uint8_t* stored) {
+    const std::int64_t value = StoredValue(type, stored);
     TValueAnalysis a;
     a.Type = type;
     a.Kind = type.Kind;
     a.Lines.push_back({u"Typ", TypeLine(type)});
     a.Lines.push_back({u"Rozsah typu", Decimal(type.Range->Lowest) + u" až " + Decimal(type.Range->Highest)});
-    a.Lines.push_back({u"Zadané číslo", TypedText(text, typed)});
-    a.Lines.push_back({u"Přečtená hodnota", ReadText(text, typed, read)});
-    a.Lines.push_back({u"Dvojkově (32 bitů)", BinaryGroups(static_cast<std::uint32_t>(read), kWholeNumberReadBits) +
-                                                  u" = " + HexNumber(static_cast<std::uint32_t>(read))});
-    a.Lines.push_back({u"Leží v rozsahu typu", InRangeText(type, typed)});
-    a.Lines.push_back({u"Uloží se", KeptText(read, bytes)});
-    if (type.Kind == vkInt64) a.Lines.push_back({u"Rozšíření znaménka", ExtensionText(read)});
-    a.Lines.push_back({u"Uložená hodnota", value == typed ? Decimal(value) + u", přesně zadané číslo"
-                                                          : DifferenceText(type, typed, value)});
+    if (text)
+        AddTypedLines(a, type, *text, value);
+    else
+        a.Lines.push_back({u"Uložená hodnota", Decimal(value), TLineRole::Stored});
     if (const auto other = CounterpartOf(type))
-        a.Lines.push_back({u"Tytéž bajty jako " + std::u16string(other->Name), Decimal(StoredValue(*other, stored))});
+        a.Lines.push_back(
+            {u"Tytéž bajty čtené jako " + std::u16string(other->Name), Decimal(StoredValue(*other, stored))});
     a.StoredValue = Decimal(value);
-    a.Exact = value == typed;
     return a;
 }
 

@@ -108,4 +108,8 @@ const std::uint8_t* TLowHeap::Resolve(std::uint32_t address) const {
     return reinterpret_cast<const std::uint8_t*>(static_cast<std::uintptr_t>(address));
 }
 
+std::uint8_t* TLowHeap::Writable(std::uint32_t address) {
+    return reinterpret_cast<std::uint8_t*>(static_cast<std::uintptr_t>(address));
+}
+
 }  // namespace bajty::rtl

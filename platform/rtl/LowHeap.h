@@ -22,6 +22,7 @@ public:
     std::uint32_t NewAnsiString(std::string_view bytes) override;
     std::uint32_t NewWideString(std::u16string_view units) override;
     const std::uint8_t* Resolve(std::uint32_t address) const override;
+    std::uint8_t* Writable(std::uint32_t address) override;
 
     // Raw carving: size bytes aligned to 8, below 4 GiB; raises EOutOfMemory.
     std::uint8_t* Allocate(std::size_t size);

@@ -1,6 +1,7 @@
 // A single-line edit box.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,18 +11,30 @@ class QLineEdit;
 
 namespace bajty::vcl {
 
+// A character key pressed in a control; Key is the character (Return is #13). A handler that
+// sets Key to 0 takes the key: the control does nothing more with it.
+using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
+
 class TEdit : public TWinControl {
 public:
     explicit TEdit(TComponent* owner);
 
     std::u16string Text() const;
+    // Sets the text and clears Modified.
     void SetText(std::u16string_view text);
+    // Whether the user has changed the text since it was last set.
+    bool Modified() const;
+    void SetModified(bool modified);
     // On: the height follows the font (the font's height and the frame) when the font changes.
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
 
     QLineEdit* LineEdit() const;
     bool SetDesignProperty(const TDesignProperty& property, TDesignContext& context) override;
+
+    // The keyboard focus has left the edit for another control of its window.
+    TNotifyEvent OnExit;
+    TKeyPressEvent OnKeyPress;
 
 protected:
     void FontChanged() override;

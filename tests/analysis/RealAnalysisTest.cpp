@@ -66,10 +66,10 @@ TEST(RealAnalysis, FieldsOfBinary32) {
     EXPECT_EQ(LineOf(a, u"Typ"), "Single (4 bajty), reálné číslo, IEEE 754 binary32");
     EXPECT_EQ(LineOf(a, u"Rozsah typu"),
               "největší hodnota ≈ 3,402823466E38, nejmenší kladná normalizovaná ≈ 1,175494351E-38, nejmenší kladná "
-              "denormalizovaná ≈ 1,401298464E-45; záporné hodnoty stejně se znaménkem minus");
+              "denormalizovaná ≈ 1,401298464E-45; záporné hodnoty jsou tytéž se znaménkem minus");
     EXPECT_EQ(LineOf(Analyse(12, u"0,1", "7D CD CC CC CC 4C"), u"Rozsah typu"),
               "největší hodnota ≈ 1,701411835E38, nejmenší kladná ≈ 2,938735877E-39 (denormalizovaná čísla Real48 "
-              "nemá); záporné hodnoty stejně se znaménkem minus");
+              "nemá); záporné hodnoty jsou tytéž se znaménkem minus");
     EXPECT_EQ(LineOf(a, u"Pole (znaménko | exponent | mantisa)"), "0 | 01111011 | 10011001100110011001101 = $3DCCCCCD");
     EXPECT_EQ(LineOf(a, u"Znaménkový bit"), "0 (kladné číslo)");
     EXPECT_EQ(LineOf(a, u"Exponent"), "uložený 123 (01111011), posun (bias) 127, skutečný exponent 123 - 127 = -4");
@@ -89,10 +89,13 @@ TEST(RealAnalysis, ExplicitIntegerBitAndExponentOfThe80BitFormat) {
     EXPECT_EQ(LineOf(a, u"Znaménkový bit"), "1 (záporné číslo)");
     EXPECT_EQ(LineOf(a, u"Exponent"),
               "uložený 16384 (100000000000000), posun (bias) 16383, skutečný exponent 16384 - 16383 = 1");
-    EXPECT_EQ(LineOf(a, u"Explicitní jednička (bit celé části)"),
-              "1, uložená jako bit 7 bajtu 7 (normalizované číslo ji má vždy 1)");
-    EXPECT_EQ(LineOf(Analyse(15, u"-0", "00 00 00 00 00 00 00 00 00 80"), u"Explicitní jednička (bit celé části)"),
-              "0, uložená jako bit 7 bajtu 7 (nula ji má 0)");
+    EXPECT_EQ(LineOf(a, u"Bit celé části (explicitní jednička)"),
+              "1, uložený jako bit 7 bajtu 7 (normalizované číslo ho má vždy 1)");
+    // A bit that is 0 is named as the bit it is, not as a "one" of 0.
+    EXPECT_EQ(LineOf(Analyse(15, u"-0", "00 00 00 00 00 00 00 00 00 80"), u"Bit celé části (explicitní jednička)"),
+              "0, uložený jako bit 7 bajtu 7 (nula ho má 0)");
+    EXPECT_EQ(LineOf(Analyse(15, u"1E-4950", "01 00 00 00 00 00 00 00 00 00"), u"Bit celé části (explicitní jednička)"),
+              "0, uložený jako bit 7 bajtu 7 (denormalizované číslo ho má 0)");
     // The number typed as short as it is exact: not 39 digits for 1,7E38.
     EXPECT_EQ(LineOf(Analyse(12, u"1,7E38", "FF 67 3C 9E C9 7F"), u"Zadané číslo"), "1,7E38");
     EXPECT_EQ(LineOf(Analyse(12, u"-0,00025", "75 8D 97 6E 12 83"), u"Zadané číslo"), "-0,00025");
@@ -107,14 +110,16 @@ TEST(RealAnalysis, DenormalsZerosAndLimits) {
     // 1E-45 in binary32 becomes the smallest denormal.
     const TValueAnalysis denormal = Analyse(13, u"1E-45", "01 00 00 00");
     EXPECT_EQ(LineOf(denormal, u"Druh čísla"), "denormalizované číslo");
-    EXPECT_EQ(LineOf(denormal, u"Skrytá jednička"), "0 (neukládá se; denormalizované číslo ji nemá)");
+    EXPECT_EQ(LineOf(denormal, u"Skrytá jednička"),
+              "není (neukládá se; denormalizované číslo ji nemá a jeho rozpis začíná nulou)");
     EXPECT_EQ(LineOf(denormal, u"Exponent"),
               "uložený 0 (00000000) znamená denormalizované číslo; skutečný exponent je pak 1 - posun = 1 - 127 = "
               "-126");
     EXPECT_EQ(LineOf(denormal, u"Nejbližší menší hodnota typu Single"), "0");
-    EXPECT_EQ(LineOf(denormal, u"Denormalizované číslo"),
-              "zadané číslo je menší než nejmenší normalizované číslo typu Single, uloží se s menším počtem platných "
-              "bitů");
+    EXPECT_EQ(
+        LineOf(denormal, u"Denormalizované číslo"),
+        "zadané číslo je v absolutní hodnotě menší než nejmenší normalizované číslo typu Single (≈ 1,175494351E-38), "
+        "uloží se s menším počtem platných bitů");
     EXPECT_EQ(
         LineOf(denormal, u"Chyba přesně"),
         "+4,0129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125E-46");
@@ -141,7 +146,9 @@ TEST(RealAnalysis, DenormalsZerosAndLimits) {
 
     const TValueAnalysis tiny = Analyse(13, u"1E-46", "00 00 00 00");
     EXPECT_EQ(LineOf(tiny, u"Podtečení"),
-              "zadané číslo je blíž nule než nejmenší kladné hodnotě typu Single, a tak se uloží nula (bez hlášení)");
+              "zadané číslo je blíž nule než nejmenší kladné hodnotě typu Single (≈ 1,401298464E-45), a tak se uloží "
+              "nula (bez hlášení)");
+    EXPECT_EQ(LineOf(tiny, u"Skrytá jednička"), "není (neukládá se a nula ji nemá)");
 
     const TValueAnalysis smallest48 = Analyse(12, u"3E-39", "01 FF 27 1E AB 02");
     EXPECT_EQ(LineOf(smallest48, u"Exponent"),
@@ -150,13 +157,13 @@ TEST(RealAnalysis, DenormalsZerosAndLimits) {
               "0 | 000001010101011000111100010011111111111 | 00000001 = $2AB1E27FF01");
     const TValueAnalysis zero48 = Analyse(12, u"-0", "00 00 00 00 00 00");
     EXPECT_EQ(LineOf(zero48, u"Exponent"), "uložený 0 (00000000) znamená nulu, ostatní bajty se nečtou");
-    EXPECT_EQ(LineOf(zero48, u"Poznámka"), "Real48 nemá zápornou nulu, -0 se uloží jako šest bajtů $0");
+    EXPECT_EQ(LineOf(zero48, u"Poznámka"), "Real48 nemá zápornou nulu, uloží se šest bajtů $0");
     for (const std::u16string_view text : {u"2,9E-39", u"1E-40"}) {
         SCOPED_TRACE(Utf16ToUtf8(text));
         const TValueAnalysis flushed48 = Analyse(12, text, "00 00 00 00 00 00");
         EXPECT_EQ(LineOf(flushed48, u"Podtečení"),
-                  "Real48 nemá denormalizovaná čísla; zadané číslo je menší než jeho nejmenší kladná hodnota, a tak se "
-                  "uloží nula (bez hlášení)")
+                  "Real48 nemá denormalizovaná čísla; zadané číslo je v absolutní hodnotě menší než nejmenší kladná "
+                  "hodnota typu Real48, a tak se uloží nula (bez hlášení)")
             << AllLines(flushed48);
         EXPECT_FALSE(FindLine(flushed48, u"Dvojí zaokrouhlení"));
     }
@@ -171,8 +178,9 @@ TEST(RealAnalysis, DoubleRoundingThroughThe80BitValue) {
               "text se nejdřív přečte do 80 bitů (formát Extended) a teprve tato hodnota se zaokrouhlí na Double");
     EXPECT_EQ(LineOf(a, u"Hodnota po přečtení přesně"), "60,665662611583829999517547548748552799224853515625");
     EXPECT_EQ(LineOf(a, u"Dvojí zaokrouhlení"),
-              "uloženo je ≈ 60,665662611583826, ačkoli zadanému číslu je nejblíž ≈ 60,665662611583834; "
-              "zaokrouhlovala se už zaokrouhlená hodnota po přečtení (80 bitů)")
+              "uloženo je ≈ 60,665662611583826, ačkoli zadanému číslu je nejblíž ≈ 60,665662611583834; hodnota po "
+              "přečtení (80 bitů) leží přesně uprostřed mezi ≈ 60,665662611583826 a ≈ 60,665662611583834 a Double "
+              "zaokrouhluje polovinu k sudé mantise")
         << AllLines(a);
 
     // 0,1 rounds the same either way: no such line.
@@ -188,7 +196,7 @@ TEST(RealAnalysis, ThreeStepScalingMissesTheNearestExtendedValue) {
     // The two values, one step apart, in as many digits as tell Extended's values apart.
     EXPECT_EQ(line,
               "uloženo je ≈ 9,99999999999999999965E399, ačkoli zadanému číslu je nejblíž ≈ 1,00000000000000000003E400; "
-              "čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti");
+              "už čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti");
     EXPECT_EQ(LineOf(a, u"Nejbližší větší hodnota typu Extended"), "≈ 1,00000000000000000003E400");
     EXPECT_FALSE(FindLine(Analyse(15, u"0,1", "CD CC CC CC CC CC CC CC FB 3F"), u"Vícenásobné zaokrouhlení"));
 }
@@ -215,7 +223,7 @@ TEST(RoundedAnalysis, TheEightyBitReadCanAlreadyRound) {
     const auto stored = BytesOf("00 00 00 00 00 00 00 00");
     const TValueAnalysis a =
         AnalyseRoundedInteger(Type(16), u"0,49999999999999999999", extended.data(), stored.data(), u',');
-    EXPECT_EQ(LineOf(a, u"Hodnota po přečtení (80 bitů)"), "0,5 (liší se od zadaného čísla o +1E-20)");
+    EXPECT_EQ(LineOf(a, u"Hodnota po přečtení (80 bitů)"), "0,5 (od zadaného čísla se liší o +1E-20)");
     EXPECT_EQ(LineOf(a, u"Zaokrouhlení na celé číslo"),
               "0,5 leží přesně uprostřed mezi 0 a 1; polovina se zaokrouhluje k sudému číslu, tedy na 0");
     EXPECT_EQ(LineOf(a, u"Chyba (uloženo - zadáno)"), "≈ -0,5 (uloženo je méně, než bylo zadáno)");
@@ -234,7 +242,7 @@ TEST(RoundedAnalysis, ScaledValueIsRoundedTwice) {
     };
     const Case cases[] = {
         {u"0,1", "CD CC CC CC CC CC CC CC FB 3F", "E8 03 00 00 00 00 00 00",
-         "1000 (liší se od přesného součinu o ≈ -1,355252716E-17)", "hodnota už je celé číslo, zaokrouhlení ji nemění",
+         "1000 (od přesného součinu se liší o ≈ -1,355252716E-17)", "hodnota už je celé číslo, zaokrouhlení ji nemění",
          "1000 / 10000 = 0,1", "0, uložená hodnota je přesně zadané číslo"},
         {u"0,00015", "E1 0B 93 A9 82 51 49 9D F2 3F", "02 00 00 00 00 00 00 00", nullptr,
          "1,5 leží přesně uprostřed mezi 1 a 2; polovina se zaokrouhluje k sudému číslu, tedy na 2",
@@ -249,7 +257,7 @@ TEST(RoundedAnalysis, ScaledValueIsRoundedTwice) {
         const auto stored = BytesOf(c.stored);
         const TValueAnalysis a = AnalyseRoundedInteger(Type(17), c.text, extended.data(), stored.data(), u',');
         if (c.product) {
-            EXPECT_EQ(LineOf(a, u"Krát 10000, zaokrouhleno na 80 bitů"), c.product);
+            EXPECT_EQ(LineOf(a, u"Vynásobeno 10000 a zaokrouhleno na 80 bitů"), c.product);
         }
         EXPECT_EQ(LineOf(a, u"Zaokrouhlení na celé číslo"), c.rounding) << AllLines(a);
         EXPECT_EQ(LineOf(a, u"Hodnota typu Currency"), c.meaning);
@@ -265,7 +273,7 @@ TEST(RoundedAnalysis, FromTheTextAsTheEncoderReadsIt) {
     const TEncodingEnvironment env{heap, ansi, u','};
     const auto scaled = ShowVariable(17, u"0,00015", env);
     const TValueAnalysis a = AnalyseValue(17, u"0,00015", heap.Resolve(scaled->BlockAddress), env);
-    EXPECT_EQ(LineOf(a, u"Krát 10000, zaokrouhleno na 80 bitů").rfind("1,5 ", 0), 0u) << AllLines(a);
+    EXPECT_EQ(LineOf(a, u"Vynásobeno 10000 a zaokrouhleno na 80 bitů").rfind("1,5 ", 0), 0u) << AllLines(a);
     EXPECT_EQ(LineOf(a, u"Uložené celé číslo"), "2 (64 bitů se znaménkem, bajty $2 $0 $0 $0 $0 $0 $0 $0)");
     const auto rounded = ShowVariable(16, u"3,5", env);
     const TValueAnalysis b = AnalyseValue(16, u"3,5", heap.Resolve(rounded->BlockAddress), env);
@@ -273,11 +281,67 @@ TEST(RoundedAnalysis, FromTheTextAsTheEncoderReadsIt) {
               "3,5 leží přesně uprostřed mezi 3 a 4; polovina se zaokrouhluje k sudému číslu, tedy na 4");
     EXPECT_EQ(LineOf(AnalyseValue(16, u"2,4", heap.Resolve(ShowVariable(16, u"2,4", env)->BlockAddress), env),
                      u"Zaokrouhlení na celé číslo"),
-              "≈ 2,4 leží mezi 2 a 3; zaokrouhlí se k bližšímu, tedy dolů na 2");
+              "≈ 2,4 leží mezi 2 a 3; zaokrouhlí se k bližšímu z nich, tedy dolů na 2");
     // The double rounding of binary64 shows through AnalyseValue too.
     const auto doubled = ShowVariable(11, u"60,66566261158383", env);
     EXPECT_TRUE(FindLine(AnalyseValue(11, u"60,66566261158383", heap.Resolve(doubled->BlockAddress), env),
                          u"Dvojí zaokrouhlení"));
+}
+
+// Through the real reader and encoders: why the stored value is what it is where it is not simply
+// the nearest one, and what became of a number too near zero, negative numbers by their absolute
+// value.
+TEST(RealAnalysis, NamesTheCauseOfEachRoundingAndOfEachUnderflow) {
+    struct Case {
+        std::int32_t position;
+        std::u16string_view text;
+        const char16_t* label;
+        const char* line;
+    };
+    const Case cases[] = {
+        // A half read exactly: the layout's rule for halves decides.
+        {13, u"16777217", u"Zaokrouhlení poloviny",
+         "16777217 leží přesně uprostřed mezi 16777216 a 16777218; Single zaokrouhluje polovinu k sudé mantise, proto "
+         "uloží 16777216"},
+        {12, u"1099511627777", u"Zaokrouhlení poloviny",
+         "1099511627777 leží přesně uprostřed mezi 1099511627776 a 1099511627778; Real48 zaokrouhluje polovinu od nuly "
+         "(Single, Double a Extended k sudé mantise), proto uloží 1099511627778"},
+        {12, u"-1099511627777", u"Zaokrouhlení poloviny",
+         "-1099511627777 leží přesně uprostřed mezi -1099511627778 a -1099511627776; Real48 zaokrouhluje polovinu od "
+         "nuly (Single, Double a Extended k sudé mantise), proto uloží -1099511627778"},
+        // The reading itself missed the nearest 80-bit value.
+        {14, u"4463603246510034371375130E95", u"Vícenásobné zaokrouhlení",
+         "uloženo je ≈ 4,463603246510034E119, ačkoli zadanému číslu je nejblíž ≈ 4,4636032465100347E119; už čtení "
+         "textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti, takže hodnota po přečtení "
+         "není 80bitová hodnota nejbližší zadanému číslu, a její zaokrouhlení na Double pak nejbližší hodnotu nedalo"},
+        {13, u"-1E-46", u"Podtečení",
+         "zadané číslo je blíž nule než záporné hodnotě typu Single nejbližší nule (≈ -1,401298464E-45), a tak se "
+         "uloží záporná nula (bez hlášení)"},
+        {14, u"-1E-330", u"Podtečení",
+         "zadané číslo je blíž nule než záporné hodnotě typu Double nejbližší nule (≈ -4,940656458E-324), a tak se "
+         "uloží záporná nula (bez hlášení)"},
+        {13, u"-1E-40", u"Denormalizované číslo",
+         "zadané číslo je v absolutní hodnotě menší než nejmenší normalizované číslo typu Single (≈ 1,175494351E-38), "
+         "uloží se s menším počtem platných bitů"},
+        {12, u"-2,9E-39", u"Podtečení",
+         "Real48 nemá denormalizovaná čísla; zadané číslo je v absolutní hodnotě menší než nejmenší kladná hodnota "
+         "typu Real48, a tak se uloží nula (bez hlášení)"},
+    };
+    testing::TTestHeap heap;
+    testing::TAsciiConversion ansi;
+    const TEncodingEnvironment env{heap, ansi, u','};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " " + Utf16ToUtf8(c.text));
+        const auto view = ShowVariable(c.position, c.text, env);
+        const TValueAnalysis a = AnalyseValue(c.position, c.text, heap.Resolve(view->BlockAddress), env);
+        EXPECT_EQ(LineOf(a, c.label), c.line) << AllLines(a);
+        // One cause a line: a half is no double rounding, an underflow no "nearest" line.
+        EXPECT_FALSE(FindLine(a, u"Dvojí zaokrouhlení")) << AllLines(a);
+    }
+    // A value read exactly and not halfway needs no such line.
+    const auto view = ShowVariable(13, u"16777218", env);
+    const TValueAnalysis exact = AnalyseValue(13, u"16777218", heap.Resolve(view->BlockAddress), env);
+    EXPECT_FALSE(FindLine(exact, u"Zaokrouhlení poloviny")) << AllLines(exact);
 }
 
 TEST(RoundedAnalysis, LimitsHaveNoNeighbourBeyond) {

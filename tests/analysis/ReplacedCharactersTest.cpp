@@ -58,6 +58,19 @@ TEST_F(ReplacedCharactersTest, ListsEveryCharacterTheCodePageLacked) {
     const TValueAnalysis cut = Store(22, std::u16string(300, u'ñ'), 1250);
     EXPECT_EQ(LineOf(cut, u"Nahrazené znaky"), "ñ → n (podobný znak, 255×)");
     EXPECT_EQ(cut.Exact, false);
+    // The cut at 255 code units divides a surrogate pair: the character is lost, not replaced
+    // for want of a similar one.
+    const TValueAnalysis pair = Store(22, std::u16string(254, u'a') + u"\U0001F600", 1250);
+    EXPECT_EQ(LineOf(pair, u"Nahrazené znaky"),
+              "😀 → ? (zkrácení na 255 kódových jednotek rozdělilo náhradní pár; zbyla jen první jednotka $D83D, která "
+              "sama o sobě znakem není)")
+        << AllLines(pair);
+    // The cut at byte 255 divides a character of code page 932, which the analysis can tell.
+    const TValueAnalysis kana = Store(22, std::u16string(128, u'あ'), 932);
+    EXPECT_EQ(LineOf(kana, u"Zkrácení"),
+              "převod dal 256 bajtů, program uložil prvních 255 bajtů, zbývající 1 bajt se zahodil; poslední znak あ "
+              "($82 $A0) se tím rozdělil a bajt 255 ($82) sám o sobě znakem není");
+    EXPECT_EQ(LineOf(kana, u"Nahrazené znaky"), "žádné, kódová stránka 932 má všechny znaky textu");
     // An empty text has nothing to replace and is stored as it is.
     const TValueAnalysis empty = Store(22, u"", 1250);
     EXPECT_FALSE(FindLine(empty, u"Nahrazené znaky"));

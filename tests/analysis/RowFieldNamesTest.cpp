@@ -88,7 +88,7 @@ TEST(RowFieldNames, WholeNumbersAndTheirTopBit) {
 // What each upper byte is in Int64, and apart from that why the program put the sign there.
 TEST(RowFieldNames, Int64SaysWhatItsUpperBytesAreAndWhyTheyCopyTheSign) {
     const char* const copies =
-        "; program sem dal kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření "
+        "; program sem zapsal kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření "
         "znaménka), protože text čte jen jako 32bitové číslo";
     ExpectRows(6, {
                       "bajt 0: bity 0 až 7 čísla (nejnižší bajt)",
@@ -127,9 +127,10 @@ TEST(RowFieldNames, TruthValueCharacterAndTexts) {
                    });
     EXPECT_EQ(Utf16ToUtf8(RowFieldNames(21, 9)),
               "bajt 9: už nepatří k proměnné, která má jen 4 bajty (zbytek bloku paměti)");
-    ExpectRows(22,
-               {"bajt 0: bajt délky (počet bajtů textu)", "bajt 1: 1. znak textu (platí, je-li bajt délky aspoň 1)"});
-    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(22, 9)), "bajt 9: 9. znak textu (platí, je-li bajt délky aspoň 9)");
+    ExpectRows(22, {"bajt 0: bajt délky (počet bajtů textu)",
+                    "bajt 1: 1. bajt textu (má význam, jen je-li bajt délky aspoň 1)"});
+    // A byte of the text, not a character: a code page may take two bytes for one.
+    EXPECT_EQ(Utf16ToUtf8(RowFieldNames(22, 9)), "bajt 9: 9. bajt textu (má význam, jen je-li bajt délky aspoň 9)");
 }
 
 }  // namespace

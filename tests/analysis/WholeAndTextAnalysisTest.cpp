@@ -20,7 +20,9 @@ TTypeFacts Type(std::int32_t position) { return *TypeAt(position); }
 
 // The type picked, its range, whether the typed number lies in it, and what the stored bytes
 // hold as that type: signed and unsigned types of each width, both ends of their ranges and
-// one step beyond, and hexadecimal texts whose 32-bit pattern is not the number typed.
+// one step beyond. A hexadecimal text whose digits reach the sign bit is a 32-bit pattern: the
+// program reads it as a signed number, Cardinal takes its 32 bits without a sign, and only
+// where bits are dropped does the stored value differ from it.
 TEST(WholeAnalysis, TheTypeItsRangeAndWhatWasStored) {
     struct Case {
         std::int32_t position;
@@ -28,47 +30,62 @@ TEST(WholeAnalysis, TheTypeItsRangeAndWhatWasStored) {
         const char* bytes;
         const char* inRange;
         const char* stored;
+        bool exact;
     };
     const char* const unchecked = "; program rozsah nekontroluje a nic nehlásí";
     const Case cases[] = {
-        {3, u"-128", "80", "ano", "-128, přesně zadané číslo"},
-        {3, u"127", "7F", "ano", "127, přesně zadané číslo"},
+        {3, u"-128", "80", "ano", "-128, tedy přesně zadané číslo", true},
+        {3, u"127", "7F", "ano", "127, tedy přesně zadané číslo", true},
         {3, u"128", "80", "ne, 128 je větší než 127",
-         "-128 = 128 - 256 (2^8); ShortInt uchová ze zadaného čísla jen 8 bitů a čte je se znaménkem"},
+         "-128 = 128 - 256 (2^8); ShortInt uchová ze zadaného čísla jen 8 bitů a čte je se znaménkem", false},
         {3, u"-129", "7F", "ne, -129 je menší než -128",
-         "127 = -129 + 256 (2^8); ShortInt uchová ze zadaného čísla jen 8 bitů a čte je se znaménkem"},
-        {7, u"0", "00", "ano", "0, přesně zadané číslo"},
-        {7, u"255", "FF", "ano", "255, přesně zadané číslo"},
+         "127 = -129 + 256 (2^8); ShortInt uchová ze zadaného čísla jen 8 bitů a čte je se znaménkem", false},
+        {7, u"0", "00", "ano", "0, tedy přesně zadané číslo", true},
+        {7, u"255", "FF", "ano", "255, tedy přesně zadané číslo", true},
         {7, u"256", "00", "ne, 256 je větší než 255",
-         "0 = 256 - 256 (2^8); Byte uchová ze zadaného čísla jen 8 bitů a čte je bez znaménka"},
+         "0 = 256 - 256 (2^8); Byte uchová ze zadaného čísla jen 8 bitů a čte je bez znaménka", false},
         {7, u"-1", "FF", "ne, -1 je menší než 0",
-         "255 = -1 + 256 (2^8); Byte uchová ze zadaného čísla jen 8 bitů a čte je bez znaménka"},
+         "255 = -1 + 256 (2^8); Byte uchová ze zadaného čísla jen 8 bitů a čte je bez znaménka", false},
         {7, u"1000", "E8", "ne, 1000 je větší než 255",
-         "232 = 1000 - 3 × 256 (2^8); Byte uchová ze zadaného čísla jen 8 bitů a čte je bez znaménka"},
+         "232 = 1000 - 3 × 256 (2^8); Byte uchová ze zadaného čísla jen 8 bitů a čte je bez znaménka", false},
         {4, u"40000", "40 9C", "ne, 40000 je větší než 32767",
-         "-25536 = 40000 - 65536 (2^16); SmallInt uchová ze zadaného čísla jen 16 bitů a čte je se znaménkem"},
-        {4, u"-32768", "00 80", "ano", "-32768, přesně zadané číslo"},
-        {8, u"65535", "FF FF", "ano", "65535, přesně zadané číslo"},
+         "-25536 = 40000 - 65536 (2^16); SmallInt uchová ze zadaného čísla jen 16 bitů a čte je se znaménkem", false},
+        {4, u"-32768", "00 80", "ano", "-32768, tedy přesně zadané číslo", true},
+        {4, u"$FFFF", "FF FF", "ne, 65535 je větší než 32767",
+         "-1 = 65535 - 65536 (2^16); SmallInt uchová ze zadaného čísla jen 16 bitů a čte je se znaménkem", false},
+        {8, u"65535", "FF FF", "ano", "65535, tedy přesně zadané číslo", true},
         {8, u"65536", "00 00", "ne, 65536 je větší než 65535",
-         "0 = 65536 - 65536 (2^16); Word uchová ze zadaného čísla jen 16 bitů a čte je bez znaménka"},
-        {2, u"2147483647", "FF FF FF 7F", "ano", "2147483647, přesně zadané číslo"},
-        {5, u"$FFFFFFFF", "FF FF FF FF", "ne, 4294967295 je větší než 2147483647",
-         "-1 = 4294967295 - 4294967296 (2^32); LongInt uchová ze zadaného čísla jen 32 bitů a čte je se znaménkem"},
-        {9, u"$FFFFFFFF", "FF FF FF FF", "ano", "4294967295, přesně zadané číslo"},
+         "0 = 65536 - 65536 (2^16); Word uchová ze zadaného čísla jen 16 bitů a čte je bez znaménka", false},
+        {2, u"2147483647", "FF FF FF 7F", "ano", "2147483647, tedy přesně zadané číslo", true},
+        // A 32-bit pattern: all its bits are kept.
+        {5, u"$FFFFFFFF", "FF FF FF FF", "ano (-1)", "-1, tedy přesně přečtená hodnota", true},
+        {2, u"$80000000", "00 00 00 80", "ano (-2147483648)", "-2147483648, tedy přesně přečtená hodnota", true},
+        {9, u"$FFFFFFFF", "FF FF FF FF", "ano (4294967295)", "4294967295, tedy zadaný vzor bitů čtený bez znaménka",
+         true},
+        {6, u"$FFFFFFFF", "FF FF FF FF FF FF FF FF", "ano (-1)", "-1, tedy přesně přečtená hodnota", true},
+        // A pattern a narrower type drops bits of; the same bytes as -1 typed.
+        {7, u"$FFFFFFFF", "FF", "ne, -1 je menší než 0",
+         "255 = -1 + 256 (2^8); Byte uchová z přečtené hodnoty jen 8 bitů a čte je bez znaménka", false},
+        {3, u"$FFFFFFFF", "FF", "ano (-1)", "-1, tedy přesně přečtená hodnota", true},
+        // Cardinal keeps all 32 bits of -1 and reads them without a sign.
         {9, u"-1", "FF FF FF FF", "ne, -1 je menší než 0",
-         "4294967295 = -1 + 4294967296 (2^32); Cardinal uchová ze zadaného čísla jen 32 bitů a čte je bez znaménka"},
-        {6, u"-2147483648", "00 00 00 80 FF FF FF FF", "ano", "-2147483648, přesně zadané číslo"},
-        {6, u"$FFFFFFFF", "FF FF FF FF FF FF FF FF", "ano",
-         "-1 = 4294967295 - 4294967296 (2^32); program čte text jako 32bitové číslo se znaménkem a Int64 dostane "
-         "jeho hodnotu"},
+         "4294967295 = -1 + 4294967296 (2^32); Cardinal čte týchž 32 bitů bez znaménka", false},
+        {6, u"-2147483648", "00 00 00 80 FF FF FF FF", "ano", "-2147483648, tedy přesně zadané číslo", true},
+        // A minus before digits beyond 2^31: the number changes already as it is read.
+        {2, u"-$80000001", "FF FF FF 7F", "ne, -2147483649 je menší než -2147483648",
+         "2147483647, stejná jako přečtená hodnota; zadané číslo se změnilo už při čtení", false},
+        {6, u"-$80000001", "FF FF FF 7F 00 00 00 00",
+         "ano; program ale čte text jen jako 32bitové číslo se znaménkem, -2147483648 až 2147483647, a v tomto "
+         "rozsahu zadané číslo neleží",
+         "2147483647, stejná jako přečtená hodnota; zadané číslo se změnilo už při čtení", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.position) + " " + Utf16ToUtf8(c.text));
         const TValueAnalysis a = AnalyseWholeNumber(Type(c.position), c.text, BytesOf(c.bytes).data());
         const std::string inRange = LineOf(a, u"Leží v rozsahu typu");
-        EXPECT_EQ(inRange, std::string(c.inRange) + (inRange == "ano" ? "" : unchecked)) << AllLines(a);
+        EXPECT_EQ(inRange, std::string(c.inRange) + (inRange.rfind("ano", 0) == 0 ? "" : unchecked)) << AllLines(a);
         EXPECT_EQ(LineOf(a, u"Uložená hodnota"), c.stored) << AllLines(a);
-        EXPECT_EQ(a.Exact, std::string(c.stored).find(", přesně zadané číslo") != std::string::npos);
+        EXPECT_EQ(a.Exact, c.exact);
         EXPECT_EQ(LineOf(a, u"Typ").rfind(Utf16ToUtf8(Type(c.position).Name) + " (", 0), 0u) << LineOf(a, u"Typ");
     }
 }
@@ -81,11 +98,12 @@ TEST(WholeAnalysis, NamesTheTypeAndItsRange) {
         const char* counterpart;  // the label of the same bytes in the other type, or nothing
     };
     const Case cases[] = {
-        {3, "ShortInt (1 bajt, 8 bitů), celé číslo se znaménkem", "-128 až 127", "Tytéž bajty jako Byte"},
-        {8, "Word (2 bajty, 16 bitů), celé číslo bez znaménka", "0 až 65535", "Tytéž bajty jako SmallInt"},
+        {3, "ShortInt (1 bajt, 8 bitů), celé číslo se znaménkem", "-128 až 127", "Tytéž bajty čtené jako Byte"},
+        {8, "Word (2 bajty, 16 bitů), celé číslo bez znaménka", "0 až 65535", "Tytéž bajty čtené jako SmallInt"},
         {2, "Integer (4 bajty, 32 bitů), celé číslo se znaménkem", "-2147483648 až 2147483647",
-         "Tytéž bajty jako Cardinal"},
-        {9, "Cardinal (4 bajty, 32 bitů), celé číslo bez znaménka", "0 až 4294967295", "Tytéž bajty jako Integer"},
+         "Tytéž bajty čtené jako Cardinal"},
+        {9, "Cardinal (4 bajty, 32 bitů), celé číslo bez znaménka", "0 až 4294967295",
+         "Tytéž bajty čtené jako Integer"},
         {6, "Int64 (8 bajtů, 64 bitů), celé číslo se znaménkem", "-9223372036854775808 až 9223372036854775807",
          nullptr},
     };
@@ -101,26 +119,32 @@ TEST(WholeAnalysis, NamesTheTypeAndItsRange) {
         }
     }
     // The same bytes as the other type of the width: 40000 in SmallInt is 40000 as a Word.
-    EXPECT_EQ(LineOf(AnalyseWholeNumber(Type(4), u"40000", BytesOf("40 9C").data()), u"Tytéž bajty jako Word"),
+    EXPECT_EQ(LineOf(AnalyseWholeNumber(Type(4), u"40000", BytesOf("40 9C").data()), u"Tytéž bajty čtené jako Word"),
               "40000");
 }
 
 TEST(WholeAnalysis, TheValueReadTheBytesKeptAndTheSignExtension) {
     const TValueAnalysis hex = AnalyseWholeNumber(Type(6), u"$80000000", BytesOf("00 00 00 80 FF FF FF FF").data());
-    EXPECT_EQ(LineOf(hex, u"Zadané číslo"), "2147483648 (šestnáctkově $80000000)");
+    EXPECT_EQ(LineOf(hex, u"Zadaný vzor bitů"), "$80000000 (jako číslo bez znaménka 2147483648)");
+    EXPECT_FALSE(FindLine(hex, u"Zadané číslo"));
     EXPECT_EQ(LineOf(hex, u"Přečtená hodnota"),
-              "-2147483648; šestnáctkové číslice dávají 32bitový vzor bitů $80000000 a program ho čte jako číslo se "
-              "znaménkem, ve dvojkovém doplňku");
+              "-2147483648; program čte 32bitový vzor bitů jako číslo se znaménkem, ve dvojkovém doplňku");
     EXPECT_EQ(LineOf(hex, u"Uloží se"), "4 bajty přečtené hodnoty, $0 $0 $0 $80, a za nimi 4 bajty rozšíření znaménka");
     EXPECT_NE(LineOf(hex, u"Rozšíření znaménka").find("a ten je 1 (číslo je záporné), proto čtyřikrát $FF"),
               std::string::npos);
     const TValueAnalysis negativeHex = AnalyseWholeNumber(Type(3), u"-$10", BytesOf("F0").data());
     EXPECT_EQ(LineOf(negativeHex, u"Zadané číslo"), "-16 (šestnáctkově -$10)");
-    EXPECT_EQ(LineOf(negativeHex, u"Uložená hodnota"), "-16, přesně zadané číslo");
+    EXPECT_EQ(LineOf(negativeHex, u"Uložená hodnota"), "-16, tedy přesně zadané číslo");
+    EXPECT_EQ(LineOf(AnalyseWholeNumber(Type(2), u"-$80000001", BytesOf("FF FF FF 7F").data()), u"Přečtená hodnota"),
+              "2147483647; šestnáctkové číslice dávají 32bitový vzor bitů $80000001, znaménko minus z něj udělá "
+              "dvojkový doplněk $7FFFFFFF (obrácené bity a +1; co přeteče za 32 bitů, se zahodí) a program ho čte "
+              "jako číslo se znaménkem");
     const TValueAnalysis decimal = AnalyseWholeNumber(Type(3), u"  300", BytesOf("2C").data());
     EXPECT_EQ(LineOf(decimal, u"Přečtená hodnota"),
               "300; program čte každý text jako 32bitové celé číslo se znaménkem");
-    EXPECT_EQ(LineOf(decimal, u"Dvojkově (32 bitů)"), "00000000 00000000 00000001 00101100 = $12C");
+    // The bits from the top one down, and that the bytes lie the other way round.
+    EXPECT_EQ(LineOf(decimal, u"Dvojkově (32 bitů, od nejvyššího bitu)"),
+              "00000000 00000000 00000001 00101100 = $12C; v paměti leží bajty v opačném pořadí, nejnižší první");
     EXPECT_EQ(LineOf(decimal, u"Uloží se"), "nejnižší bajt přečtené hodnoty, $2C; zbylé 3 bajty $1 $0 $0 se zahodí");
     EXPECT_EQ(LineOf(AnalyseWholeNumber(Type(8), u"300", BytesOf("2C 01").data()), u"Uloží se"),
               "2 nejnižší bajty přečtené hodnoty, $2C $1; zbylé 2 bajty $0 $0 se zahodí");
@@ -134,37 +158,67 @@ TEST(BooleanAnalysis, SaysWhichTextCountsAsTrue) {
     const TValueAnalysis isTrue = AnalyseBoolean(Type(0), u"True", &one);
     EXPECT_EQ(LineOf(isTrue, u"Typ"), "Boolean (1 bajt), logická hodnota");
     EXPECT_EQ(LineOf(isTrue, u"Vyhodnocení"),
-              "text je přesně jeden z textů TRUE, True, true, 1, které dávají True; uloží se True");
+              "text se přesně shoduje s jedním z textů TRUE, True, true a 1, proto se uloží True");
     EXPECT_EQ(LineOf(isTrue, u"Uložený bajt"), "$1 (00000001), True");
-    const TValueAnalysis mixedCase = AnalyseBoolean(Type(0), u"tRUE", &zero);
-    EXPECT_EQ(LineOf(mixedCase, u"Vyhodnocení"),
-              "text není přesně žádný z textů TRUE, True, true, 1, které dávají True; uloží se False, bez hlášení");
-    EXPECT_EQ(LineOf(mixedCase, u"Pozor"),
-              "od textu, který dává True, se liší jen velikostí písmen; porovnání velká a malá písmena rozlišuje");
-    EXPECT_EQ(LineOf(AnalyseBoolean(Type(0), u"true ", &zero), u"Pozor"),
-              "text má mezery na začátku nebo na konci; program nic neořezává, proto text True nedává");
-    EXPECT_FALSE(FindLine(AnalyseBoolean(Type(0), u"01", &zero), u"Pozor"));
-    EXPECT_EQ(AnalyseBoolean(Type(0), u"", &zero).StoredValue, u"False");
+    EXPECT_FALSE(FindLine(isTrue, u"Pozor"));
+    EXPECT_EQ(LineOf(AnalyseBoolean(Type(0), u"tRUE", &zero), u"Vyhodnocení"),
+              "text se neshoduje přesně s žádným z textů TRUE, True, true a 1, proto se uloží False (bez hlášení)");
+    // Each text a pupil would take for True gets the reason it is not.
+    struct Case {
+        std::u16string_view text;
+        const char* warning;  // nothing where none is due
+    };
+    const Case cases[] = {
+        {u"tRUE", "od textu true se liší jen velikostí písmen; program velká a malá písmena rozlišuje"},
+        {u"true ", "text má na začátku nebo na konci mezeru; program mezery neodstraňuje, a proto se True neuloží"},
+        {u"  1 ", "text má na začátku nebo na konci mezery; program mezery neodstraňuje, a proto se True neuloží"},
+        {u"01", "program porovnává text, ne číslo; True dá jen přesně text 1, ne 01"},
+        {u"+1", "program porovnává text, ne číslo; True dá jen přesně text 1, ne +1"},
+        {u"2", "program porovnává text, ne číslo; True dá jen přesně text 1, ne 2"},
+        {u"0", nullptr},
+        {u"00", nullptr},
+        {u"false", nullptr},
+        {u"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.text));
+        const TValueAnalysis a = AnalyseBoolean(Type(0), c.text, &zero);
+        if (c.warning) {
+            EXPECT_EQ(LineOf(a, u"Pozor"), c.warning);
+        } else {
+            EXPECT_FALSE(FindLine(a, u"Pozor")) << AllLines(a);
+        }
+        EXPECT_EQ(a.StoredValue, u"False");
+    }
 }
 
 TEST(CharAnalysis, FirstCodeUnitAndSurrogates) {
     const TValueAnalysis plain = AnalyseChar16(Type(19), u"čau", BytesOf("0D 01").data());
     EXPECT_EQ(LineOf(plain, u"Uložená kódová jednotka"), "č = $10D (269), bajty $D $1");
-    EXPECT_EQ(LineOf(plain, u"Převzato"),
-              "jen první kódová jednotka UTF-16; zbylé 2 kódové jednotky textu se nepoužijí");
     EXPECT_EQ(LineOf(plain, u"Okno ukazuje"), "jen bajt 0, nejnižší bajt kódu ($D); bajt 1 ($1) leží na další adrese");
     EXPECT_EQ(LineOf(plain, u"Editační pole"), "po zobrazení v něm zůstane jen uložený znak č");
     EXPECT_EQ(plain.Exact, false);
-    EXPECT_EQ(LineOf(AnalyseChar16(Type(19), u"ab", BytesOf("61 00").data()), u"Převzato"),
-              "jen první kódová jednotka UTF-16; zbylá 1 kódová jednotka textu se nepoužije");
-    EXPECT_EQ(LineOf(AnalyseChar16(Type(19), u"Ahoj, světe", BytesOf("41 00").data()), u"Převzato"),
-              "jen první kódová jednotka UTF-16; zbylých 10 kódových jednotek textu se nepoužije");
+    // The rest of the text, with the noun and the verb agreeing with its count.
+    EXPECT_EQ(LineOf(AnalyseChar16(Type(19), u"ab", BytesOf("61 00").data()), u"Co se uložilo"),
+              "jen první kódová jednotka UTF-16; zbývající 1 kódová jednotka se nepoužije");
+    EXPECT_EQ(LineOf(plain, u"Co se uložilo"),
+              "jen první kódová jednotka UTF-16; zbývající 2 kódové jednotky se nepoužijí");
+    EXPECT_EQ(LineOf(AnalyseChar16(Type(19), u"Ahoj", BytesOf("41 00").data()), u"Co se uložilo"),
+              "jen první kódová jednotka UTF-16; zbývající 3 kódové jednotky se nepoužijí");
+    EXPECT_EQ(LineOf(AnalyseChar16(Type(19), u"Ahoj, světe", BytesOf("41 00").data()), u"Co se uložilo"),
+              "jen první kódová jednotka UTF-16; zbývajících 10 kódových jednotek se nepoužije");
 
     const TValueAnalysis single = AnalyseChar16(Type(19), u"A", BytesOf("41 00").data());
-    EXPECT_EQ(LineOf(single, u"Převzato"), "celý text, jediná kódová jednotka UTF-16");
+    EXPECT_EQ(LineOf(single, u"Co se uložilo"), "celý text, protože má jedinou kódovou jednotku UTF-16");
     EXPECT_EQ(single.Exact, true);
+    // Characters that show as nothing are named.
     EXPECT_EQ(LineOf(AnalyseChar16(Type(19), u"\t", BytesOf("09 00").data()), u"Uložená kódová jednotka"),
               "U+0009 = $9 (9), bajty $9 $0");
+    const TValueAnalysis blank = AnalyseChar16(Type(19), u" ", BytesOf("20 00").data());
+    EXPECT_EQ(LineOf(blank, u"Uložená kódová jednotka"), "mezera = $20 (32), bajty $20 $0");
+    EXPECT_EQ(LineOf(blank, u"Editační pole"), "po zobrazení v něm zůstane jen mezera");
+    EXPECT_EQ(LineOf(AnalyseChar16(Type(19), u"\u00A0", BytesOf("A0 00").data()), u"Uložená kódová jednotka"),
+              "U+00A0 = $A0 (160), bajty $A0 $0");
 
     const TValueAnalysis emoji = AnalyseChar16(Type(19), u"\U0001F600!", BytesOf("3D D8").data());
     EXPECT_EQ(LineOf(emoji, u"Uložená kódová jednotka"), "$D83D (55357), bajty $3D $D8");
@@ -205,7 +259,8 @@ TEST_F(TextAnalysisTest, ReferenceShowsTheHeapStringAndItsBookkeeping) {
     EXPECT_EQ(a.Exact, true);
 
     const TValueAnalysis wide = Store(vkWideRef, u"čau");
-    EXPECT_EQ(LineOf(wide, u"Kódové jednotky UTF-16"), "$D $1 $61 $0 $75 $0");
+    EXPECT_EQ(LineOf(wide, u"Kódové jednotky UTF-16"), "$10D $61 $75; bajty $D $1 $61 $0 $75 $0");
+    EXPECT_FALSE(FindLine(wide, u"Náhradní pár"));
     EXPECT_EQ(LineOf(wide, u"Za posledním znakem"), "ukončovací nula $0 $0");
     EXPECT_NE(LineOf(wide, u"Hlavička řetězce").find("velikost znaku 2 bajty a délka 3 kódové jednotky"),
               std::string::npos);
@@ -225,17 +280,32 @@ TEST_F(TextAnalysisTest, ShortTextTellsTheLengthAndWhatWasCut) {
     EXPECT_EQ(LineOf(a, u"Bajt délky"), "4 ($4), počet bajtů textu; délka se počítá v bajtech, ne ve znacích");
     EXPECT_EQ(LineOf(a, u"Znaky v kódové stránce 1250 (bajty 1 až 4)"), "$41 $68 $6F $6A");
     EXPECT_EQ(LineOf(a, u"Zkrácení"), "žádné, text se vešel celý");
-    EXPECT_EQ(LineOf(a, u"Zbytek bloku"), "bajty 5 až 255 program nezapisuje, jejich obsah není určen");
+    // The bytes past the text belong to the variable: no "rest of the block".
+    EXPECT_EQ(LineOf(a, u"Nevyužité bajty proměnné"), "bajty 5 až 255 program nezapisuje, jejich obsah není určen");
     EXPECT_EQ(a.Exact, true);
     // One byte is not a run.
     EXPECT_EQ(LineOf(Store(vkShortText, u"A"), u"Znaky v kódové stránce 1250 (bajt 1)"), "$41");
-    EXPECT_EQ(LineOf(Store(vkShortText, std::u16string(254, u'a')), u"Zbytek bloku"),
+    EXPECT_EQ(LineOf(Store(vkShortText, std::u16string(254, u'a')), u"Nevyužité bajty proměnné"),
               "bajt 255 program nezapisuje, jeho obsah není určen");
 
     const TValueAnalysis longer = Store(vkShortText, std::u16string(300, u'a'));
-    EXPECT_EQ(LineOf(longer, u"Zkrácení"), "text má 300 kódových jednotek, vzato prvních 255, zbylých 45 se zahodilo");
+    EXPECT_EQ(LineOf(longer, u"Zkrácení"),
+              "text má 300 kódových jednotek UTF-16; program vzal prvních 255, zbývajících 45 kódových jednotek se "
+              "zahodilo");
+    // The rest agrees with its count: 1, 2 to 4, 5 and more.
+    struct Case {
+        std::size_t units;
+        const char* rest;
+    };
+    for (const Case c :
+         {Case{256, "zbývající 1 kódová jednotka se zahodila"}, Case{257, "zbývající 2 kódové jednotky se zahodily"},
+          Case{259, "zbývající 4 kódové jednotky se zahodily"},
+          Case{260, "zbývajících 5 kódových jednotek se zahodilo"}}) {
+        const std::string cut = LineOf(Store(vkShortText, std::u16string(c.units, u'a')), u"Zkrácení");
+        EXPECT_EQ(cut.substr(cut.find("zbýv")), c.rest) << cut;
+    }
     EXPECT_EQ(LineOf(longer, u"Nahrazené znaky"), "žádné, kódová stránka 1250 má všechny znaky textu");
-    EXPECT_FALSE(FindLine(longer, u"Zbytek bloku"));
+    EXPECT_FALSE(FindLine(longer, u"Nevyužité bajty proměnné"));
     EXPECT_EQ(longer.Exact, false);
 }
 
@@ -261,8 +331,16 @@ TEST(ShortTextAnalysis, CutAtByte255InADoubleByteCodePage) {
     bytes[0] = 255;
     const TTypeFacts shortString = *TypeAt(22);
     const TValueAnalysis a = AnalyseText(shortString, std::u16string(200, u'ž'), bytes.data(), {heap, twoBytes, u','});
-    EXPECT_EQ(LineOf(a, u"Zkrácení"),
-              "převod dal 400 bajtů, uloženo prvních 255, zbylých 145 se zahodilo (poslední znak mohl být rozdělen)");
+    // The 128th character's two bytes straddle the cut: its first byte is stored alone.
+    EXPECT_EQ(
+        LineOf(a, u"Zkrácení"),
+        "převod dal 400 bajtů, program uložil prvních 255 bajtů, zbývajících 145 bajtů se zahodilo; poslední znak "
+        "ž ($78 $78) se tím rozdělil a bajt 255 ($78) sám o sobě znakem není");
+    // 85 characters of three bytes fill 255 bytes exactly: the cut falls between characters.
+    const TValueAnalysis even =
+        AnalyseText(shortString, std::u16string(86, u'ž'), bytes.data(), {heap, threeBytes, u','});
+    EXPECT_EQ(LineOf(even, u"Zkrácení"),
+              "převod dal 258 bajtů, program uložil prvních 255 bajtů, zbývající 3 bajty se zahodily");
     bytes[0] = 0;
     const TValueAnalysis failed =
         AnalyseText(shortString, std::u16string(200, u'ž'), bytes.data(), {heap, threeBytes, u','});

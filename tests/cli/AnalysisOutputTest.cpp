@@ -69,18 +69,22 @@ TEST_F(AnalysisOutput, TableHasOneAlignedRowPerType) {
     EXPECT_EQ(Squeezed(RowOf(table, "Int64")), "Int64 (8 B) $2C $1 $0 $0 $0 $0 $0 $0 300 ano");
     EXPECT_EQ(Squeezed(RowOf(table, "Boolean")), "Boolean (1 B) $0 False —");
     EXPECT_EQ(Squeezed(RowOf(table, "Char")), "Char (2 B) $33 $0 3 = $33 (51) ne");
-    // Twenty types, a heading and the column names; every row's columns start where the header's do.
+    // Twenty types, a heading and the column names, then what the columns mean; every row's
+    // columns start where the header's do.
     std::istringstream lines(table);
     std::vector<std::string> all;
     for (std::string line; std::getline(lines, line);) all.push_back(line);
-    ASSERT_EQ(all.size(), 22u) << table;
+    ASSERT_EQ(all.size(), 24u) << table;
+    EXPECT_EQ(all[22].rfind("Přesně: ano = uložená hodnota je přesně zadané číslo, vzor bitů nebo text; ne = ", 0), 0u);
+    EXPECT_EQ(all[23].rfind("Bajty: bajty proměnné v pořadí adres", 0), 0u);
     EXPECT_EQ(all[0], "Text „300“ ve všech typech proměnných (desetinný oddělovač „,“, kódová stránka 1250):");
     EXPECT_EQ(ColumnOf(all[4], "44"), ColumnOf(all[1], "Uložená hodnota")) << table;
     EXPECT_EQ(ColumnOf(all[4], "ne"), ColumnOf(all[1], "Přesně")) << table;
 }
 
 // Signed and unsigned types of one width: the same bytes, the value as each type reads it,
-// exact only where the typed number lies in the type's range.
+// exact only where the typed number lies in the type's range; a 32-bit pattern is exact in the
+// types that keep all its bits.
 TEST_F(AnalysisOutput, TableNamesWhatEachTypeMakesOfTheNumber) {
     struct Case {
         std::u16string_view text;
@@ -93,8 +97,9 @@ TEST_F(AnalysisOutput, TableNamesWhatEachTypeMakesOfTheNumber) {
         {u"40000", "SmallInt", "SmallInt (2 B) $40 $9C -25536 ne"},
         {u"40000", "Word", "Word (2 B) $40 $9C 40000 ano"},
         {u"$FFFFFFFF", "Cardinal", "Cardinal (4 B) $FF $FF $FF $FF 4294967295 ano"},
-        {u"$FFFFFFFF", "Integer", "Integer (4 B) $FF $FF $FF $FF -1 ne"},
-        {u"$FFFFFFFF", "Int64", "Int64 (8 B) $FF $FF $FF $FF $FF $FF $FF $FF -1 ne"},
+        {u"$FFFFFFFF", "Integer", "Integer (4 B) $FF $FF $FF $FF -1 ano"},
+        {u"$FFFFFFFF", "Int64", "Int64 (8 B) $FF $FF $FF $FF $FF $FF $FF $FF -1 ano"},
+        {u"$FFFFFFFF", "Byte", "Byte (1 B) $FF 255 ne"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.text));
@@ -170,9 +175,10 @@ TEST_F(AnalysisOutput, ExplanationFollowsTheDisplayedBlock) {
                         "bez znaménka\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("\n  Co nesou zobrazené bajty:\n    bajt 0: celé číslo (všech 8 bitů); Byte je bez znaménka, "
-                        "nejvyšší bit má váhu 128\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\n  Co obsahují zobrazené bajty:\n    bajt 0: celé číslo (všech 8 bitů); Byte je bez znaménka, "
+                  "nejvyšší bit má váhu 128\n"),
+        std::string::npos)
         << text;
 }
 

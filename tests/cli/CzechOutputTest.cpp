@@ -1,6 +1,6 @@
 // Everything bajty-cli and the window say in Czech, for every position and varied values: the
-// analysis of --explain, the table of --all, the lines below the rows and the list of types,
-// and the row tooltips. No word the glossary forbids, no English outside the quoted reports,
+// analysis of --explain, the table of --all, the decoding of --decode and its table, the lines
+// below the rows and the list of types, and the row tooltips. No word the glossary forbids, no English outside the quoted reports,
 // no name of the code's kinds, bytes as the window writes them, no run of one byte, no chain of
 // colons, no nested brackets.
 #include <gtest/gtest.h>
@@ -11,11 +11,13 @@
 
 #include "cli/AnalysisOutput.h"
 #include "cli/CliOptions.h"
+#include "cli/DecodeOutput.h"
 #include "cli/Display.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeNames.h"
+#include "core/analysis/CzechText.h"
 #include "core/analysis/RowFieldNames.h"
 #include "platform/rtl/CodePageConversion.h"
 #include "tests/support/Glossary.h"
@@ -40,10 +42,11 @@ const char* const kEnglishWords[] = {
 std::vector<std::u16string> ValuesFor(const TTypeFacts& type) {
     switch (KindFacts(type.Kind).Family) {
     case TKindFamily::TruthValue:
-        return {u"true", u"tRUE", u"true ", u"0", u""};
+        return {u"true", u"tRUE", u"true ", u"0", u"", u"01", u"  1 "};
     case TKindFamily::WholeNumber:
-        return {u"0",     u"-1",        u"127",  u"128",       u"-129",       u"300",        u"40000",
-                u"65536", u"$FFFFFFFF", u"-$10", u"$80000000", u"2147483647", u"-2147483648"};
+        return {u"0",           u"-1",         u"127",       u"128",       u"-129",      u"300",
+                u"40000",       u"65536",      u"$FFFFFFFF", u"-$10",      u"$80000000", u"2147483647",
+                u"-2147483648", u"-$80000001", u"$FFFF",     u"2147483648"};
     case TKindFamily::RealNumber:
         return {u"0,1",
                 u"1,5",
@@ -58,13 +61,61 @@ std::vector<std::u16string> ValuesFor(const TTypeFacts& type) {
                 u"1E400",
                 u"0,00025",
                 u"0,49999999999999999999",
-                u"9223372036854775807"};
+                u"9223372036854775807",
+                u"16777217",
+                u"1099511627777",
+                u"-1E-46",
+                u"4463603246510034371375130E95",
+                u"1.5"};
     case TKindFamily::Character:
-        return {u"A", u"čau", u"\U0001F600", u"\t"};
+        return {u"A", u"čau", u"\U0001F600", u"\t", u" ", u"\u00A0", u""};
     case TKindFamily::Text:
-        return {u"Ahoj", u"", u"čau", u"ñÅæ", u"Ωλ", std::u16string(300, u'ž')};
+        return {u"Ahoj",
+                u"",
+                u"čau",
+                u"ñÅæ",
+                u"Ωλ",
+                std::u16string(300, u'ž'),
+                std::u16string(254, u'a') + u"\U0001F600",
+                u"\U0001F600a"};
     }
     return {};
+}
+
+// Bytes that no text stores, for --decode: infinities, NaNs, the 80-bit format's pseudo forms and
+// an unnormal, a value the reader skips, the 6-byte real's zero with stray bits, Int64 beyond 32
+// bits, a truth value of 2, a low surrogate, a control character, an address, undefined bytes.
+std::vector<std::u16string> BytesFor(const TTypeFacts& type) {
+    switch (type.Kind) {
+    case vkFloat32:
+        return {u"00 00 80 7F", u"00 00 C0 FF", u"01 00 80 7F", u"01 00 00 00"};
+    case vkFloat64:
+        return {u"00 00 00 00 00 00 F0 FF", u"01 00 00 00 00 00 F8 7F", u"15 76 B5 6E 34 55 4E 40"};
+    case vkFloat80:
+        return {u"00 00 00 00 00 00 00 40 FF 3F", u"01 00 00 00 00 00 00 80 00 00", u"00 00 00 00 00 00 00 00 FF 7F",
+                u"01 00 00 00 00 00 00 00 FF FF", u"00 00 00 00 00 00 00 C0 FF FF", u"65 1E 99 40 A8 A1 26 CA 63 5A"};
+    case vkFloat48:
+        return {u"00 12 34 56 78 9A", u"FF FF FF FF FF 7F"};
+    case vkScaled64:
+        return {u"B5 25 FA 9C 6B 9C A0 6E"};
+    case vkInt64:
+        return {u"00 00 00 80 00 00 00 00"};
+    case vkBoolean:
+        return {u"02"};
+    case vkChar16:
+        return {u"00 DC", u"3D D8", u"09 00"};
+    case vkAnsiRef:
+    case vkWideRef:
+        return {u"C8 B4 A3 02", u"00 00 00 00"};
+    case vkShortText:
+        return {u"02 41 81", u"03 41 42 43 44 45", u"00"};
+    default: {
+        // All bits set, in the kind's width.
+        std::u16string ones = u"FF";
+        for (std::uint32_t i = 1; i < KindFacts(type.Kind).StorageSize; ++i) ones += u" FF";
+        return {ones};
+    }
+    }
 }
 
 std::vector<std::u16string> LinesOf(const std::string& text) {
@@ -92,13 +143,37 @@ protected:
                     const auto view = ShowVariable(position, text, env_);
                     texts.push_back(FormatReferencedString(type->Kind, *view, heap_));
                     texts.push_back(FormatExplanation(position, text, *view, env_));
-                } catch (const Exception&) {
-                    // Refused: the report is the system's own English text, not ours.
+                    // The same bytes back to the value.
+                    const std::uint8_t* stored = heap_.Resolve(view->BlockAddress);
+                    const std::size_t size =
+                        type->Kind == vkShortText ? std::size_t{1} + stored[0] : KindFacts(type->Kind).StorageSize;
+                    texts.push_back(FormatDecoding(position, analysis::HexBytes(stored, size), env_));
+                } catch (const Exception& error) {
+                    // Refused: the report is the system's own English text; the line under it is ours.
+                    texts.push_back(FormatRefusal(position, error, env_.DecimalSeparator));
                 }
             }
+            for (const std::u16string& bytes : BytesFor(*type)) texts.push_back(FormatDecoding(position, bytes, env_));
         }
         for (const std::u16string_view text : {u"300", u"0,1", u"-1", u"Ωλ", u"abc", u"", u"1E-320"})
             texts.push_back(FormatAllTypes(text, env_));
+        for (const std::u16string_view bytes : {u"CD CC CC 3D", u"FF", u"00", u"0D 01", u"00 00 00 00 00 00 F8 7F"})
+            texts.push_back(FormatDecodedAllTypes(bytes, env_));
+        // What --decode says of bytes it refuses.
+        for (const std::u16string_view bytes : {u"", u"G0", u"0000C03", u"01 02 03 04 05 06 07"}) {
+            try {
+                texts.push_back(FormatDecodedAllTypes(bytes, env_));
+            } catch (const EConvertError& error) {
+                texts.push_back(Utf16ToUtf8(error.Message()));
+            }
+        }
+        for (const std::u16string_view bytes : {u"00 00 C0", u"05 41"}) {
+            try {
+                texts.push_back(FormatDecoding(bytes.size() == 8 ? 13 : 22, bytes, env_));
+            } catch (const EConvertError& error) {
+                texts.push_back(Utf16ToUtf8(error.Message()));
+            }
+        }
         std::vector<std::u16string> lines;
         for (const std::string& text : texts)
             for (std::u16string& line : LinesOf(text)) lines.push_back(std::move(line));
@@ -171,6 +246,10 @@ TEST_F(CzechOutputTest, HelpAndUsageErrorsAreCzech) {
         {"--all", "--explain", "1", "2"},
         {"--separator"},
         {"2", "\xFF"},
+        {"--decode", "13"},
+        {"--decode", "--explain", "13", "00"},
+        {"--decode", "--all"},
+        {"--decode", "13", "\xFF"},
     };
     for (const std::vector<std::string>& arguments : bad) {
         try {

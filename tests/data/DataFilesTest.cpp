@@ -214,6 +214,28 @@ TEST(HelpTexts, EachLeavesRoomInThePanelForPointerLines) {
     }
 }
 
+// Czech typesetting keeps a one-letter preposition or conjunction (v, k, s, z, o, u, a, i) with
+// the word after it: the panel does not wrap the lines, so the texts must not end one with it.
+std::u16string OneLetterWordAtEnd(std::u16string_view line) {
+    const std::size_t blank = line.find_last_of(u' ');
+    std::u16string_view last = blank == std::u16string_view::npos ? line : line.substr(blank + 1);
+    while (!last.empty() && (last.front() == u'(' || last.front() == u'„')) last.remove_prefix(1);
+    const std::u16string_view letters = u"vkszouaiVKSZOUAI";
+    if (last.size() == 1 && letters.find(last.front()) != std::u16string_view::npos) return std::u16string(last);
+    return {};
+}
+
+TEST(HelpTexts, EndNoLineWithAOneLetterWord) {
+    EXPECT_EQ(OneLetterWordAtEnd(u"uloží se v"), u"v");
+    EXPECT_EQ(OneLetterWordAtEnd(u"tečka (s"), u"s");
+    EXPECT_EQ(OneLetterWordAtEnd(u"bity 0 až 7"), u"");
+    EXPECT_EQ(OneLetterWordAtEnd(u"hodnota x"), u"");
+    for (const std::string_view name : HelpFiles) {
+        SCOPED_TRACE(name);
+        for (const std::u16string& line : ReadLines(name)) EXPECT_EQ(OneLetterWordAtEnd(line), u"") << Utf8(line);
+    }
+}
+
 TEST(HelpTexts, UseNoneOfTheWordsTheGlossaryForbids) {
     const std::vector<std::u16string> words = testing::NeverUsedWords(Glossary);
     ASSERT_GE(words.size(), 5u) << "the glossary's table was not found";

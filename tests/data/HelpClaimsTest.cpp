@@ -22,6 +22,7 @@
 #include "platform/rtl/Runtime.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/vcl/Strings.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace bajty {
 namespace {
@@ -180,13 +181,15 @@ TOutcome OutcomeOf(const TClaim& claim) {
 }
 
 const std::u16string ThreeHundredLetters(300, u'a');
+const std::u16string EmojiAtTheCut = std::u16string(253, u'a') + u"\U0001F600b";
+const std::u16string TwoHundredKana(200, u'あ');
 
 const TClaim Claims[] = {
     // The introduction.
-    {"UvodPromenne.txt", u"Okno píše bajt bez úvodních nul: $3 znamená 03", 7, u"3"},
+    {"UvodPromenne.txt", u"Okno píše bajt bez úvodních nul: $3 je bajt 00000011", 7, u"3"},
     {"UvodPromenne.txt", u"například 41E31002  11000000  $C0", 7, u"192"},
-    {"UvodPromenne.txt", u"typu Integer (4 B) s hodnotou 1000 = $3E8 má proto shora dolů bajty $E8 $3 $0 $0", 2,
-     u"1000"},
+    {"UvodPromenne.txt", u"Integer (4 B, tedy 4 bajty) s hodnotou 1000 = $3E8 má proto shora dolů bajty $E8 $3 $0 $0",
+     2, u"1000"},
     // Truth values.
     {"PrBoolean.txt", u"Hodnota False se ukládá jako bajt $0 (00000000)", 0, u"False"},
     {"PrBoolean.txt", u"hodnota True jako bajt $1 (00000001)", 0, u"True"},
@@ -201,6 +204,7 @@ const TClaim Claims[] = {
     {"PrBoolean.txt", u"true (bajt $1)", 0, u"true"},
     {"PrBoolean.txt", u"False (bajt $0)", 0, u"False"},
     TClaim{"PrBoolean.txt", u"1 a 01 (první dá $1, druhý $0)", 0, u"01"}.Showing(u"$0"),
+    TClaim{"PrBoolean.txt", u"Program porovnává texty, ne čísla: 01 není text 1", 0, u"+1"}.Showing(u"$0"),
     // Whole numbers.
     {"PrInteger.txt", u"po přičtení 1 je -5 = 11111011 = $FB", 3, u"-5"},
     {"PrInteger.txt", u"-1 v bajtu jako 255 = 11111111 = $FF", 3, u"-1"},
@@ -210,10 +214,14 @@ const TClaim Claims[] = {
     TClaim{"PrInteger.txt", u"desítkově (-25, +7, 007)", 3, u"-25"}.Showing(u"$E7"),
     TClaim{"PrInteger.txt", u"desítkově (-25, +7, 007)", 3, u"+7"}.Showing(u"$7"),
     TClaim{"PrInteger.txt", u"desítkově (-25, +7, 007)", 3, u"007"}.Showing(u"$7"),
-    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x ($FF, x1F, 0x1F, -$10)", 7, u"$FF"}.Showing(u"$FF"),
-    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x ($FF, x1F, 0x1F, -$10)", 7, u"x1F"}.Showing(u"$1F"),
-    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x ($FF, x1F, 0x1F, -$10)", 7, u"0x1F"}.Showing(u"$1F"),
-    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x ($FF, x1F, 0x1F, -$10)", 3, u"-$10"}.Showing(u"$F0"),
+    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 7, u"$FF"}.Showing(
+        u"$FF"),
+    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 7, u"x1F"}.Showing(
+        u"$1F"),
+    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 7, u"0X1F"}.Showing(
+        u"$1F"),
+    TClaim{"PrInteger.txt", u"s předponou $, x nebo 0x, i s velkým X ($FF, x1F, 0X1F, -$10)", 3, u"-$10"}.Showing(
+        u"$F0"),
     TClaim{"PrInteger.txt", u"Mezery smějí být jen před číslem", 3, u"  5"}.Showing(u"$5"),
     TClaim{"PrInteger.txt", u"Mezery smějí být jen před číslem", 3, u"5 "}.Refused(
         u"''5 '' is not a valid integer value"),
@@ -234,48 +242,74 @@ const TClaim Claims[] = {
         u"$FF $FF $FF $FF"),
     TClaim{"PrInteger.txt", u"u záporného čísla jsou $FF, jinak $0", 6, u"2147483647"}.From(4).Showing(u"$0 $0 $0 $0"),
     TClaim{"PrInteger.txt", u"má -1 v Int64 osm bajtů $FF", 6, u"-1"}.Showing(u"$FF $FF $FF $FF $FF $FF $FF $FF"),
-    TClaim{"PrInteger.txt", u"Cardinal nad 2147483647 program desítkově odmítne", 9, u"4294967295"}.Refused(
-        u"''4294967295'' is not a valid integer value"),
-    TClaim{"PrInteger.txt", u"Cardinal nad 2147483647 program desítkově odmítne", 9, u"2147483648"}.Refused(
-        u"''2147483648'' is not a valid integer value"),
+    TClaim{"PrInteger.txt", u"Hodnotu typu Cardinal větší než 2147483647 program v desítkovém zápisu odmítne", 9,
+           u"4294967295"}
+        .Refused(u"''4294967295'' is not a valid integer value"),
+    TClaim{"PrInteger.txt", u"Hodnotu typu Cardinal větší než 2147483647 program v desítkovém zápisu odmítne", 9,
+           u"2147483648"}
+        .Refused(u"''2147483648'' is not a valid integer value"),
     TClaim{"PrInteger.txt", u"největší (4294967295) jako $FFFFFFFF", 9, u"$FFFFFFFF"}.Showing(u"$FF $FF $FF $FF"),
     {"PrInteger.txt", u"-5 v ShortInt ($FB)", 3, u"-5"},
-    {"PrInteger.txt", u"256 ve Word ($0 $1)", 8, u"256"},
+    {"PrInteger.txt", u"-1 v Integer ($FF $FF $FF $FF)", 2, u"-1"},
     {"PrInteger.txt", u"$12345678 v LongInt ($78 $56 $34 $12)", 5, u"$12345678"},
-    // Real numbers: the table's ranges, one past each end refused.
+    // Real numbers: the table's smallest positive values, as typed, give the type's smallest value;
+    // its largest ones are rounded to three digits: half a step below is taken, half a step above
+    // is refused.
     TClaim{"PrReal.txt", u"1,40E-45 až 3,40E38", 13, u"1,40E-45"}.Showing(u"$1 $0 $0 $0"),
-    {"PrReal.txt", u"1,40E-45 až 3,40E38", 13, u"3,40E38"},
-    TClaim{"PrReal.txt", u"1,40E-45 až 3,40E38", 13, u"3,41E38"}.Refused(u"Floating point overflow"),
-    TClaim{"PrReal.txt", u"4,94E-324 až 1,79E308", 11, u"4,94E-324"}.Showing(u"$1 $0 $0 $0 $0 $0 $0 $0"),
-    {"PrReal.txt", u"4,94E-324 až 1,79E308", 14, u"1,79E308"},
-    TClaim{"PrReal.txt", u"4,94E-324 až 1,79E308", 14, u"1,80E308"}.Refused(u"Floating point overflow"),
-    TClaim{"PrReal.txt", u"3,65E-4951 až 1,18E4932", 15, u"3,65E-4951"}.Showing(u"$1 $0 $0 $0 $0 $0 $0 $0 $0 $0"),
-    {"PrReal.txt", u"3,65E-4951 až 1,18E4932", 15, u"1,18E4932"},
-    TClaim{"PrReal.txt", u"3,65E-4951 až 1,18E4932", 15, u"1,19E4932"}.Refused(
-        u"'1,19E4932' is not a valid floating point value"),
+    {"PrReal.txt", u"1,40E-45 až 3,40E38", 13, u"3,395E38"},
+    TClaim{"PrReal.txt", u"1,40E-45 až 3,40E38", 13, u"3,405E38"}.Refused(u"Floating point overflow"),
+    TClaim{"PrReal.txt", u"4,94E-324 až 1,80E308", 11, u"4,94E-324"}.Showing(u"$1 $0 $0 $0 $0 $0 $0 $0"),
+    {"PrReal.txt", u"4,94E-324 až 1,80E308", 14, u"1,795E308"},
+    TClaim{"PrReal.txt", u"4,94E-324 až 1,80E308", 14, u"1,805E308"}.Refused(u"Floating point overflow"),
+    TClaim{"PrReal.txt", u"3,65E-4951 až 1,19E4932", 15, u"3,65E-4951"}.Showing(u"$1 $0 $0 $0 $0 $0 $0 $0 $0 $0"),
+    {"PrReal.txt", u"3,65E-4951 až 1,19E4932", 15, u"1,185E4932"},
+    TClaim{"PrReal.txt", u"3,65E-4951 až 1,19E4932", 15, u"1,195E4932"}.Refused(
+        u"'1,195E4932' is not a valid floating point value"),
     TClaim{"PrReal.txt", u"2,94E-39 až 1,70E38", 12, u"2,94E-39"}.Showing(u"$1"),
     TClaim{"PrReal.txt", u"2,94E-39 až 1,70E38", 12, u"2,93E-39"}.Showing(u"$0 $0 $0 $0 $0 $0"),
-    {"PrReal.txt", u"2,94E-39 až 1,70E38", 12, u"1,70E38"},
-    TClaim{"PrReal.txt", u"2,94E-39 až 1,70E38", 12, u"1,71E38"}.Refused(u"Floating point overflow"),
-    {"PrReal.txt", u"1 až 9,22E18", 16, u"9,22E18"},
-    TClaim{"PrReal.txt", u"1 až 9,22E18", 16, u"9,23E18"}.Refused(u"Invalid floating point operation"),
+    {"PrReal.txt", u"2,94E-39 až 1,70E38", 12, u"1,695E38"},
+    TClaim{"PrReal.txt", u"2,94E-39 až 1,70E38", 12, u"1,705E38"}.Refused(u"Floating point overflow"),
+    {"PrReal.txt", u"1 až 9,22E18", 16, u"9,215E18"},
+    TClaim{"PrReal.txt", u"1 až 9,22E18", 16, u"9,225E18"}.Refused(u"Invalid floating point operation"),
     TClaim{"PrReal.txt", u"0,0001 až 9,22E14", 17, u"0,0001"}.Showing(u"$1 $0 $0 $0 $0 $0 $0 $0"),
-    {"PrReal.txt", u"0,0001 až 9,22E14", 17, u"9,22E14"},
-    TClaim{"PrReal.txt", u"0,0001 až 9,22E14", 17, u"9,23E14"}.Refused(u"Invalid floating point operation"),
+    {"PrReal.txt", u"0,0001 až 9,22E14", 17, u"9,215E14"},
+    TClaim{"PrReal.txt", u"0,0001 až 9,22E14", 17, u"9,225E14"}.Refused(u"Invalid floating point operation"),
     // Real numbers: the worked examples.
-    TClaim{"PrReal.txt", u"× 2^0, v Single 0 | 01111111 | 100…0 = $3FC00000", 13, u"1,5"}.Showing(u"$0 $0 $C0 $3F"),
-    TClaim{"PrReal.txt", u"-0 dá zápornou nulu", 13, u"-0"}.Showing(u"$0 $0 $0 $80"),
-    TClaim{"PrReal.txt", u"Real48 z toho zná jen nulu", 12, u"-0"}.Showing(u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"Vyzkoušejte v Single 1,5 = 0 | 01111111 | 100…0 ($0 $0 $C0 $3F)", 13, u"1,5"}.Showing(
+        u"$0 $0 $C0 $3F"),
+    TClaim{"PrReal.txt", u"(m = 0; -0 dá zápornou nulu)", 13, u"-0"}.Showing(u"$0 $0 $0 $80"),
+    TClaim{"PrReal.txt", u"Real48 zná jen nulu", 12, u"-0"}.Showing(u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"Real48 zná jen nulu", 12, u"1E-40"}.Showing(u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"(Single má 24 platných bitů: 0,75 ano, 16777217 ne)", 13, u"0,75"}.Showing(u"$0 $0 $40 $3F"),
+    TClaim{"PrReal.txt", u"(Single má 24 platných bitů: 0,75 ano, 16777217 ne)", 13, u"16777217"}.Showing(
+        u"$0 $0 $80 $4B"),
     {"PrReal.txt", u"Single uloží e = -4 + 127 = 123 a hodnotu 0,100000001490116… ($CD $CC $CC $3D)", 13, u"0,1"},
-    TClaim{"PrReal.txt", u"Comp 2,5 na 2", 16, u"2,5"}.Showing(u"$2 $0 $0 $0 $0 $0 $0 $0"),
-    TClaim{"PrReal.txt", u"3,5 na 4", 16, u"3,5"}.Showing(u"$4 $0 $0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"celé číslo ve dvojkovém doplňku (2,5 dá 2, 3,5 dá 4)", 16, u"2,5"}.Showing(
+        u"$2 $0 $0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"celé číslo ve dvojkovém doplňku (2,5 dá 2, 3,5 dá 4)", 16, u"3,5"}.Showing(
+        u"$4 $0 $0 $0 $0 $0 $0 $0"),
     TClaim{"PrReal.txt", u"Currency 0,00025 na 0,0002", 17, u"0,00025"}.Showing(u"$2 $0 $0 $0 $0 $0 $0 $0"),
-    TClaim{"PrReal.txt", u"Zápis: -0,25  1,5E-3  1E10", 13, u"-0,25"}.Showing(u"$0 $0 $80 $BE"),
-    {"PrReal.txt", u"Zápis: -0,25  1,5E-3  1E10", 13, u"1,5E-3"},
-    TClaim{"PrReal.txt", u"Zápis: -0,25  1,5E-3  1E10", 13, u"1E10"}.Showing(u"$F9 $2 $15 $50"),
-    {"PrReal.txt", u"Vyzkoušejte v Single 1,5 ($0 $0 $C0 $3F)", 13, u"1,5"},
+    // Halves away from zero in Real48: 2^40 + 1 lies halfway between 2^40 and 2^40 + 2.
+    TClaim{"PrReal.txt", u"jen v Real48 od nuly", 12, u"1099511627777"}.Showing(u"$A9 $1 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"Zápis: -0,25; 1E10; 1,5E-3 = 1,5 × 10^-3", 13, u"-0,25"}.Showing(u"$0 $0 $80 $BE"),
+    TClaim{"PrReal.txt", u"Zápis: -0,25; 1E10; 1,5E-3 = 1,5 × 10^-3", 13, u"1,5E-3"}.Showing(u"$A6 $9B $C4 $3A"),
+    TClaim{"PrReal.txt", u"Zápis: -0,25; 1E10; 1,5E-3 = 1,5 × 10^-3", 13, u"1E10"}.Showing(u"$F9 $2 $15 $50"),
+    // Real numbers: what the reports mean.
+    TClaim{"PrReal.txt", u"mezera či písmeno v čísle", 13, u"1 5"}.Refused(
+        u"'1 5' is not a valid floating point value"),
+    TClaim{"PrReal.txt", u"mezera či písmeno v čísle", 13, u" 1,5 "}.Showing(u"$0 $0 $C0 $3F"),
+    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent 5000 a víc", 13, u"1,2E4932"}.Refused(
+        u"'1,2E4932' is not a valid floating point value"),
+    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent 5000 a víc", 13, u"1E-5000"}.Refused(
+        u"'1E-5000' is not a valid floating point value"),
+    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent 5000 a víc", 13, u"1E-4999"}.Showing(
+        u"$0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"příliš blízké nule se bez hlášení uloží jako nula či -0 (podtečení)", 14, u"-1E-330"}
+        .Showing(u"$0 $0 $0 $0 $0 $0 $0 $80"),
+    TClaim{"PrReal.txt", u"příliš blízké nule se bez hlášení uloží jako nula či -0 (podtečení)", 12, u"-1E-40"}.Showing(
+        u"$0 $0 $0 $0 $0 $0"),
     {"PrReal.txt", u"1E-45 ($1 $0 $0 $0)", 13, u"1E-45"},
-    TClaim{"PrReal.txt", u"v Double -2,5 (bajt 7 je $C0", 11, u"-2,5"}.From(7),
+    TClaim{"PrReal.txt", u"v Double -2,5 (bajt 7 $C0)", 11, u"-2,5"}.From(7),
     // Characters.
     {"PrChar.txt", u"A = $41 (65)", 19, u"A"},
     {"PrChar.txt", u"a = $61", 19, u"a"},
@@ -292,8 +326,15 @@ const TClaim Claims[] = {
     TClaim{"PrChar.txt", u"do Char se uloží jen první z nich ($D800 až $DBFF)", 19, u"😀"}
         .In(TWhere::Stored)
         .Showing(u"$3D $D8"),
-    TClaim{"PrChar.txt", u"A ($41), a ($61), 1 ($31), mezeru ($20), č ($D), € ($AC)", 19, u"č"}.Showing(u"$D"),
-    TClaim{"PrChar.txt", u"A ($41), a ($61), 1 ($31), mezeru ($20), č ($D), € ($AC)", 19, u"€"}.Showing(u"$AC"),
+    {"PrChar.txt", u"Vyzkoušejte: A (okno ukáže $41)", 19, u"A"},
+    {"PrChar.txt", u", a ($61), 1", 19, u"a"},
+    {"PrChar.txt", u", 1 ($31), mezeru", 19, u"1"},
+    {"PrChar.txt", u"mezeru ($20)", 19, u" "},
+    TClaim{"PrChar.txt", u"č (okno ukáže jen bajt 0, $D; kód je $10D)", 19, u"č"}.Showing(u"$D"),
+    TClaim{"PrChar.txt", u"€ (bajt 0 $AC, kód $20AC)", 19, u"€"}.In(TWhere::Stored).Showing(u"$AC $20"),
+    TClaim{"PrChar.txt", u"dvěma kódy (e a samostatná čárka nad ním) dá jen e", 19, u"e\u0301"}
+        .In(TWhere::Stored)
+        .Showing(u"$65 $0"),
     // Strings.
     TClaim{"PrStr.txt", u"Prázdnému textu odpovídá nulový odkaz (nil): čtyři bajty $0", 20, u""}.Showing(
         u"$0 $0 $0 $0"),
@@ -306,7 +347,13 @@ const TClaim Claims[] = {
         .From(3)
         .Showing(u"$0"),
     TClaim{"PrStr.txt", u"čau jako $D $1 $61 $0 $75 $0", 21, u"čau"}.In(TWhere::HeapString),
-    TClaim{"PrStr.txt", u"Delší text program zkrátí na 255 znaků", 22, ThreeHundredLetters}.Showing(u"$FF $61"),
+    TClaim{"PrStr.txt", u"Uloží se nejvýše 255 bajtů textu", 22, ThreeHundredLetters}.Showing(u"$FF $61"),
+    // 253 letters and an emoji are 255 code units, which become 254 bytes; the last letter is lost.
+    TClaim{"PrStr.txt", u"nejdřív na 255 kódových jednotek UTF-16 (emoji se počítá za dvě)", 22, EmojiAtTheCut}.Showing(
+        u"$FE $61"),
+    TClaim{"PrStr.txt", u"a co se ani pak do 255 bajtů nevejde, zahodí", 22, TwoHundredKana}
+        .Showing(u"$FF $82 $A0")
+        .UnderCodePage(932),
     TClaim{"PrStr.txt", u"ve stránce 1252 dá č písmeno c (čau se uloží jako $63 $61 $75)", 22, u"čau"}
         .From(1)
         .UnderCodePage(1252),
@@ -388,14 +435,20 @@ TEST(HelpClaims, EachExplainedMessageIsTheProgramsOwn) {
 
 TEST(HelpClaims, LocaleRulesAreTheRunTimeLayers) {
     const std::u16string real = ProseOf("PrReal.txt");
-    EXPECT_NE(real.find(u"(LC_ALL, jinak LC_NUMERIC, jinak LANG): česky čárka, anglicky a v nastavení C tečka, "
-                        u"arabsky U+066B"),
+    EXPECT_NE(real.find(u"Desetinný oddělovač určí regionální nastavení: v českém čárka, v anglickém a v nastavení C "
+                        u"tečka (čárku dá příkaz LC_ALL=cs_CZ.UTF-8 bajty)"),
               std::u16string::npos);
-    EXPECT_NE(real.find(u"Čárku zajistí spuštění s LC_ALL=cs_CZ.UTF-8"), std::u16string::npos);
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("cs_CZ.UTF-8"), u',');
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("en_US.UTF-8"), u'.');
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("C"), u'.');
-    EXPECT_EQ(rtl::DecimalSeparatorOfLocale("ar_EG.UTF-8"), u'\u066B');
+    {
+        // The command the text gives wins over an English setting of the other variables.
+        testing::TScopedEnvironment environment;
+        environment.Set("LANG", "en_US.UTF-8");
+        environment.Set("LC_NUMERIC", "en_US.UTF-8");
+        environment.Set("LC_ALL", "cs_CZ.UTF-8");
+        EXPECT_EQ(rtl::ReadDecimalSeparatorSetting(), u',');
+    }
 
     const std::u16string strings = ProseOf("PrStr.txt");
     EXPECT_NE(strings.find(u"(LC_ALL, jinak LC_CTYPE, jinak LANG): čeština 1250, angličtina 1252, nastavení bez "

@@ -98,6 +98,14 @@ type_into() {  # type_into X Y TEXT: replace the text of the field at X, Y
   sleep 0.2
 }
 
+# The whole text of the panel, copied as a person copies it: a click into it, select all, copy.
+panel_text() {
+  click 400 400
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  xclip -o -selection clipboard 2>/dev/null
+}
+
 rows_changed() {  # rows_changed MINIMUM REFERENCE FILE: the row area differs in more pixels than MINIMUM
   [ "$(differing_pixels "$2" "$3" "300x70+400+53")" -gt "$1" ]
 }

@@ -45,6 +45,44 @@ if [ "${rows:-0}" -gt 200 ]; then pass "four byte rows appeared ($rows pixels ch
 below=$(differing_pixels "$before" "$shown" "300x40+400+125")
 if [ "${below:-1}" -eq 0 ]; then pass "rows below the fourth stay hidden"; else fail "$below pixels changed below row 3"; fi
 
+# The rows are real memory. Bit 7 of byte 3 typed into row 3's bits edit, then Enter: the panel
+# says what the bytes now mean, and row 3 shows $BF exactly as a display of -1,5 shows it.
+# The bits and hex columns of row 3, without the address column, which differs between blocks.
+row3="160x16+488+101"
+type_into 525 109 "10111111"
+xdotool key Return
+sleep 0.3
+last=$(panel_text | tail -n 1)
+if [ "$last" = "Bajty teď znamenají: -1,5 (Single)" ]; then
+  pass "the bits typed into row 3 turn 1,5 into -1,5"
+else
+  fail "the panel's last line after editing row 3 is '$last'"
+fi
+click 100 90
+settle edited edited rows_changed 20 "$shown"
+type_into 100 90 "-1,5"
+click 100 145
+settle minus minus rows_changed 20 "$edited"
+click 100 90
+sleep 0.3
+shot minus-unfocused minus_shot
+same=$(differing_pixels "$edited" "$minus_shot" "$row3")
+if [ "${same:-1}" -eq 0 ]; then pass "row 3 of the edited block shows \$BF as the display of -1,5 does"; else fail "row 3 differs from a display of -1,5 in $same pixels"; fi
+# A bit text that is no byte writes nothing: the row stays as it was, the panel says why.
+type_into 525 109 "10112"
+xdotool key Return
+sleep 0.3
+last=$(panel_text | tail -n 1)
+case "$last" in
+  "„10112“ není bajt, nic se nezapsalo."*) pass "a bad bit text is refused in the panel" ;;
+  *) fail "the panel's last line after a bad bit text is '$last'" ;;
+esac
+click 100 90
+sleep 0.3
+shot refused refused
+same=$(differing_pixels "$minus_shot" "$refused" "$row3")
+if [ "${same:-1}" -eq 0 ]; then pass "a bad bit text leaves row 3 as it was"; else fail "row 3 changed in $same pixels after a bad bit text"; fi
+
 # A bad value: the error report, titled with the application title, closed with Enter.
 type_into 100 90 "abc"
 click 100 145

@@ -12,7 +12,7 @@ fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
 check_layout() {  # check_layout ROOT PREFIX
   local root=$1 prefix=$2 file
-  for file in bin/bajty bin/bajty-cli \
+  for file in bin/bajty bin/bajty-cli libexec/bajty/bajty-teach \
       share/bajty/SeznamPromennych.txt share/bajty/UvodPromenne.txt share/bajty/PrBoolean.txt \
       share/bajty/PrInteger.txt share/bajty/PrReal.txt share/bajty/PrChar.txt share/bajty/PrStr.txt \
       share/applications/cz.bajty.Bajty.desktop share/metainfo/cz.bajty.Bajty.metainfo.xml \
@@ -35,6 +35,12 @@ run_unpacked() {  # run_unpacked ROOT PREFIX
   else
     fail "the unpacked bajty-cli printed '$rows'"
   fi
+  # bajty-cli finds the drawing program in libexec of its own prefix.
+  if "$root$prefix/bin/bajty-cli" --separator , --pdf "$work/figure.pdf" 13 1,5 && [ -s "$work/figure.pdf" ]; then
+    pass "the unpacked bajty-cli draws a figure with the unpacked bajty-teach"
+  else
+    fail "the unpacked bajty-cli drew no figure"
+  fi
   # The window program starts in its data folder and keeps running (offscreen, no display needed).
   (cd "$root$prefix/share/bajty" && QT_QPA_PLATFORM=offscreen timeout 3 "$root$prefix/bin/bajty" >"$work/bajty.log" 2>&1)
   started=$?
@@ -49,7 +55,7 @@ if [ -n "$deb" ]; then
   dpkg-deb -x "$deb" "$work/root"
   check_layout "$work/root" /usr
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libqt6widgets6 libicu72 fonts-liberation fonts-wine; do
+  for needed in libqt6widgets6 libicu72 libpangocairo-1.0-0 fonts-liberation fonts-wine fonts-dejavu-core; do
     case "$depends" in *"$needed"*) pass "depends on $needed" ;; *) fail "Depends lacks $needed: $depends" ;; esac
   done
   run_unpacked "$work/root" /usr

@@ -24,11 +24,15 @@ protected:
 TEST_F(ReferencedStringLine, ShowsTheAddressAndTheElementBytes) {
     // The 10-byte variable comes first, then the string's 8-byte header.
     EXPECT_EQ(LineFor(20, u"čau"), "Řetězec na adrese $02A3B4D2, 3 bajty: $E8 $61 $75\n");
-    EXPECT_EQ(LineFor(21, u"čau"), "Řetězec na adrese $02A3B4E8, 3 kódové jednotky UTF-16: $D $1 $61 $0 $75 $0\n");
+    // A UTF-16 string: its code units as numbers, then their bytes.
+    EXPECT_EQ(LineFor(21, u"čau"),
+              "Řetězec na adrese $02A3B4E8, 3 kódové jednotky UTF-16 ($10D $61 $75), bajty $D $1 $61 $0 $75 $0\n");
     EXPECT_EQ(LineFor(20, u"Ahoj, světe"),
               "Řetězec na adrese $02A3B502, 11 bajtů: $41 $68 $6F $6A $2C $20 $73 $76 "
               "$EC $74 $65\n");
-    EXPECT_EQ(LineFor(21, u"A"), "Řetězec na adrese $02A3B520, 1 kódová jednotka UTF-16: $41 $0\n");
+    EXPECT_EQ(LineFor(21, u"A"), "Řetězec na adrese $02A3B520, 1 kódová jednotka UTF-16 ($41), bajty $41 $0\n");
+    EXPECT_EQ(LineFor(21, u"\U0001F600"),
+              "Řetězec na adrese $02A3B536, 2 kódové jednotky UTF-16 ($D83D $DE00), bajty $3D $D8 $0 $DE\n");
 }
 
 TEST_F(ReferencedStringLine, NullReferenceAndOtherKinds) {

@@ -35,6 +35,7 @@ public:
         return AddressAt(first);
     }
     const std::uint8_t* Resolve(std::uint32_t address) const override { return memory_.data() + (address - base_); }
+    std::uint8_t* Writable(std::uint32_t address) override { return memory_.data() + (address - base_); }
     std::uint32_t NextAddress() const { return base_ + static_cast<std::uint32_t>(used_); }
 
 private:

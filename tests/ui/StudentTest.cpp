@@ -197,7 +197,7 @@ TEST_F(StudentTest, ARealNumberWithAnotherSeparatorIsReportedWithTheOneInForce) 
         ASSERT_EQ(Utf8(report.substr(0, message.size() + 1)), Utf8(message + u"\n"));
         const std::u16string note = report.substr(message.size() + 1);
         EXPECT_NE(note.find(c.Named), std::u16string::npos) << Utf8(note);
-        EXPECT_NE(note.find(u"místní nastavení"), std::u16string::npos) << Utf8(note);
+        EXPECT_NE(note.find(u"regionální nastavení"), std::u16string::npos) << Utf8(note);
         EXPECT_EQ(note.find(u'\n'), std::u16string::npos);
     }
     // Whole numbers and a value that reads keep their reports and displays as they were.

@@ -1,0 +1,149 @@
+// The decoding of given bytes laid out for a terminal, and the batch's answer line.
+#include "cli/DecodeOutput.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cli/AnalysisOutput.h"
+#include "cli/Batch.h"
+#include "cli/Display.h"
+#include "cli/TextTable.h"
+#include "core/ByteText.h"
+#include "core/Errors.h"
+#include "core/ShowBytes.h"
+#include "core/Text.h"
+#include "core/TypeCatalogue.h"
+#include "core/TypeNames.h"
+#include "core/analysis/CzechText.h"
+#include "core/analysis/Decoding.h"
+
+namespace bajty::cli {
+namespace {
+
+TDecodedValue Decode(const TTypeFacts& type, const std::vector<std::uint8_t>& bytes, const TEncodingEnvironment& env,
+                     TDecodeDetail detail = TDecodeDetail::Full) {
+    return DecodeStoredBytes(type, bytes, env.DecimalSeparator, env.Ansi, detail);
+}
+
+bool HasControlCharacter(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; });
+}
+
+// The text that stores the bytes as the terminal shows it: numbers as they are typed, characters
+// and texts in quotation marks, an invisible character by its code.
+std::u16string ShownText(const TDecodedValue& d) {
+    const std::u16string& text = *d.ReadBackText;
+    if (d.Kind == vkChar16 && HasControlCharacter(text)) return analysis::CodeUnitName(text[0]);
+    if (d.Kind == vkChar16 || KindFacts(d.Kind).Family == TKindFamily::Text) {
+        if (text.empty()) return u"prázdný text";
+        return analysis::Quoted(analysis::VisibleText(text));
+    }
+    return text;
+}
+
+std::u16string Heading(const TTypeFacts& type, const std::vector<std::uint8_t>& bytes) {
+    return u"Rozbor: " + std::u16string(type.Name) + u", zadané bajty " +
+           analysis::HexBytes(bytes.data(), bytes.size());
+}
+
+// The analysis's own line of the kind of number, where it has one.
+constexpr std::u16string_view kNumberKindLabel = u"Druh čísla";
+
+// The value and the text that stores it first, then the analysis. The exact value of a number
+// that no text gives is among the analysis's lines.
+std::vector<TAnalysisLine> LinesOf(const TDecodedValue& d) {
+    std::vector<TAnalysisLine> lines = {{u"Hodnota", d.Value}};
+    if (!FindLine({d.Type, d.Kind, d.Lines, {}, {}}, kNumberKindLabel)) lines.push_back({u"Druh hodnoty", d.ClassName});
+    lines.push_back({u"Text, který uloží tytéž bajty", d.ReadBackText ? ShownText(d) : u"žádný"});
+    if (!d.ReadBackText) lines.push_back({u"Proč žádný", d.Unreachable});
+    lines.insert(lines.end(), d.Lines.begin(), d.Lines.end());
+    return lines;
+}
+
+// The types whose bytes these can be: those of exactly this size, and ShortString when its length
+// byte agrees with them.
+std::vector<TTypeFacts> TypesFilledBy(const std::vector<std::uint8_t>& bytes) {
+    std::vector<TTypeFacts> types;
+    for (const auto& type : TypeNames) {
+        if (!type) continue;
+        try {
+            CheckStoredBytes(*type, bytes);
+            types.push_back(*type);
+        } catch (const EConvertError&) {}
+    }
+    return types;
+}
+
+// "1, 2, 4, 6, 8 nebo 10": the sizes of the kinds of one size.
+std::u16string FixedSizes() {
+    std::vector<std::uint32_t> sizes;
+    for (const TKindFacts& facts : kKindTable)
+        if (facts.Kind != vkShortText) sizes.push_back(facts.StorageSize);
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    std::u16string out;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        out += (i == 0 ? u"" : i + 1 == sizes.size() ? u" nebo " : u", ") + analysis::DecimalUnsigned(sizes[i]);
+    return out;
+}
+
+// The batch's word for the bytes: the text, else the class; a text that could not stand on
+// one line is named by its class too.
+std::string BatchAnswerOf(const TDecodedValue& d) {
+    if (d.ReadBackText && !HasControlCharacter(*d.ReadBackText)) return Utf16ToUtf8(*d.ReadBackText);
+    if (d.ReadBackText)
+        return d.Class == TDecodedClass::Value ? "control character" : std::string(DecodedClassToken(d));
+    if (d.Class == TDecodedClass::Value) return "unreachable";
+    return std::string(DecodedClassToken(d));
+}
+
+void AnswerDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env,
+                    std::string& out) {
+    const auto type = TypeAt(position);
+    if (!type) {
+        out += "none";
+        return;
+    }
+    const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
+    CheckStoredBytes(*type, bytes);
+    out += BatchAnswerOf(Decode(*type, bytes, env, TDecodeDetail::ClassAndText));
+}
+
+}  // namespace
+
+std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env) {
+    const auto type = TypeAt(position);
+    if (!type) return FormatCatalogue(position);
+    const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
+    const auto view = ShowStoredBytes(position, bytes, env.Heap);
+    const TDecodedValue d = Decode(*type, bytes, env);
+    return FormatDisplay(*view) + "\n" + Utf16ToUtf8(Heading(*type, bytes)) + "\n" + FormatAnalysisLines(LinesOf(d)) +
+           FormatRowFields(position, *view);
+}
+
+std::string FormatDecodedAllTypes(std::u16string_view bytesText, const TEncodingEnvironment& env) {
+    const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
+    const std::vector<TTypeFacts> types = TypesFilledBy(bytes);
+    if (types.empty())
+        throw EConvertError(analysis::Bytes(bytes.size()) + u" nejsou bajty žádného typu: typy mají " + FixedSizes() +
+                            u" bajtů, ShortString bajt délky a aspoň tolik bajtů znaků");
+    std::vector<std::vector<std::u16string>> rows = {
+        {u"Typ", u"Hodnota", u"Druh hodnoty", u"Text, který uloží tytéž bajty"}};
+    for (const TTypeFacts& type : types) {
+        const TDecodedValue d = Decode(type, bytes, env);
+        rows.push_back(
+            {std::u16string(type.Name) + u" (" + analysis::DecimalUnsigned(KindFacts(type.Kind).StorageSize) + u" B)",
+             d.Value, d.ClassName, d.ReadBackText ? ShownText(d) : u"žádný"});
+    }
+    return "Bajty " + Utf16ToUtf8(analysis::HexBytes(bytes.data(), bytes.size())) +
+           " ve všech typech, jejichž bajty to mohou být (desetinný oddělovač " +
+           Utf16ToUtf8(analysis::Quoted(std::u16string(1, env.DecimalSeparator))) + ", kódová stránka " +
+           std::to_string(env.Ansi.CodePage()) + "):\n" + FormatTable(rows);
+}
+
+void AnswerDecodeLine(std::string_view line, const TEncodingEnvironment& env, std::string& out) {
+    AnswerRequestLine(line, env, out, {"bytes", AnswerDecoding});
+}
+
+}  // namespace bajty::cli

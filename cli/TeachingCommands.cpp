@@ -1,0 +1,83 @@
+// The check of an answer, and the options every teacher's command shares.
+#include "cli/TeachingCommands.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "cli/CheckOutput.h"
+#include "cli/StandardStreams.h"
+#include "core/ByteText.h"
+#include "core/Errors.h"
+#include "core/ShowVariable.h"
+#include "core/Text.h"
+#include "core/TypeCatalogue.h"
+#include "core/teaching/AnswerCheck.h"
+#include "platform/rtl/Runtime.h"
+
+namespace bajty::cli {
+namespace {
+
+const TAnsiConversion* CodePageConversion(std::uint32_t codePage) {
+    static std::map<std::uint32_t, std::unique_ptr<rtl::TCodePageConversion>> conversions;
+    auto& conversion = conversions[codePage];
+    if (!conversion && rtl::CodePageAvailable(codePage))
+        conversion = std::make_unique<rtl::TCodePageConversion>(codePage);
+    return conversion.get();
+}
+
+int UsageFailure(const std::string& message) {
+    std::cerr << "bajty-cli: " << message << "\n(try bajty-cli --help)\n";
+    return 2;
+}
+
+}  // namespace
+
+int ApplyCommonOptions(const TCliOptions& options) {
+    if (options.Separator) rtl::SetDecimalSeparator(*options.Separator);
+    if (options.CodePage) {
+        if (!rtl::CodePageAvailable(*options.CodePage))
+            return UsageFailure("code page " + std::to_string(*options.CodePage) + " is not available here");
+        rtl::SetAnsiCodePage(*options.CodePage);
+    }
+    return 0;
+}
+
+int RunCheck(const TTeachingOptions& options) {
+    const auto bytesText = Utf8ToUtf16(options.Bytes);
+    if (!bytesText) return UsageFailure("BYTES is not valid UTF-8");
+    std::vector<std::uint8_t> given;
+    try {
+        given = ReadByteText(*bytesText);
+    } catch (const EConvertError& error) {
+        return UsageFailure("BYTES: " + Utf16ToUtf8(error.Message()));
+    }
+    const TEncodingEnvironment env = rtl::ProcessEnvironment();
+    const std::int32_t position = options.Common.Position;
+    const auto kind = CatalogueEntryAt(position).Kind;
+    if (!kind) return UsageFailure("position " + std::to_string(position) + " has no type");
+    std::optional<TMemoryView> view;
+    try {
+        view = ShowVariable(position, options.Common.Text, env);
+    } catch (const Exception& error) {
+        std::cerr << "bajty-cli: " << Utf16ToUtf8(ExceptionReportText(error.Message()))
+                  << "\n(--check needs a TEXT that the type stores)\n";
+        return 2;
+    }
+    const teaching::TBytes right = teaching::AnswerBytes(*kind, env.Heap.Resolve(view->BlockAddress), env.Heap);
+    const teaching::TMistakeContext context{*kind, options.Common.Text, env.DecimalSeparator, rtl::AnsiCodePage(),
+                                            CodePageConversion};
+    const teaching::TAnswerCheck check = teaching::CheckAnswer(right, given, context);
+    try {
+        WriteAll(STDOUT_FILENO, FormatCheck(position, options.Common.Text, check));
+        CloseOutput(STDOUT_FILENO);
+    } catch (const TStreamError& error) {
+        std::cerr << "bajty-cli: " << error.Message() << "\n";
+        return 1;
+    }
+    return check.IsRight() ? 0 : 1;
+}
+
+}  // namespace bajty::cli

@@ -1,0 +1,78 @@
+// Dispatch of the decoding to the family of each kind, and the classes as scripts name them.
+#include "core/analysis/Decoding.h"
+
+#include "core/analysis/DecodingFamilies.h"
+
+namespace bajty {
+
+namespace {
+
+TDecodedValue DecodeOfKind(const TTypeFacts& type, std::span<const std::uint8_t> bytes, char16_t separator,
+                           const TAnsiConversion& ansi, TDecodeDetail detail) {
+    const TVariableKind kind = type.Kind;
+    switch (kind) {
+    case vkBoolean:
+        return analysis::DecodeBoolean(type, bytes.data());
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+    case vkInt64:
+        return analysis::DecodeWholeNumber(type, bytes.data());
+    case vkFloat32:
+    case vkFloat48:
+    case vkFloat64:
+    case vkFloat80:
+        return analysis::DecodeBinaryReal(type, bytes.data(), separator, detail);
+    case vkRounded64:
+    case vkScaled64:
+        return analysis::DecodeRoundedInteger(type, bytes.data(), separator);
+    case vkChar16:
+        return analysis::DecodeChar16(type, bytes.data());
+    case vkAnsiRef:
+    case vkWideRef:
+        return analysis::DecodeReference(type, bytes.data());
+    case vkShortText:
+        return analysis::DecodeShortText(type, bytes, ansi);
+    }
+    return {};
+}
+
+}  // namespace
+
+TDecodedValue DecodeStoredBytes(const TTypeFacts& type, std::span<const std::uint8_t> bytes, char16_t separator,
+                                const TAnsiConversion& ansi, TDecodeDetail detail) {
+    TDecodedValue decoded = DecodeOfKind(type, bytes, separator, ansi, detail);
+    decoded.Type = type;
+    decoded.Kind = type.Kind;
+    return decoded;
+}
+
+std::string_view DecodedClassToken(const TDecodedValue& value) {
+    switch (value.Class) {
+    case TDecodedClass::Value:
+        return "value";
+    case TDecodedClass::Infinity:
+        return value.Negative ? "-infinity" : "+infinity";
+    case TDecodedClass::QuietNaN:
+        return "quiet NaN";
+    case TDecodedClass::SignallingNaN:
+        return "signalling NaN";
+    case TDecodedClass::PseudoDenormal:
+        return "pseudo-denormal";
+    case TDecodedClass::Unnormal:
+        return "unnormal";
+    case TDecodedClass::PseudoInfinity:
+        return "pseudo-infinity";
+    case TDecodedClass::PseudoNaN:
+        return "pseudo-NaN";
+    case TDecodedClass::ControlCharacter:
+        return "control character";
+    case TDecodedClass::SurrogateHalf:
+        return "surrogate half";
+    case TDecodedClass::Reference:
+        return "reference";
+    }
+    return "value";
+}
+
+}  // namespace bajty

@@ -1,0 +1,102 @@
+// Finding the mistake behind a wrong answer by making each known mistake on the right bytes.
+#include "core/teaching/AnswerCheck.h"
+
+#include <algorithm>
+
+#include "core/TypeCatalogue.h"
+#include "core/analysis/CzechText.h"
+#include "core/analysis/RowFieldNames.h"
+
+namespace bajty::teaching {
+namespace {
+
+using analysis::Counted;
+using analysis::DecimalUnsigned;
+
+unsigned BitOf(const TBytes& bytes, unsigned bit) { return (bytes[bit / 8] >> (bit % 8)) & 1u; }
+
+std::u16string BitsOf(const TBytes& bytes, const TLayoutField& field) {
+    std::u16string out;
+    for (unsigned bit = field.High + 1; bit-- > field.Low;) out += BitOf(bytes, bit) ? u'1' : u'0';
+    return out;
+}
+
+// Fields of up to this many bits are shown whole, both as given and as they should be.
+constexpr unsigned kShownFieldBits = 16;
+
+std::u16string FieldLine(const TAnswerCheck& check, const TLayoutField& field) {
+    unsigned wrong = 0;
+    for (unsigned bit = field.Low; bit <= field.High; ++bit)
+        wrong += BitOf(check.Right, bit) != BitOf(check.Given, bit) ? 1 : 0;
+    if (wrong == 0) return {};
+    const unsigned width = field.High - field.Low + 1;
+    std::u16string line =
+        std::u16string(field.Nominative) + (width == 1 ? u": bit je opačný"
+                                                       : u" (" + Counted(width, u"bit", u"bity", u"bitů") +
+                                                             u"): špatně " + Counted(wrong, u"bit", u"bity", u"bitů"));
+    if (width <= kShownFieldBits)
+        line += u", v odpovědi " + BitsOf(check.Given, field) + u", správně " + BitsOf(check.Right, field);
+    return line;
+}
+
+// The bytes of a heap string as the answer of a reference kind lists them.
+std::u16string HeapStringByteName(const TBytes& right, std::size_t offset) {
+    const std::u16string prefix = u"bajt " + DecimalUnsigned(offset) + u": ";
+    if (right.size() <= THeapStringHeader::Size) return prefix + u"odkaz";
+    if (offset < 4) return prefix + u"hlavička řetězce, velikost prvku";
+    if (offset < THeapStringHeader::Size) return prefix + u"hlavička řetězce, délka";
+    const std::uint32_t elementSize = ReadHeapStringHeader(right.data()).ElementSize;
+    if (offset + elementSize >= right.size()) return prefix + u"ukončovací nula";
+    return prefix + DecimalUnsigned((offset - THeapStringHeader::Size) / std::max<std::uint32_t>(elementSize, 1) + 1) +
+           u". znak";
+}
+
+std::u16string ByteName(std::int32_t position, const TBytes& right, std::size_t offset) {
+    if (IsReferenceKind(*CatalogueEntryAt(position).Kind)) return HeapStringByteName(right, offset);
+    return RowFieldNames(position, static_cast<std::uint32_t>(offset));
+}
+
+}  // namespace
+
+std::uint8_t TAnswerCheck::WrongBits(std::size_t i) const {
+    if (i >= Right.size() || i >= Given.size()) return 0xFF;
+    return static_cast<std::uint8_t>(Right[i] ^ Given[i]);
+}
+
+TAnswerCheck CheckAnswer(const TBytes& right, const TBytes& given, const TMistakeContext& context) {
+    TAnswerCheck check{right, given, {}};
+    if (check.IsRight()) return check;
+    const TMistake& reversed = BigEndianMistake();
+    for (const TMistake& mistake : Mistakes()) {
+        if (const auto made = mistake.Apply(right, context); made && *made == given) {
+            check.Diagnosis = {&mistake};
+            return check;
+        }
+    }
+    for (const TMistake& mistake : Mistakes()) {
+        if (&mistake == &reversed) continue;
+        const auto made = mistake.Apply(right, context);
+        if (!made) continue;
+        if (const auto both = reversed.Apply(*made, context); both && *both == given) {
+            check.Diagnosis = {&mistake, &reversed};
+            return check;
+        }
+    }
+    return check;
+}
+
+std::vector<std::u16string> WrongFields(const TAnswerCheck& check, std::int32_t position) {
+    const TVariableKind kind = *CatalogueEntryAt(position).Kind;
+    std::vector<std::u16string> lines;
+    const std::vector<TLayoutField> fields = LayoutFields(kind);
+    if (!fields.empty() && check.Right.size() == check.Given.size() && !IsReferenceKind(kind)) {
+        for (auto field = fields.rbegin(); field != fields.rend(); ++field)
+            if (auto line = FieldLine(check, *field); !line.empty()) lines.push_back(std::move(line));
+        return lines;
+    }
+    for (std::size_t i = 0; i < std::min(check.Right.size(), check.Given.size()); ++i)
+        if (check.WrongBits(i) != 0) lines.push_back(ByteName(position, check.Right, i));
+    return lines;
+}
+
+}  // namespace bajty::teaching

@@ -1,0 +1,52 @@
+// Measuring text with Pango on a cairo context at 1 unit per point, as the PDF writer sets it.
+#include "figures/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+namespace bajty::figures {
+
+const char* FamilyOf(TFace face) {
+    return face == TFace::Mono || face == TFace::MonoBold ? "DejaVu Sans Mono" : "DejaVu Sans";
+}
+
+bool IsBold(TFace face) { return face == TFace::SansBold || face == TFace::MonoBold; }
+
+void ReleaseFontCaches() {
+    pango_cairo_font_map_set_default(nullptr);
+    FcFini();
+}
+
+struct TPangoMeasure::TState {
+    cairo_surface_t* Surface = nullptr;
+    cairo_t* Cairo = nullptr;
+    PangoLayout* Layout = nullptr;
+};
+
+TPangoMeasure::TPangoMeasure() : state_(new TState) {
+    state_->Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    state_->Cairo = cairo_create(state_->Surface);
+    state_->Layout = pango_cairo_create_layout(state_->Cairo);
+}
+
+TPangoMeasure::~TPangoMeasure() {
+    g_object_unref(state_->Layout);
+    cairo_destroy(state_->Cairo);
+    cairo_surface_destroy(state_->Surface);
+    delete state_;
+}
+
+double TPangoMeasure::Width(const std::string& text, TFace face, double size) const {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, FamilyOf(face));
+    pango_font_description_set_weight(font, IsBold(face) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(state_->Layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_text(state_->Layout, text.c_str(), static_cast<int>(text.size()));
+    PangoRectangle logical;
+    pango_layout_get_extents(state_->Layout, nullptr, &logical);
+    return static_cast<double>(logical.width) / PANGO_SCALE;
+}
+
+}  // namespace bajty::figures

@@ -1,0 +1,31 @@
+// The faces the material is set in, as Pango and SVG name them, and Pango's measure of them.
+#pragma once
+
+#include <string>
+
+#include "figures/Scene.h"
+
+namespace bajty::figures {
+
+// "DejaVu Sans", "DejaVu Sans Mono": fonts with every Czech letter, from fonts-dejavu-core.
+const char* FamilyOf(TFace face);
+bool IsBold(TFace face);
+
+// Gives back what Pango, cairo and fontconfig keep for the life of the process (the font map,
+// the font caches), so that a leak checker sees only what is really lost. Called once, at the end.
+void ReleaseFontCaches();
+
+class TPangoMeasure final : public TTextMeasure {
+public:
+    TPangoMeasure();
+    ~TPangoMeasure() override;
+    TPangoMeasure(const TPangoMeasure&) = delete;
+    TPangoMeasure& operator=(const TPangoMeasure&) = delete;
+    double Width(const std::string& text, TFace face, double size) const override;
+
+private:
+    struct TState;
+    TState* state_;
+};
+
+}  // namespace bajty::figures

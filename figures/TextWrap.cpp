@@ -1,0 +1,55 @@
+// Greedy line breaking, measured by the font the text is set in.
+#include "figures/TextWrap.h"
+
+namespace bajty::figures {
+namespace {
+
+// The length of the UTF-8 sequence a byte starts.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    return 4;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t blank = text.find(' ', start);
+        const std::size_t end = blank == std::string::npos ? text.size() : blank;
+        if (end > start) words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapText(const std::string& text, TFace face, double size, double firstWidth, double width,
+                                  const TTextMeasure& measure) {
+    std::vector<std::string> lines(1);
+    const auto room = [&] { return lines.size() == 1 ? firstWidth : width; };
+    for (const std::string& word : Words(text)) {
+        const std::string joined = lines.back().empty() ? word : lines.back() + " " + word;
+        if (measure.Width(joined, face, size) <= room()) {
+            lines.back() = joined;
+            continue;
+        }
+        if (!lines.back().empty()) lines.emplace_back();
+        // A word wider than a whole line is cut where the line is full.
+        for (std::size_t i = 0; i < word.size();) {
+            const std::size_t length = SequenceLength(static_cast<unsigned char>(word[i]));
+            const std::string longer = lines.back() + word.substr(i, length);
+            if (!lines.back().empty() && measure.Width(longer, face, size) > room()) {
+                lines.emplace_back();
+                continue;
+            }
+            lines.back() = longer;
+            i += length;
+        }
+    }
+    return lines;
+}
+
+}  // namespace bajty::figures

@@ -1,0 +1,72 @@
+// bajty-cli --check as a pupil and a teacher run it: the lines, the diagnosis and the exit status.
+#include <gtest/gtest.h>
+
+#include "tests/cli/CliProcess.h"
+
+namespace bajty::testing {
+namespace {
+
+TCliResult Check(const std::string& position, const std::string& text, const std::string& bytes) {
+    return RunCli({"--separator", ",", "--check", position, text, bytes});
+}
+
+TEST(CheckCommand, ARightAnswerIsTickedByteByByte) {
+    for (const char* form : {"00 00 C0 3F", "$0 $0 $C0 $3F", "0000C03F"}) {
+        const TCliResult run = Check("13", "1,5", form);
+        EXPECT_EQ(run.ExitCode, 0) << form;
+        EXPECT_EQ(run.Out,
+                  "Kontrola odpovědi: Single (4 bajty), reálné číslo, IEEE 754 binary32, zadaný text „1,5“\n"
+                  "bajt 0  00000000  $0   ✓\n"
+                  "bajt 1  00000000  $0   ✓\n"
+                  "bajt 2  11000000  $C0  ✓\n"
+                  "bajt 3  00111111  $3F  ✓\n"
+                  "Odpověď je správná.\n")
+            << form;
+    }
+}
+
+TEST(CheckCommand, AWrongAnswerMarksEachWrongBitAndNamesTheMistake) {
+    const TCliResult run = Check("13", "1,5", "3F C0 00 00");
+    EXPECT_EQ(run.ExitCode, 1);
+    const auto lines = LinesOf(run.Out);
+    ASSERT_GE(lines.size(), 11u) << run.Out;
+    EXPECT_EQ(lines[1], "bajt 0  00111111  $3F  ✗  správně 00000000  $0");
+    EXPECT_EQ(lines[2], "          ^^^^^^");
+    EXPECT_EQ(lines[3], "bajt 1  11000000  $C0  ✗  správně 00000000  $0");
+    EXPECT_EQ(lines[4], "        ^^");
+    EXPECT_EQ(lines[8], "          ^^^^^^");
+    EXPECT_NE(run.Out.find("Nejspíš: bajty v opačném pořadí (big-endian)."), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("Správně: $0 $0 $C0 $3F"), std::string::npos);
+}
+
+TEST(CheckCommand, ABytePastTheWidthIsMarkedExtraAndNamed) {
+    const TCliResult run = Check("3", "300", "2C 01");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.Out.find("bajt 1  00000001  $1   ✗  navíc, správná odpověď má 1 bajt\n        ^^^^^^^^\n"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_NE(run.Out.find("Nejspíš: hodnota nezkrácená na šířku typu."), std::string::npos);
+}
+
+TEST(CheckCommand, WithoutAKnownMistakeTheFieldsAreNamed) {
+    const TCliResult run = Check("13", "1,5", "00 00 C0 BF");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.Out.find("Žádná ze známých chyb tuto odpověď nedává."), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("  znaménkový bit: bit je opačný, v odpovědi 1, správně 0\n"), std::string::npos) << run.Out;
+}
+
+TEST(CheckCommand, BadCommandLinesExitWithTwo) {
+    const TCliResult badBytes = Check("13", "1,5", "00 0G");
+    EXPECT_EQ(badBytes.ExitCode, 2);
+    EXPECT_NE(badBytes.Err.find("BYTES: „0G“ není bajt"), std::string::npos) << badBytes.Err;
+    const TCliResult refused = Check("2", "abc", "00");
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_NE(refused.Err.find("''abc'' is not a valid integer value."), std::string::npos) << refused.Err;
+    EXPECT_EQ(Check("1", "x", "00").ExitCode, 2);
+    EXPECT_EQ(RunCli({"--check", "13", "1,5"}).ExitCode, 2);
+    EXPECT_EQ(RunCli({"--check", "13", "1,5", "00", "--pdf", "x.pdf"}).ExitCode, 2);
+    EXPECT_EQ(RunCli({"--check", "--separator", "5", "13", "1,5", "00"}).ExitCode, 2);
+}
+
+}  // namespace
+}  // namespace bajty::testing

@@ -1,0 +1,168 @@
+// The figures as a reader sees them: the real bajty-cli writes a PDF and an SVG, Debian's
+// renderers draw them, and the test looks where a fault would show, then reads the words.
+#include <gtest/gtest.h>
+
+#include "core/ShowVariable.h"
+#include "core/Text.h"
+#include "core/TypeCatalogue.h"
+#include "core/TypeNames.h"
+#include "figures/Diagram.h"
+#include "figures/Fonts.h"
+#include "platform/rtl/CodePageConversion.h"
+#include "tests/cli/CliProcess.h"
+#include "tests/support/TestHeap.h"
+#include "tests/teaching/RenderedImage.h"
+
+namespace bajty::testing {
+namespace {
+
+constexpr int kScale = 2;  // pixels per point
+
+// The layouts measured here keep fontconfig's caches; they are given back at the end, so that
+// the leak checker of the sanitizer build sees only real leaks.
+class TFontCaches : public ::testing::Environment {
+public:
+    void TearDown() override { figures::ReleaseFontCaches(); }
+};
+const ::testing::Environment* const kFontCaches = ::testing::AddGlobalTestEnvironment(new TFontCaches);
+
+// Where the parts of the figure of (position, text) lie: the same layout the program draws.
+figures::TDiagramGeometry GeometryOf(std::int32_t position, std::u16string_view text) {
+    TTestHeap heap;
+    const rtl::TCodePageConversion ansi(1250);
+    const TEncodingEnvironment env{heap, ansi, u','};
+    const auto view = ShowVariable(position, text, env);
+    const auto content = figures::DiagramContentOf(*CatalogueEntryAt(position).Kind, position, text, *view, env);
+    figures::TDiagramGeometry geometry;
+    figures::DiagramPage(content, figures::TPangoMeasure(), &geometry);
+    return geometry;
+}
+
+double RowMiddle(const figures::TDiagramGeometry& g, int row) { return g.RowsTop + g.RowHeight * (row + 0.5); }
+
+// The share of the points on a horizontal run that pass a test.
+template <typename Test>
+double Share(const TImage& image, double x0, double x1, double y, Test test) {
+    int hits = 0, all = 0;
+    for (double x = x0; x <= x1; x += 1.0 / kScale, ++all) hits += test(image.At(x * kScale, y * kScale)) ? 1 : 0;
+    return all == 0 ? 0 : static_cast<double>(hits) / all;
+}
+
+void ExpectFloat32Figure(const TImage& image, const figures::TDiagramGeometry& g) {
+    ASSERT_GT(image.Width, 0);
+    const auto red = [](TPixel p) { return p.IsRed(); };
+    // The red arrow runs from the label to the first row, and only there.
+    EXPECT_GT(Share(image, g.Left + 50, g.AddressX - 14, RowMiddle(g, 0), red), 0.9);
+    EXPECT_EQ(Share(image, g.Left + 50, g.AddressX - 14, RowMiddle(g, 1), red), 0);
+    // Its tip is just before the address column.
+    EXPECT_TRUE(image.At((g.AddressX - 5) * kScale, RowMiddle(g, 0) * kScale).IsRed());
+    // The sign's bracket stands in the first lane over the last byte (row 3, the highest
+    // address), the fraction's in the same lane over the first bytes.
+    const double lane = g.BracketsX + 1.5;
+    EXPECT_GT(Share(image, lane, lane + 3, RowMiddle(g, 3), [](TPixel p) { return p.IsReddish(); }), 0.5);
+    for (int row : {0, 1})
+        EXPECT_GT(Share(image, lane, lane + 3, RowMiddle(g, row), [](TPixel p) { return p.IsGreenish(); }), 0.5)
+            << "row " << row;
+    // In the bits: the top bit of the last byte is the sign's, the next one the exponent's.
+    const double band = g.RowsTop + 3 * g.RowHeight + g.RowHeight - 4.5;
+    EXPECT_TRUE(image.At((g.BitsX + g.BitWidth / 2) * kScale, band * kScale).IsReddish());
+    EXPECT_TRUE(image.At((g.BitsX + 1.5 * g.BitWidth) * kScale, band * kScale).IsBluish());
+}
+
+class FigureTest : public ::testing::Test {
+protected:
+    TCliResult Draw(const std::string& option, const std::string& path, const std::string& position,
+                    const std::string& text) {
+        return RunCli({"--separator", ",", option, path, position, text});
+    }
+};
+
+TEST_F(FigureTest, PdfShowsTheArrowTheBracketsAndTheWords) {
+    const std::string pdf = TemporaryPath("single.pdf");
+    const TCliResult run = Draw("--pdf", pdf, "13", "1,5");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    ExpectFloat32Figure(RenderPdf(pdf, kScale), GeometryOf(13, u"1,5"));
+
+    const std::string words = RunCommand("pdftotext '" + pdf + "' -").Out;
+    for (const char* word :
+         {"Ukazatel", "Adresa", "00111111", "11000000", "$C0", "$3F", "znaménkový bit", "posun 127", "„1,5“", "Single"})
+        EXPECT_NE(words.find(word), std::string::npos) << word << " in:\n" << words;
+    // The analysis's own words for what was typed and stored.
+    TTestHeap heap;
+    const rtl::TCodePageConversion ansi(1250);
+    const TEncodingEnvironment env{heap, ansi, u','};
+    const auto view = ShowVariable(13, u"1,5", env);
+    for (const TAnalysisLine& line : AnalyseValue(13, u"1,5", heap.Resolve(view->BlockAddress), env).Lines)
+        if (line.Role != TLineRole::Other) {
+            EXPECT_NE(words.find(Utf16ToUtf8(line.Label)), std::string::npos);
+        }
+
+    const std::string fonts = RunCommand("pdffonts '" + pdf + "'").Out;
+    const auto lines = LinesOf(fonts);
+    ASSERT_GT(lines.size(), 2u) << fonts;
+    for (std::size_t i = 2; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(" yes yes yes "), std::string::npos) << "not embedded: " << lines[i];
+}
+
+TEST_F(FigureTest, SvgShowsTheSameAndKeepsItsTextAsText) {
+    const std::string svg = TemporaryPath("single.svg");
+    const TCliResult run = Draw("--svg", svg, "13", "1,5");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    ExpectFloat32Figure(RenderSvg(svg, kScale), GeometryOf(13, u"1,5"));
+    const std::string file = ReadWholeFile(svg);
+    EXPECT_NE(file.find(">Ukazatel</text>"), std::string::npos);
+    EXPECT_NE(file.find(">00111111</text>"), std::string::npos);
+    EXPECT_NE(file.find(">znaménkový bit</text>"), std::string::npos);
+}
+
+TEST_F(FigureTest, AReferenceShowsItsHeapStringWithAnArrowToTheFirstCharacter) {
+    const std::string pdf = TemporaryPath("reference.pdf");
+    const TCliResult run = Draw("--pdf", pdf, "20", "čau");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string words = RunCommand("pdftotext '" + pdf + "' -").Out;
+    for (const char* word : {"hlavička řetězce: velikost prvku (1 bajt)", "hlavička řetězce: délka (3 prvky)",
+                             "ukončovací nula", "11101000", "$E8", "zbytek bloku"})
+        EXPECT_NE(words.find(word), std::string::npos) << word << " in:\n" << words;
+    const figures::TDiagramGeometry g = GeometryOf(20, u"čau");
+    const TImage image = RenderPdf(pdf, kScale);
+    // The arrow of the reference comes in on the row of the first character, which lies below
+    // the ten rows of the block, a heading and the string's 8-byte header.
+    const auto bluish = [](TPixel p) { return p.IsBluish() && p.B > 120; };
+    double arrowY = 0;
+    for (double y = RowMiddle(g, 10); y < image.Height / kScale && arrowY == 0; y += 0.5)
+        if (Share(image, g.Left + 30, g.AddressX - 14, y, bluish) > 0.9) arrowY = y;
+    ASSERT_GT(arrowY, 0) << "no arrow into the heap string";
+    const TPixel firstCharacterBit = image.At((g.BitsX + g.BitWidth / 2) * kScale, (arrowY + 6) * kScale);
+    EXPECT_TRUE(firstCharacterBit.IsGreenish())
+        << firstCharacterBit.R << " " << firstCharacterBit.G << " " << firstCharacterBit.B;
+}
+
+TEST_F(FigureTest, TheAllKindsPageNamesEveryKind) {
+    const std::string pdf = TemporaryPath("all.pdf");
+    const TCliResult run = RunCli({"--separator", ",", "--all", "--pdf", pdf, "0,1"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string words = RunCommand("pdftotext -layout '" + pdf + "' -").Out;
+    for (const auto& type : TypeNames)
+        if (type) {
+            EXPECT_NE(words.find(Utf16ToUtf8(type->Name) + " ("), std::string::npos) << Utf16ToUtf8(type->Name);
+        }
+    EXPECT_NE(words.find("0,100000001490116119384765625"), std::string::npos) << words;
+    EXPECT_NE(words.find("is not a valid integer"), std::string::npos);
+}
+
+TEST_F(FigureTest, RefusalsAndBadCommandLines) {
+    const std::string pdf = TemporaryPath("refused.pdf");
+    const TCliResult refused = Draw("--pdf", pdf, "2", "abc");
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_EQ(refused.Err, "''abc'' is not a valid integer value.\n");
+    EXPECT_EQ(Draw("--pdf", pdf, "1", "x").ExitCode, 2);  // a position without a type
+    EXPECT_EQ(RunCli({"--pdf", pdf, "13"}).ExitCode, 2);  // no TEXT
+    EXPECT_EQ(RunCli({"--pdf", pdf, "--explain", "13", "1"}).ExitCode, 2);
+    EXPECT_EQ(RunCli({"--html", pdf, "13", "1"}).ExitCode, 2);  // --html belongs to worksheets
+    const TCliResult unwritable = Draw("--pdf", "/nonexistent/folder/x.pdf", "13", "1,5");
+    EXPECT_EQ(unwritable.ExitCode, 1);
+    EXPECT_NE(unwritable.Err.find("cannot write /nonexistent/folder/x.pdf"), std::string::npos) << unwritable.Err;
+}
+
+}  // namespace
+}  // namespace bajty::testing

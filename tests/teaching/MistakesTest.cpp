@@ -1,0 +1,152 @@
+// The table of mistakes against the engine: each case stores a text as the program does, feeds
+// a pupil's bytes to the check, and names the mistake it must find.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/ByteText.h"
+#include "core/ShowVariable.h"
+#include "core/Text.h"
+#include "core/TypeCatalogue.h"
+#include "core/teaching/AnswerCheck.h"
+#include "platform/rtl/CodePageConversion.h"
+#include "tests/support/HexBytes.h"
+#include "tests/support/TestHeap.h"
+
+namespace bajty::testing {
+namespace {
+
+using teaching::TBytes;
+
+struct TCase {
+    std::int32_t Position;
+    const char16_t* Text;
+    const char* Given;  // the pupil's bytes
+    // The mistakes found, joined with " + ": "" for none, "=" for a right answer.
+    const char* Diagnosis;
+};
+
+const TCase kCases[] = {
+    {2, u"1", "01 00 00 00", "="},
+    {2, u"1000", "00 00 03 E8", "bajty v opačném pořadí (big-endian)"},
+    {13, u"1,5", "3F C0 00 00", "bajty v opačném pořadí (big-endian)"},
+    {3, u"-5", "85", "přímý kód (znaménko a absolutní hodnota) místo dvojkového doplňku"},
+    {4, u"-2", "02 80", "přímý kód (znaménko a absolutní hodnota) místo dvojkového doplňku"},
+    {3, u"-5", "FA", "jedničkový doplněk místo dvojkového doplňku"},
+    {6, u"-1", "FE FF FF FF FF FF FF FF", "jedničkový doplněk místo dvojkového doplňku"},
+    {3, u"300", "2C 01", "hodnota nezkrácená na šířku typu"},
+    {3, u"-129", "7F FF", "hodnota nezkrácená na šířku typu"},
+    {4, u"70000", "70 11 01", "hodnota nezkrácená na šířku typu"},
+    {13, u"1,5", "00 00 40 00", "exponent bez posunu"},
+    {11, u"1,5", "00 00 00 00 00 00 F8 07", "exponent s posunem jiného formátu (127)"},
+    {13, u"1,5", "00 00 C0 40", "exponent s posunem jiného formátu (129)"},
+    {15, u"1,5", "00 00 00 00 00 00 00 C0 FF 03", "exponent s posunem jiného formátu (1023)"},
+    {13, u"1,5", "00 00 E0 3F", "skrytá jednička uložena"},
+    {12, u"1,5", "81 00 00 00 00 60", "skrytá jednička uložena"},
+    {15, u"1,5", "00 00 00 00 00 00 00 80 FF 3F", "explicitní jednička vynechána"},
+    {13, u"0,1", "CC CC CC 3D", "useknutí místo zaokrouhlení"},
+    {11, u"0,1", "99 99 99 99 99 99 B9 3F", "useknutí místo zaokrouhlení"},
+    {16, u"2,7", "02 00 00 00 00 00 00 00", "useknutí místo zaokrouhlení"},
+    {17, u"0,00017", "01 00 00 00 00 00 00 00", "useknutí místo zaokrouhlení"},
+    {19, u"č", "01 0D", "bajty kódové jednotky UTF-16 prohozené"},
+    {21, u"čau", "02 00 00 00 03 00 00 00 01 0D 00 61 00 75 00 00", "bajty kódové jednotky UTF-16 prohozené"},
+    {22, u"čau", "E8 61 75", "chybí bajt délky"},
+    {22, u"čau", "04 E8 61 75 00", "ukončovací nula započtena do bajtu délky"},
+    {22, u"čau", "03 E8 61 75 00", "ukončovací nula připsána za znaky"},
+    {20, u"čau", "E8 61 75 00", "chybí hlavička řetězce"},
+    {20, u"čau", "01 00 00 00 04 00 00 00 E8 61 75 00", "ukončovací nula započtena do délky"},
+    {21, u"ab", "02 00 00 00 02 00 00 00 61 00 62 00", "chybí ukončovací nula"},
+    {22, u"čau", "04 C4 8D 61 75", "znaky v kódové stránce 65001 (UTF-8)"},
+    {22, u"čau", "03 9F 61 75", "znaky v kódové stránce 852 (DOS Latin 2)"},
+    {20, u"Straße", "01 00 00 00 06 00 00 00 53 74 72 61 DF 65 00", "="},
+    {20, u"čau", "01 00 00 00 03 00 00 00 63 61 75 00", "znaky v kódové stránce 1252 (Windows-1252)"},
+    {12, u"1,5", "7F 00 00 00 00 40", "exponent s posunem jiného formátu (127)"},
+    // Two mistakes at once: the hidden one stored, then the bytes written from the top.
+    {13, u"-1,5", "BF E0 00 00", "skrytá jednička uložena + bajty v opačném pořadí (big-endian)"},
+    {4, u"-2", "80 02",
+     "přímý kód (znaménko a absolutní hodnota) místo dvojkového doplňku + bajty v opačném pořadí (big-endian)"},
+    // No known mistake: the fields that differ are named instead.
+    {13, u"1,5", "00 00 C1 3F", ""},
+    {2, u"1", "02 00 00 00", ""},
+};
+
+TBytes Parse(const char* hex) { return ReadByteText(*Utf8ToUtf16(hex)); }
+
+class MistakesTest : public ::testing::Test {
+protected:
+    teaching::TAnswerCheck Check(const TCase& c) {
+        const TEncodingEnvironment env{heap_, ansi_, u','};
+        const auto view = ShowVariable(c.Position, c.Text, env);
+        const TVariableKind kind = *CatalogueEntryAt(c.Position).Kind;
+        const TBytes right = teaching::AnswerBytes(kind, heap_.Resolve(view->BlockAddress), heap_);
+        const teaching::TMistakeContext context{kind, c.Text, u',', 1250, [this](std::uint32_t codePage) {
+                                                    auto& conversion = others_[codePage];
+                                                    if (!conversion)
+                                                        conversion =
+                                                            std::make_unique<rtl::TCodePageConversion>(codePage);
+                                                    return conversion.get();
+                                                }};
+        return teaching::CheckAnswer(right, Parse(c.Given), context);
+    }
+
+    TTestHeap heap_;
+    rtl::TCodePageConversion ansi_{1250};
+    std::map<std::uint32_t, std::unique_ptr<rtl::TCodePageConversion>> others_;
+};
+
+std::string Named(const teaching::TAnswerCheck& check) {
+    if (check.IsRight()) return "=";
+    std::string out;
+    for (const teaching::TMistake* mistake : check.Diagnosis)
+        out += (out.empty() ? "" : " + ") + Utf16ToUtf8(mistake->Name);
+    return out;
+}
+
+TEST_F(MistakesTest, EachCaseFindsItsMistake) {
+    for (const TCase& c : kCases) {
+        const auto check = Check(c);
+        EXPECT_EQ(Named(check), c.Diagnosis)
+            << "position " << c.Position << ", text " << Utf16ToUtf8(c.Text) << ", given " << c.Given << ", right "
+            << HexBytes(check.Right.data(), check.Right.size());
+    }
+}
+
+// A mistake that no case finds is a mistake nobody has seen work.
+TEST_F(MistakesTest, EveryMistakeOfTheTableHasACase) {
+    std::set<std::string> found;
+    for (const TCase& c : kCases)
+        for (const teaching::TMistake* mistake : Check(c).Diagnosis) found.insert(Utf16ToUtf8(mistake->Name));
+    for (const teaching::TMistake& mistake : teaching::Mistakes()) {
+        const std::string name = Utf16ToUtf8(mistake.Name);
+        // The code page the right bytes are made in cannot be a mistake, and ISO 8859-2 has č
+        // where 1250 has it: those two are never found from code page 1250.
+        if (name.find("1250") != std::string::npos || name.find("28592") != std::string::npos) continue;
+        EXPECT_TRUE(found.count(name)) << name;
+    }
+}
+
+TEST_F(MistakesTest, WithoutAMistakeTheWrongFieldsAreNamed) {
+    const auto fraction = Check({13, u"1,5", "00 00 C1 3F", ""});
+    const auto fields = teaching::WrongFields(fraction, 13);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_NE(Utf16ToUtf8(fields[0]).find("(23 bitů): špatně 1 bit"), std::string::npos) << Utf16ToUtf8(fields[0]);
+
+    const auto signAndExponent = Check({13, u"1,5", "00 00 C0 BE", ""});
+    const auto named = teaching::WrongFields(signAndExponent, 13);
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(Utf16ToUtf8(named[1]).rfind(
+                  "uložený exponent (8 bitů): špatně 1 bit, v odpovědi 01111101, správně 01111111", 0),
+              0u)
+        << Utf16ToUtf8(named[1]);
+
+    const auto text = Check({22, u"čau", "03 E8 62 75", ""});
+    const auto bytes = teaching::WrongFields(text, 22);
+    ASSERT_EQ(bytes.size(), 1u);
+    EXPECT_EQ(Utf16ToUtf8(bytes[0]).rfind("bajt 2:", 0), 0u) << Utf16ToUtf8(bytes[0]);
+}
+
+}  // namespace
+}  // namespace bajty::testing

@@ -1,0 +1,227 @@
+// Worksheets as a teacher makes them with the real bajty-cli: the same seed gives the same
+// files, another seed another sheet, and every answer of the key is what the program itself
+// stores, asked for through its other commands.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/ByteText.h"
+#include "core/LittleEndian.h"
+#include "core/Text.h"
+#include "core/analysis/CzechText.h"
+#include "platform/rtl/CodePageConversion.h"
+#include "tests/cli/CliProcess.h"
+#include "tests/teaching/RenderedImage.h"
+
+namespace bajty::testing {
+namespace {
+
+struct TFiles {
+    std::string Sheet;
+    std::string Key;
+};
+
+TFiles Make(const std::string& format, std::uint64_t seed, std::vector<std::string> more = {}) {
+    const std::string stem = TemporaryPath("sheet-" + std::to_string(seed) + "-" + std::to_string(more.size()));
+    const TFiles files{stem + "." + format, stem + "-key." + format};
+    std::vector<std::string> arguments = {"--separator", ",",         "--worksheet", "--seed", std::to_string(seed),
+                                          "--" + format, files.Sheet, "--key",       files.Key};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    const TCliResult run = RunCli(arguments);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    return files;
+}
+
+TEST(Worksheet, OneSeedGivesTheSameFilesAnotherSeedAnotherSheet) {
+    for (const std::string format : {"pdf", "html"}) {
+        const TFiles first = Make(format, 7);
+        const TFiles again = Make(format, 7, {"--tasks", "10"});
+        const TFiles other = Make(format, 8);
+        EXPECT_FALSE(ReadWholeFile(first.Sheet).empty());
+        EXPECT_EQ(ReadWholeFile(first.Sheet), ReadWholeFile(again.Sheet)) << format;
+        EXPECT_EQ(ReadWholeFile(first.Key), ReadWholeFile(again.Key)) << format;
+        EXPECT_NE(ReadWholeFile(first.Sheet), ReadWholeFile(other.Sheet)) << format;
+    }
+}
+
+TEST(Worksheet, ThePdfsReadAsASheetAndAKeyWithEmbeddedFonts) {
+    const TFiles files = Make("pdf", 3, {"--tasks", "6"});
+    const std::string sheet = RunCommand("pdftotext '" + files.Sheet + "' -").Out;
+    EXPECT_NE(sheet.find("Pracovní list: bajty v paměti, zadání 3"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("Jméno:"), std::string::npos);
+    EXPECT_NE(sheet.find("6. "), std::string::npos);
+    EXPECT_EQ(sheet.find("Odpověď"), std::string::npos) << "the pupils' sheet gives no answers";
+    const std::string key = RunCommand("pdftotext '" + files.Key + "' -").Out;
+    EXPECT_NE(key.find("Klíč k pracovnímu listu, zadání 3"), std::string::npos);
+    EXPECT_NE(key.find("Ukazatel"), std::string::npos) << "the key has the diagrams";
+    std::size_t answers = 0;
+    for (std::size_t at = key.find("Odpověď:"); at != std::string::npos; at = key.find("Odpověď:", at + 1)) ++answers;
+    EXPECT_EQ(answers, 6u);
+    for (const std::string& file : {files.Sheet, files.Key}) {
+        const auto lines = LinesOf(RunCommand("pdffonts '" + file + "'").Out);
+        ASSERT_GT(lines.size(), 2u);
+        for (std::size_t i = 2; i < lines.size(); ++i)
+            EXPECT_NE(lines[i].find(" yes yes yes "), std::string::npos) << lines[i];
+    }
+    EXPECT_GT(RenderPdf(files.Key, 1).Width, 0);
+}
+
+std::string Unescaped(std::string text) {
+    for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, std::string(entity).size(), character);
+    }
+    return text;
+}
+
+struct TKeyTask {
+    std::string Question;
+    std::string Answer;
+};
+
+// The text between the first `before` (from `from` on) and the `after` that follows it.
+std::string Between(const std::string& text, const std::string& before, const std::string& after,
+                    std::size_t from = 0) {
+    const std::size_t start = text.find(before, from);
+    if (start == std::string::npos) return {};
+    const std::size_t end = text.find(after, start + before.size());
+    if (end == std::string::npos) return {};
+    return text.substr(start + before.size(), end - start - before.size());
+}
+
+std::vector<TKeyTask> KeyTasks(const std::string& html) {
+    std::vector<TKeyTask> tasks;
+    const std::string question = "<p class=\"question\">";
+    const std::string answer = "</p>\n<p class=\"answer\">Odpověď: ";
+    for (std::size_t at = html.find(question); at != std::string::npos; at = html.find(question, at + 1)) {
+        const std::string asked = Between(html, question, answer, at);
+        const std::string answered = Between(html, answer, "</p>", at);
+        tasks.push_back({Unescaped(asked), Unescaped(answered)});
+    }
+    return tasks;
+}
+
+// The bytes --batch shows for a position and a text, in the window's notation.
+std::string BatchBytes(const std::string& position, const std::string& text) {
+    const TCliResult run = RunCli({"--separator", ",", "--batch"}, position + "\t" + text + "\n");
+    std::string hex = run.Out.substr(0, run.Out.find('\n'));
+    if (hex.rfind("error", 0) == 0) return hex;
+    const std::vector<std::uint8_t> bytes = ReadByteText(*Utf8ToUtf16(hex));
+    return Utf16ToUtf8(analysis::HexBytes(bytes.data(), bytes.size()));
+}
+
+// "Přesně" of the table of all kinds, for the kind named.
+std::string ExactInTable(const std::string& kind, const std::string& text) {
+    for (const std::string& line : LinesOf(RunCli({"--separator", ",", "--all", text}).Out))
+        if (line.rfind(kind + " ", 0) == 0) return line.substr(line.find_last_of(' ') + 1);
+    return {};
+}
+
+void CheckAnswer(const TKeyTask& task) {
+    const std::string& q = task.Question;
+    const std::string position = Between(q, "pozice ", ")");
+    SCOPED_TRACE(q + "\n  answer: " + task.Answer);
+    if (q.find("Jakou hodnotu drží?") != std::string::npos) {
+        // bytes -> value: the text answered stores exactly the bytes asked about
+        const std::string bytes = Between(q, "obsahuje bajty ", " (v pořadí adres)");
+        const std::string text = task.Answer.substr(0, task.Answer.find(" (uloženo přesně"));
+        EXPECT_EQ(RunCli({"--separator", ",", "--check", position, text, bytes}).ExitCode, 0);
+    } else if (q.find("apište") != std::string::npos) {
+        // value -> bytes: the program's own check takes the key's answer as right
+        const std::string text =
+            q.find("uložíme prázdný text") != std::string::npos ? "" : Between(q, "uložíme text „", "“");
+        EXPECT_EQ(RunCli({"--separator", ",", "--check", position, text, task.Answer}).ExitCode, 0);
+    } else if (q.find("Ve kterém z typů") != std::string::npos) {
+        const std::string bytes = Between(q, "Bajty ", " (v pořadí adres)");
+        const std::string value = Between(q, "ukládají hodnotu ", ". Ve kterém");
+        const std::string answered = Between(task.Answer, "pozice ", ")");
+        EXPECT_EQ(BatchBytes(answered, value), bytes);
+        for (const std::string offered : {"6", "11", "16", "17", "2", "13"}) {
+            if (offered != answered && q.find("pozice " + offered + ")") != std::string::npos) {
+                EXPECT_NE(BatchBytes(offered, value), bytes) << "position " << offered;
+            }
+        }
+    } else if (q.find("přesně?") != std::string::npos) {
+        const std::string value = Between(q, "Uloží se číslo ", " do proměnné");
+        const std::string kind = Between(q, "typu ", " (");
+        EXPECT_EQ(task.Answer.substr(0, task.Answer.find(',')), ExactInTable(kind, value));
+    } else if (q.find("se znaménkem a typ bez znaménka") != std::string::npos) {
+        const std::string value = Between(q, "uložíme číslo ", ". Které");
+        const std::string bytes = BatchBytes(position, value);
+        EXPECT_EQ(task.Answer.substr(0, task.Answer.find(';')), bytes);
+        const std::vector<std::uint8_t> read = ReadByteText(*Utf8ToUtf16(bytes));
+        const std::uint64_t pattern = LoadLittleEndian(read.data(), read.size());
+        const std::int64_t width = std::int64_t{1} << (8 * read.size());
+        const auto asUnsigned = static_cast<std::int64_t>(pattern);
+        const std::int64_t asSigned = asUnsigned >= width / 2 ? asUnsigned - width : asUnsigned;
+        EXPECT_NE(task.Answer.find("se znaménkem " + std::to_string(asSigned) + ", bez znaménka " +
+                                   std::to_string(asUnsigned)),
+                  std::string::npos);
+    } else if (q.find("Které znaky kódová stránka nemá") != std::string::npos) {
+        const std::u16string text = *Utf8ToUtf16(Between(q, "Text „", "“ uložíme"));
+        const rtl::TCodePageConversion cp1250(1250);
+        std::string expected;
+        std::set<std::u16string> seen;
+        for (const char16_t c : text) {
+            const std::u16string character(1, c);
+            const std::string bytes = BatchBytes("22", Utf16ToUtf8(character));
+            const std::vector<std::uint8_t> read = ReadByteText(*Utf8ToUtf16(bytes));
+            const std::u16string back =
+                cp1250.ToUnicode(std::string(reinterpret_cast<const char*>(read.data()) + 1, read[0]));
+            if (back != character && seen.insert(character).second)
+                expected += (expected.empty() ? "" : ", ") + Utf16ToUtf8(character) + " → " + Utf16ToUtf8(back);
+        }
+        if (expected.empty())
+            EXPECT_EQ(task.Answer.rfind("žádný", 0), 0u);
+        else
+            EXPECT_EQ(task.Answer, expected);
+    } else {
+        ADD_FAILURE() << "a task of no known kind";
+    }
+}
+
+TEST(Worksheet, EveryAnswerOfTheKeyIsWhatTheProgramStores) {
+    std::map<std::string, int> kinds;
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        const TFiles files = Make("html", seed, {"--tasks", "12"});
+        const std::vector<TKeyTask> tasks = KeyTasks(ReadWholeFile(files.Key));
+        ASSERT_EQ(tasks.size(), 12u) << ReadWholeFile(files.Key).substr(0, 2000);
+        for (const TKeyTask& task : tasks) CheckAnswer(task);
+        // The sheet asks the same questions, without the answers.
+        const std::string sheet = ReadWholeFile(files.Sheet);
+        for (const TKeyTask& task : tasks) {
+            std::string escaped = task.Question;
+            EXPECT_NE(Unescaped(sheet).find(escaped), std::string::npos);
+        }
+        EXPECT_EQ(sheet.find("Odpověď"), std::string::npos);
+    }
+}
+
+TEST(Worksheet, PositionsKeepTheTasksToThemAndTooFewTasksAreRefused) {
+    const TFiles files = Make("html", 5, {"--tasks", "8", "--positions", "13,3"});
+    for (const TKeyTask& task : KeyTasks(ReadWholeFile(files.Key))) {
+        const std::string position = Between(task.Question, "pozice ", ")");
+        // A "which type" task offers the look-alikes of its size, but asks about a position given.
+        if (task.Question.find("Ve kterém z typů") != std::string::npos)
+            EXPECT_NE(task.Answer.find("pozice 13)"), std::string::npos) << task.Answer;
+        else
+            EXPECT_TRUE(position == "13" || position == "3") << task.Question;
+    }
+    const TCliResult tooMany = RunCli({"--worksheet", "--seed", "1", "--tasks", "60", "--positions", "0", "--html",
+                                       TemporaryPath("x.html"), "--key", TemporaryPath("y.html")});
+    EXPECT_EQ(tooMany.ExitCode, 2);
+    EXPECT_NE(tooMany.Err.find("different tasks can be made for these positions"), std::string::npos) << tooMany.Err;
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--worksheet", "--pdf", "a.pdf", "--key", "b.pdf"},  // no seed
+          {"--worksheet", "--seed", "1", "--pdf", "a.pdf"},                             // no key
+          {"--worksheet", "--seed", "x", "--pdf", "a.pdf", "--key", "b.pdf"},
+          {"--worksheet", "--seed", "1", "--tasks", "0", "--pdf", "a.pdf", "--key", "b.pdf"},
+          {"--worksheet", "--seed", "1", "--positions", "1", "--pdf", "a.pdf", "--key", "b.pdf"},
+          {"--worksheet", "--seed", "1", "--pdf", "a.pdf", "--html", "b.html", "--key", "c.pdf"},
+          {"--seed", "1", "--pdf", "a.pdf", "13", "1"}})
+        EXPECT_EQ(RunCli(bad).ExitCode, 2) << bad[1] << " " << bad[2];
+}
+
+}  // namespace
+}  // namespace bajty::testing

@@ -1,0 +1,147 @@
+// The rows as real memory: a byte typed into a row's bits or hex edit and ended by Enter or by
+// leaving the edit is written into the block, shown in both edits, and the panel says what the
+// variable's bytes now mean; a text that is no byte writes nothing and says what a byte looks
+// like; a reference's bytes are written but never read through.
+#include <QApplication>
+#include <QLineEdit>
+
+#include "platform/rtl/Runtime.h"
+#include "tests/ui/WindowFixture.h"
+
+namespace bajty::testing {
+namespace {
+
+class RowEditsTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        rtl::SetDecimalSeparator(u',');
+        StartWindow();
+        Form1->Surface()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Surface()));
+    }
+    // Clicks into the edit, selects what it holds, deletes it and types the text, as a student would.
+    static void TypeInto(vcl::TEdit* edit, const char* text) {
+        edit->SetFocus();
+        QTest::keyClick(edit->LineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit->LineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(edit->LineEdit(), text);
+    }
+    static void Key(int key) { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key)); }
+    static int PanelLines() { return Form1->Memo1->Lines().Count(); }
+    static std::u16string LastPanelLine() { return Form1->Memo1->Lines()[PanelLines() - 1]; }
+    static std::uint8_t BlockByte(std::uint32_t offset) {
+        return *rtl::ProcessHeap().Resolve(ShownDisplay->BlockAddress + offset);
+    }
+};
+
+TEST_F(RowEditsTest, BitSevenOfByteThreeTurnsOneAndAHalfIntoMinusOneAndAHalf) {
+    Show(13, u"1,5");
+    ASSERT_EQ(BitsEdits[3]->Text(), u"00111111");
+    const int lines = PanelLines();
+    TypeInto(BitsEdits[3], "10111111");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Utf8(LastPanelLine()), "Bajty teď znamenají: -1,5 (Single)");
+    EXPECT_EQ(PanelLines(), lines + 1);
+    EXPECT_EQ(BlockByte(3), 0xBF);
+    EXPECT_EQ(BlockByte(2), 0xC0);
+    EXPECT_EQ(HexEdits[3]->Text(), u"  $BF");
+    EXPECT_EQ(BitsEdits[3]->Text(), u"10111111");
+    // Leaving the edit afterwards changes nothing more; the rest of the display stays.
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(PanelLines(), lines + 1);
+    EXPECT_TRUE(PointerLabel->Visible());
+    EXPECT_TRUE(BitsEdits[3]->Visible());
+    EXPECT_FALSE(BitsEdits[4]->Visible());
+    EXPECT_TRUE(reports.All().empty());
+}
+
+TEST_F(RowEditsTest, AHexValueLeftByTheFocusIsWrittenToo) {
+    Show(13, u"1,5");
+    TypeInto(HexEdits[2], "e0");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Utf8(LastPanelLine()), "Bajty teď znamenají: 1,75 (Single)");
+    EXPECT_EQ(BlockByte(2), 0xE0);
+    EXPECT_EQ(BitsEdits[2]->Text(), u"11100000");
+    EXPECT_EQ(HexEdits[2]->Text(), u"  $E0");
+    // Bits of fewer than eight digits, and the other types' words.
+    Show(7, u"200");
+    TypeInto(BitsEdits[0], "1");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Utf8(LastPanelLine()), "Bajty teď znamenají: 1 (Byte)");
+    EXPECT_EQ(BitsEdits[0]->Text(), u"00000001");
+    Show(19, u"A");
+    TypeInto(HexEdits[0], "$10D");
+    Key(Qt::Key_Return);
+    // Not a byte: three digits. The hex edit of Char's one row is byte 0; the second byte stays.
+    EXPECT_EQ(BlockByte(0), 0x41);
+    TypeInto(HexEdits[0], "$42");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Utf8(LastPanelLine()), "Bajty teď znamenají: B = $42 (Char)");
+    EXPECT_EQ(BlockByte(1), 0x00);
+}
+
+TEST_F(RowEditsTest, ATextThatIsNoByteWritesNothingAndSaysWhatAByteLooksLike) {
+    Show(13, u"1,5");
+    for (const char* typed : {"10112", "101111111", ""}) {
+        SCOPED_TRACE(typed);
+        const int lines = PanelLines();
+        TypeInto(BitsEdits[3], typed);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(PanelLines(), lines + 1);
+        EXPECT_EQ(Utf8(LastPanelLine()),
+                  "„" + std::string(typed) +
+                      "“ není bajt, nic se nezapsalo. Ve sloupci „Obsah binárně“ se bajt píše nejvýš osmi číslicemi 0 "
+                      "a 1 (například 00111111), ve sloupci „Obsah hexa“ jednou nebo dvěma šestnáctkovými číslicemi 0 "
+                      "až 9 a A až F, se znakem $ nebo bez něj (například $3F).");
+        EXPECT_EQ(BlockByte(3), 0x3F);
+        EXPECT_EQ(BitsEdits[3]->Text(), u"00111111");
+    }
+    TypeInto(HexEdits[3], "G0");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(BlockByte(3), 0x3F);
+    EXPECT_EQ(HexEdits[3]->Text(), u"  $3F");
+    EXPECT_EQ(Utf8(LastPanelLine()).rfind("„G0“ není bajt, nic se nezapsalo.", 0), 0u);
+}
+
+TEST_F(RowEditsTest, TheRowEditsDoNothingUntilOneIsEdited) {
+    Show(15, u"0,1");
+    const int lines = PanelLines();
+    // Into every edit of the ten rows and out again, with Enter in each.
+    for (int row = 0; row < 10; ++row) {
+        for (vcl::TEdit* edit : {BitsEdits[row], HexEdits[row]}) {
+            edit->SetFocus();
+            Key(Qt::Key_Return);
+        }
+    }
+    Form1->Edit1->SetFocus();
+    EXPECT_EQ(PanelLines(), lines);
+    EXPECT_TRUE(reports.All().empty());
+}
+
+TEST_F(RowEditsTest, AReferenceIsWrittenButNeverReadThrough) {
+    Show(20, u"Ahoj");
+    const std::uint32_t address =
+        static_cast<std::uint32_t>(BlockByte(0) | BlockByte(1) << 8 | BlockByte(2) << 16 | BlockByte(3) << 24);
+    // $00000010 lies in the page that is never mapped: reading there would end the program.
+    for (const auto& [row, hex] : {std::pair{0u, "10"}, {1u, "0"}, {2u, "0"}, {3u, "0"}}) {
+        TypeInto(HexEdits[row], hex);
+        Key(Qt::Key_Return);
+    }
+    EXPECT_EQ(Utf8(LastPanelLine()),
+              "Bajty teď znamenají: odkaz $00000010 (AnsiString); odkaz teď ukazuje jinam, program na nové adrese nic "
+              "nečte a řetězec, na který odkaz ukazoval, zůstal na haldě beze změny");
+    // The string the reference pointed at is still there, untouched.
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(rtl::ProcessHeap().Resolve(address)), 4), "Ahoj");
+    // A byte of the block after the reference is no part of the variable.
+    TypeInto(BitsEdits[6], "11111111");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(BlockByte(6), 0xFF);
+    EXPECT_EQ(Utf8(LastPanelLine()),
+              "Bajty teď znamenají: odkaz $00000010 (AnsiString); bajt 6 k proměnné nepatří, "
+              "přepsal se zbytek bloku paměti");
+    EXPECT_TRUE(reports.All().empty());
+}
+
+}  // namespace
+}  // namespace bajty::testing
