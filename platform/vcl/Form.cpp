@@ -258,9 +258,11 @@ void TForm::RemoveControl(TControl* control) {
 // Windowed controls cover their part of the surface, so it is not painted again under them
 // (which would have Qt paint them again too).
 QRegion TForm::UncoveredPart(const TRect& rect) const {
-    QRegion region(ToQRect(rect));
+    const QRect area = ToQRect(rect);
+    QRegion region(area);
     for (const TWinControl* control : tabOrder_) {
-        if (control->Visible()) region -= ToQRect(control->BoundsRect());
+        const QRect bounds = ToQRect(control->BoundsRect());
+        if (control->Visible() && bounds.intersects(area)) region -= bounds;
     }
     return region;
 }

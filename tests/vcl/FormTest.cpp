@@ -97,6 +97,9 @@ TEST_F(FormTest, DrawingIsShownAtOnceWithoutAPaintEvent) {
     const QRect text(extent.Left, extent.Top, extent.Width(), extent.Height());
     EXPECT_GT(CountPixels(*shown, text, Qt::white), 0);
     EXPECT_GT(bajty::testing::CountReddish(*shown, text), 0);
+    // A repaint shows the very same pixels.
+    const QImage shownText = shown->copy(text).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shownText, Grab().copy(text).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(FormTest, TextIsDrawnOnTheBrushAndEraseGivesTheSurfaceBack) {
