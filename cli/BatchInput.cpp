@@ -21,14 +21,14 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 TBatchInput::TBatchInput(int descriptor, std::function<void()> beforeRead)
     : descriptor_(descriptor), beforeRead_(std::move(beforeRead)), chunk_(new char[kChunkSize]) {}
 
-std::optional<TRequestLine> TBatchInput::Next() {
+const TRequestLine* TBatchInput::Next() {
     if (carriedTaken_) ReleaseCarried();
     for (;;) {
         if (begin_ == end_) {
             if (!ended_ && Fill()) continue;
             ended_ = true;
             if (!carried_.empty() || carriedLost_) return TakeCarried();
-            return std::nullopt;
+            return nullptr;
         }
         const char* first = chunk_.get() + begin_;
         const std::size_t available = end_ - begin_;
@@ -40,7 +40,7 @@ std::optional<TRequestLine> TBatchInput::Next() {
         }
         const auto length = static_cast<std::size_t>(lineEnd - first);
         begin_ += length + 1;
-        if (carried_.empty() && !carriedLost_) return TRequestLine{std::string_view(first, length), false};
+        if (carried_.empty() && !carriedLost_) return Take({std::string_view(first, length), false});
         Carry(first, length);
         return TakeCarried();
     }
@@ -80,9 +80,14 @@ void TBatchInput::Carry(const char* bytes, std::size_t size) {
     }
 }
 
-TRequestLine TBatchInput::TakeCarried() {
+const TRequestLine* TBatchInput::Take(TRequestLine line) {
+    line_ = line;
+    return &line_;
+}
+
+const TRequestLine* TBatchInput::TakeCarried() {
     carriedTaken_ = true;
-    return {carriedLost_ ? std::string_view() : std::string_view(carried_.data(), carried_.size()), carriedLost_};
+    return Take({carriedLost_ ? std::string_view() : std::string_view(carried_.data(), carried_.size()), carriedLost_});
 }
 
 // The memory of one long line is not kept for the rest of the batch.

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,18 +27,20 @@ public:
     // made so far can go out first.
     TBatchInput(int descriptor, std::function<void()> beforeRead);
 
-    // The next line, nothing at the end of the input. Raises TStreamError.
-    std::optional<TRequestLine> Next();
+    // The next line, valid until the next call; nullptr at the end of the input. Raises TStreamError.
+    const TRequestLine* Next();
 
 private:
     bool Fill();
     void SkipMark();
     void Carry(const char* bytes, std::size_t size);
-    TRequestLine TakeCarried();
+    const TRequestLine* Take(TRequestLine line);
+    const TRequestLine* TakeCarried();
     void ReleaseCarried();
 
     int descriptor_;
     std::function<void()> beforeRead_;
+    TRequestLine line_;
     std::unique_ptr<char[]> chunk_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

@@ -36,6 +36,22 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 
 // A list position as the terminal writes it: optional "-", decimal digits, signed 32-bit.
 std::optional<std::int32_t> ParsePosition(std::string_view text);
+// The same into `position`, false for a text that is not one; the one or two digits nearly every
+// position has are read on the spot.
+inline bool ReadPosition(std::string_view text, std::int32_t& position) {
+    const auto digit = [](char c) { return static_cast<unsigned>(c) - '0'; };
+    if (text.size() == 1 && digit(text[0]) <= 9) {
+        position = static_cast<std::int32_t>(digit(text[0]));
+        return true;
+    }
+    if (text.size() == 2 && digit(text[0]) <= 9 && digit(text[1]) <= 9) {
+        position = static_cast<std::int32_t>(10 * digit(text[0]) + digit(text[1]));
+        return true;
+    }
+    const auto parsed = ParsePosition(text);
+    if (parsed) position = *parsed;
+    return parsed.has_value();
+}
 
 // The text of --help, closing with the decimal separator in force and where it comes from
 // ("z volby --separator", "z regionálního nastavení (cs_CZ.UTF-8)").

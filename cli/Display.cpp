@@ -1,6 +1,10 @@
 // Terminal texts built from the same view the window shows.
 #include "cli/Display.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "core/HexDigits.h"
 #include "core/LittleEndian.h"
 #include "core/Text.h"
@@ -10,10 +14,13 @@
 namespace bajty::cli {
 namespace {
 
-void AppendHexByte(std::string& out, std::uint8_t value) {
-    out += HexDigit<char>(value >> 4);
-    out += HexDigit<char>(value);
-}
+// "3F " for every byte, with a fourth byte so that each can be copied as one word; the next
+// byte's copy overwrites it.
+constexpr std::array<std::array<char, 4>, 256> kHexTriples = [] {
+    std::array<std::array<char, 4>, 256> triples{};
+    for (std::size_t b = 0; b < triples.size(); ++b) triples[b] = {HexDigit<char>(b >> 4), HexDigit<char>(b), ' ', ' '};
+    return triples;
+}();
 
 }  // namespace
 
@@ -47,11 +54,15 @@ std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, 
     return Utf16ToUtf8(line) + "\n";
 }
 
-void AppendRowBytes(std::string& out, const TMemoryView& view) {
-    for (std::size_t i = 0; i < view.Rows.size(); ++i) {
-        if (i != 0) out += ' ';
-        AppendHexByte(out, view.Rows[i].Value);
-    }
+void AppendHexLine(std::string& out, const std::uint8_t* bytes, std::size_t count) {
+    // Written in place, each byte's triple but the last as one word, the next overwriting its
+    // fourth byte; the last byte's blank becomes the line's end.
+    const std::size_t start = out.size();
+    out.resize(start + 3 * count);
+    char* text = out.data() + start;
+    for (std::size_t i = 0; i + 1 < count; ++i) std::memcpy(text + 3 * i, kHexTriples[bytes[i]].data(), 4);
+    std::memcpy(text + 3 * (count - 1), kHexTriples[bytes[count - 1]].data(), 2);
+    text[3 * count - 1] = '\n';
 }
 
 std::string FormatCatalogue(std::int32_t position) {

@@ -19,8 +19,9 @@ std::string FormatDisplay(const TMemoryView& view);
 // every other kind.
 std::string FormatReferencedString(TVariableKind kind, const TMemoryView& view, const THeap& heap);
 
-// The shown bytes as two-digit upper-case hex separated by single blanks.
-void AppendRowBytes(std::string& out, const TMemoryView& view);
+// Bytes as two-digit upper-case hex separated by single blanks, and a LF: "00 00 C0 3F\n".
+// count is at least 1.
+void AppendHexLine(std::string& out, const std::uint8_t* bytes, std::size_t count);
 
 // For a position without a type: what the position is, then the positions of the type list
 // with their types, one a line.

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Failure.h"
+
 namespace bajty {
 
 // Base of every error of the system. The message is UTF-16, as all texts are;
@@ -28,21 +30,37 @@ public:
 
 class EOverflow : public Exception {
 public:
-    EOverflow() : Exception(u"Floating point overflow") {}
+    EOverflow() : Exception(std::u16string(FailureMessage(TFailure::Overflow).Before)) {}
 };
 
 class EInvalidOp : public Exception {
 public:
-    EInvalidOp() : Exception(u"Invalid floating point operation") {}
+    EInvalidOp() : Exception(std::u16string(FailureMessage(TFailure::InvalidOp).Before)) {}
 };
 
 class EOutOfMemory : public Exception {
 public:
-    EOutOfMemory() : Exception(u"Out of memory") {}
+    EOutOfMemory() : Exception(std::u16string(FailureMessage(TFailure::OutOfMemory).Before)) {}
 };
 
-// The text of the default exception report: the message, with "." appended
-// unless it already ends in a blank, a control character or one of ! to .
+// The message of a refusal of `text`, as its error carries it.
+std::u16string FailureText(TFailure failure, std::u16string_view text);
+
+// Raises the error that stands for the refusal: EConvertError, EOverflow, EInvalidOp or EOutOfMemory.
+[[noreturn]] void Raise(TFailure failure, std::u16string_view text);
+
+// The value, or the refusal raised as its error.
+template <typename T>
+T ValueOrRaise(const TResult<T>& result, std::u16string_view text) {
+    if (!result) Raise(result.Failure(), text);
+    return *result;
+}
+
+// Whether the default exception report appends "." to a message that ends in `last`: not after
+// a blank, a control character or one of ! to .
+constexpr bool ReportAddsFullStop(char16_t last) { return last > u'.'; }
+
+// The text of the default exception report: the message, with "." appended as above.
 std::u16string ExceptionReportText(std::u16string_view message);
 
 }  // namespace bajty

@@ -3,8 +3,11 @@
 // The platform's run-time layer implements these; tests give their own.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,22 +46,54 @@ constexpr std::size_t HeapStringBytes(std::size_t count, std::uint32_t elementSi
     return THeapStringHeader::Size + (count + 1) * elementSize;
 }
 
+// Where a heap string's elements go: the caller fills them, the heap has written the rest.
+// First is nullptr for a string that could not be had.
+struct THeapString {
+    std::uint8_t* First = nullptr;
+    std::uint32_t Address = 0;  // of the first element, as a reference holds it
+};
+
+// Where a heap stands: what ReleaseTo goes back to.
+struct THeapMark {
+    std::size_t Region = 0;
+    std::size_t Used = 0;
+};
+
+// UTF-16 code units as a heap string holds them: two bytes each, least significant first.
+inline void StoreUnits(std::u16string_view units, std::uint8_t* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!units.empty()) std::memcpy(out, units.data(), 2 * units.size());
+    } else {
+        for (std::size_t i = 0; i < units.size(); ++i) StoreLittleEndian(units[i], 2, out + 2 * i);
+    }
+}
+
 class THeap {
 public:
     virtual ~THeap() = default;
-    // A fresh block, never handed out before; raises EOutOfMemory when none can be had.
-    // Its bytes are what the memory held: the caller clears what it must.
-    virtual TStorageBlock ObtainBlock(std::uint32_t size) = 0;
-    // A new heap string of 8-bit characters, laid out as THeapStringHeader says; returns the
-    // address of its first byte.
-    virtual std::uint32_t NewAnsiString(std::string_view bytes) = 0;
-    // A new heap string of UTF-16 code units; returns the address of its first unit.
-    virtual std::uint32_t NewWideString(std::u16string_view units) = 0;
+    // A fresh block, or one without bytes (nullptr) when no memory can be had. Its bytes are what
+    // the memory held: the caller clears what it must.
+    virtual TStorageBlock TryObtainBlock(std::uint32_t size) = 0;
+    // A new heap string of `count` elements of `elementSize` bytes (1 for 8-bit characters, 2 for
+    // UTF-16 units) laid out as THeapStringHeader says, its header and zero element written and its
+    // elements left to the caller; one without elements (nullptr) when no memory can be had.
+    virtual THeapString TryNewString(std::size_t count, std::uint32_t elementSize) = 0;
     // The bytes at an address this heap handed out (a block or a string), for reading back.
     virtual const std::uint8_t* Resolve(std::uint32_t address) const = 0;
     // The same bytes for writing, at an address of a block this heap handed out: what the
     // window's rows show is real memory that the student may change.
     virtual std::uint8_t* Writable(std::uint32_t address) = 0;
+
+    // Everything obtained after the mark was taken is given back by ReleaseTo, and later blocks
+    // may lie where it lay, their bytes what a block never used would hold. The window releases
+    // nothing; the batch releases each request's blocks and strings once it has answered.
+    virtual THeapMark Mark() const = 0;
+    virtual void ReleaseTo(const THeapMark& mark) = 0;
+
+    // The same steps raising EOutOfMemory ("Out of memory") when no memory can be had.
+    TStorageBlock ObtainBlock(std::uint32_t size);
+    std::uint32_t NewAnsiString(std::string_view bytes);
+    std::uint32_t NewWideString(std::u16string_view units);
 
     // The bookkeeping of the heap string whose first element lies at this address.
     THeapStringHeader StringHeader(std::uint32_t firstElement) const {
@@ -76,6 +111,11 @@ public:
     virtual std::u16string ToUnicode(std::string_view bytes) const = 0;
     // The code page's number, as the system names it: 1250.
     virtual std::uint32_t CodePage() const = 0;
+
+    // The same in two steps that need no memory of their own: the number of bytes the text
+    // gives, then those bytes written to `out`, which has room for them.
+    virtual std::size_t ConvertedSize(std::u16string_view text) const { return FromUnicode(text).size(); }
+    virtual void ConvertInto(std::u16string_view text, char* out) const;
 };
 
 // Everything a display depends on besides the position and the text.

@@ -4,10 +4,8 @@
 namespace bajty {
 
 TCatalogueEntry CatalogueEntryAt(std::int32_t position) {
-    // Tested as unsigned, so every negative position falls above the table too.
-    const auto index = static_cast<std::uint32_t>(position);
-    if (index >= TypeCatalogue.size()) return catalogue::Kindless(position);
-    return TypeCatalogue[index];
+    const TCatalogueEntry* listed = ListedEntryAt(position);
+    return listed != nullptr ? *listed : catalogue::Kindless(position);
 }
 
 }  // namespace bajty

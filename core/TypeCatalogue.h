@@ -75,6 +75,13 @@ inline constexpr std::array<TCatalogueEntry, CataloguePositionCount> TypeCatalog
 
 // Every signed 32-bit position has an entry: outside 0..22 (-1 included) a kindless one.
 TCatalogueEntry CatalogueEntryAt(std::int32_t position);
+// The entry of a listed position (0..22) where it lies in the list; nullptr for any other
+// position, whose entry is kindless.
+constexpr const TCatalogueEntry* ListedEntryAt(std::int32_t position) {
+    // Tested as unsigned, so every negative position falls above the table too.
+    const auto index = static_cast<std::uint32_t>(position);
+    return index < TypeCatalogue.size() ? &TypeCatalogue[index] : nullptr;
+}
 
 // The first list position that shows the kind; every kind has one.
 constexpr std::int32_t FirstPositionOf(TVariableKind kind) {

@@ -1,7 +1,6 @@
 // Measuring text with Pango on a cairo context at 1 unit per point, as the PDF writer sets it.
 #include "figures/Fonts.h"
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 namespace bajty::figures {
@@ -12,10 +11,19 @@ const char* FamilyOf(TFace face) {
 
 bool IsBold(TFace face) { return face == TFace::SansBold || face == TFace::MonoBold; }
 
-void ReleaseFontCaches() {
-    pango_cairo_font_map_set_default(nullptr);
-    FcFini();
-}
+// Not FcFini: it asserts, and so ends the program with SIGABRT, whenever cairo still holds a
+// font from fontconfig's caches at the end, which it does in some runs and not in others.
+void ReleaseFontCaches() { pango_cairo_font_map_set_default(nullptr); }
+
+}  // namespace bajty::figures
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig's caches live as long as the process (see ReleaseFontCaches): the leak checker of
+// the sanitizer build reads them as fontconfig's own, not as leaks of the program.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
+namespace bajty::figures {
 
 struct TPangoMeasure::TState {
     cairo_surface_t* Surface = nullptr;

@@ -11,8 +11,8 @@ namespace bajty::figures {
 const char* FamilyOf(TFace face);
 bool IsBold(TFace face);
 
-// Gives back what Pango, cairo and fontconfig keep for the life of the process (the font map,
-// the font caches), so that a leak checker sees only what is really lost. Called once, at the end.
+// Gives back Pango's font map, so that a leak checker sees only what is really lost; fontconfig's
+// caches stay for the life of the process. Called once, at the end.
 void ReleaseFontCaches();
 
 class TPangoMeasure final : public TTextMeasure {

@@ -3,41 +3,34 @@
 
 #include <algorithm>
 
-#include "core/Errors.h"
-
 namespace bajty::figures {
 
 std::uint8_t* TSheetHeap::Carve(std::size_t size) {
     constexpr std::size_t kLimit = std::size_t{64} << 20;
-    if (size > kLimit || next_ - kBase > kLimit) throw EOutOfMemory();
+    if (size > kLimit || next_ - kBase > kLimit) return nullptr;
     chunks_.push_back({next_, std::vector<std::uint8_t>(std::max<std::size_t>(size, 1), 0)});
     next_ += static_cast<std::uint32_t>((size + 15) / 16 * 16 + 16);
     return chunks_.back().Bytes.data();
 }
 
-TStorageBlock TSheetHeap::ObtainBlock(std::uint32_t size) {
+TStorageBlock TSheetHeap::TryObtainBlock(std::uint32_t size) {
     std::uint8_t* bytes = Carve(size);
+    if (bytes == nullptr) return {};
     return {bytes, chunks_.back().Address, size};
 }
 
-std::uint32_t TSheetHeap::NewString(const std::uint8_t* elements, std::size_t count, std::uint32_t elementSize) {
+// The zero element after the last one is there already: every chunk starts as zeros.
+THeapString TSheetHeap::TryNewString(std::size_t count, std::uint32_t elementSize) {
     std::uint8_t* block = Carve(HeapStringBytes(count, elementSize));
+    if (block == nullptr) return {};
     WriteHeapStringHeader({elementSize, static_cast<std::uint32_t>(count)}, block);
-    std::copy(elements, elements + count * elementSize, block + THeapStringHeader::Size);
-    return chunks_.back().Address + THeapStringHeader::Size;
+    return {block + THeapStringHeader::Size, chunks_.back().Address + THeapStringHeader::Size};
 }
 
-std::uint32_t TSheetHeap::NewAnsiString(std::string_view bytes) {
-    return NewString(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), 1);
-}
-
-std::uint32_t TSheetHeap::NewWideString(std::u16string_view units) {
-    std::vector<std::uint8_t> bytes;
-    for (const char16_t unit : units) {
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
-    return NewString(bytes.data(), units.size(), 2);
+void TSheetHeap::ReleaseTo(const THeapMark& mark) {
+    if (mark.Region >= chunks_.size()) return;
+    chunks_.resize(mark.Region);
+    next_ = static_cast<std::uint32_t>(mark.Used);
 }
 
 std::uint8_t* TSheetHeap::Writable(std::uint32_t address) { return const_cast<std::uint8_t*>(Resolve(address)); }

@@ -15,15 +15,17 @@ public:
     // Where the sheets' blocks begin: an address of the kind the window shows.
     static constexpr std::uint32_t kBase = 0x41230000;
 
-    TStorageBlock ObtainBlock(std::uint32_t size) override;
-    std::uint32_t NewAnsiString(std::string_view bytes) override;
-    std::uint32_t NewWideString(std::u16string_view units) override;
+    TStorageBlock TryObtainBlock(std::uint32_t size) override;
+    THeapString TryNewString(std::size_t count, std::uint32_t elementSize) override;
     const std::uint8_t* Resolve(std::uint32_t address) const override;
     std::uint8_t* Writable(std::uint32_t address) override;
+    // The chunks after the mark go, and their addresses are given out again.
+    THeapMark Mark() const override { return {chunks_.size(), next_}; }
+    void ReleaseTo(const THeapMark& mark) override;
 
 private:
+    // Zero-filled; nullptr beyond the sheet's room.
     std::uint8_t* Carve(std::size_t size);
-    std::uint32_t NewString(const std::uint8_t* elements, std::size_t count, std::uint32_t elementSize);
 
     // Blocks of their own, so that a block never moves when the heap grows.
     struct TChunk {

@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "core/Errors.h"
+#include "core/Text.h"
 #include "core/TypeCatalogue.h"
 #include "core/real/RealEncoders.h"
 #include "fuzz/FuzzCheck.h"
@@ -75,6 +76,16 @@ void CheckKind(TVariableKind kind, std::u16string_view text, char16_t separator)
         std::fprintf(stderr, "\n%s: the engine gave %s, the x87 unit %s\n", std::string(KindName(kind)).c_str(),
                      names[static_cast<int>(outcome)], names[static_cast<int>(expected.Outcome)]);
         fuzz::Violated("a real kind's outcome differs from the x87 unit's", text);
+    }
+    // The batch stores an ASCII text from its bytes: the same outcome, the same bytes.
+    const std::string bytes = Utf16ToUtf8(text);
+    if (IsAscii(bytes)) {
+        alignas(16) std::uint8_t fromBytes[32];
+        std::memcpy(fromBytes, memory, sizeof fromBytes);
+        const TOutcome byteOutcome = TryEncodeRealValue(kind, std::string_view(bytes), separator, fromBytes);
+        Require(byteOutcome.Ok() == (outcome == TReferenceOutcome::Stored) &&
+                    std::memcmp(fromBytes, memory, sizeof fromBytes) == 0,
+                "the bytes of an ASCII text are stored otherwise", text);
     }
     if (outcome != TReferenceOutcome::Stored) {
         for (std::size_t i = 0; i < size; ++i) Require(memory[i] == kFill, "a real kind raised after writing", text);

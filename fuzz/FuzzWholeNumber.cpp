@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "core/Text.h"
 #include "core/whole/WholeNumber.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
@@ -69,5 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expected && !read) bajty::fuzz::Violated("ReadWholeNumber refused a text the simple reading accepts", text);
     if (!expected && read) bajty::fuzz::Violated("ReadWholeNumber accepted a text the simple reading refuses", text);
     Require(read == expected, "ReadWholeNumber and the simple reading give different values", text);
+    // The batch reads an ASCII text from its bytes.
+    const std::string bytes = bajty::Utf16ToUtf8(text);
+    if (bajty::IsAscii(bytes)) {
+        const bajty::TResult<std::int32_t> fromBytes = bajty::TryReadWholeNumber(std::string_view(bytes));
+        Require(fromBytes ? read == *fromBytes : !read, "the bytes of an ASCII text read otherwise", text);
+    }
     return 0;
 }

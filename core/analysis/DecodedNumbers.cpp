@@ -155,12 +155,7 @@ namespace {
 
 bool StoresTheBytes(TVariableKind kind, const std::u16string& text, const std::uint8_t* bytes) {
     std::uint8_t stored[8] = {};
-    try {
-        EncodeWholeNumber(kind, text, stored);
-    } catch (const Exception&) {
-        return false;
-    }
-    return std::memcmp(stored, bytes, KindFacts(kind).StorageSize) == 0;
+    return EncodeWholeNumber(kind, text, stored).Ok() && std::memcmp(stored, bytes, KindFacts(kind).StorageSize) == 0;
 }
 
 // The upper 4 bytes of vkInt64 repeat the sign bit of the lower 4 when a 32-bit reading stored them.

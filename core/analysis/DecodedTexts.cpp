@@ -19,12 +19,7 @@ bool IsControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }
 
 bool StoresTheCharacter(const std::u16string& text, const std::uint8_t* bytes) {
     std::uint8_t stored[2] = {};
-    try {
-        EncodeChar16(text, stored);
-    } catch (const Exception&) {
-        return false;
-    }
-    return std::memcmp(stored, bytes, 2) == 0;
+    return EncodeChar16(text, stored).Ok() && std::memcmp(stored, bytes, 2) == 0;
 }
 
 }  // namespace
@@ -133,7 +128,9 @@ TDecodedValue DecodeShortText(const TTypeFacts& type, std::span<const std::uint8
         d.Lines.push_back({u"Za textem (" + ByteRun(length + 1, bytes.size() - 1) + u")",
                            HexBytes(bytes.data() + length + 1, bytes.size() - length - 1) +
                                u", k textu nepatří, program je nezapisuje a drží to, co v bloku bylo předtím"});
-    if (ConvertShortText(text, ansi).Kept == characters)
+    std::uint8_t kept[kShortTextMaxBytes];
+    const std::size_t keptBytes = ConvertShortText(text, ansi, kept).KeptBytes;
+    if (std::string_view(reinterpret_cast<const char*>(kept), keptBytes) == characters)
         d.ReadBackText = text;
     else
         d.Unreachable =

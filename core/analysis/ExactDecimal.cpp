@@ -2,6 +2,7 @@
 #include "core/analysis/ExactDecimal.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstdint>
 
 #include "core/analysis/CzechText.h"
@@ -19,6 +20,12 @@ constexpr long kShortFixedHighest = 15;
 mpz_class PowerOfTen(unsigned long exponent) {
     mpz_class result;
     mpz_ui_pow_ui(result.get_mpz_t(), 10, exponent);
+    return result;
+}
+
+mpz_class PowerOfFive(unsigned long exponent) {
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), 5, exponent);
     return result;
 }
 
@@ -54,27 +61,73 @@ std::u16string Notation(const TDigits& d, char16_t separator, long fixedLowest =
     return out + u"E" + Decimal(d.LeadExponent);
 }
 
-// |value| × 10^shift is a whole number for a terminating value; this finds the smallest shift.
-TDigits TerminatingDigits(const mpq_class& value) {
-    TDigits d;
-    d.Negative = sgn(value) < 0;
-    mpz_class den = value.get_den();
-    unsigned long twos = mpz_scan1(den.get_mpz_t(), 0);
-    unsigned long fives = 0;
-    mpz_class rest = den >> twos;
-    while (mpz_divisible_ui_p(rest.get_mpz_t(), 5)) {
-        rest /= 5;
-        ++fives;
+// The powers of 2 and 5 in a denominator, and what is left when both are taken out: 1 for a
+// terminating value. GMP takes each prime out at once, by its own repeated squaring.
+struct TTwosAndFives {
+    mp_bitcnt_t Twos = 0;
+    mp_bitcnt_t Fives = 0;
+    mpz_class Rest;
+};
+
+TTwosAndFives SplitDenominator(const mpz_class& denominator) {
+    TTwosAndFives split;
+    split.Twos = mpz_scan1(denominator.get_mpz_t(), 0);
+    const mpz_class odd = denominator >> split.Twos;
+    const mpz_class five = 5;
+    split.Fives = mpz_remove(split.Rest.get_mpz_t(), odd.get_mpz_t(), five.get_mpz_t());
+    return split;
+}
+
+// The decimal digits of a terminating value: at most `keep` of its significant digits (the first
+// ones, cut, not rounded) and how many it has in all.
+struct TLeadingDigits {
+    TDigits Digits;
+    std::size_t SignificantCount = 0;
+};
+
+std::string DecimalString(const mpz_class& whole) { return whole.get_str(); }
+
+mp_bitcnt_t FivesIn(const mpz_class& number) {
+    mpz_class rest;
+    const mpz_class five = 5;
+    return mpz_remove(rest.get_mpz_t(), number.get_mpz_t(), five.get_mpz_t());
+}
+
+// |value| × 10^shift is a whole number for the smallest shift that the denominator's twos and
+// fives call for: |numerator| × 2^(shift − twos) × 5^(shift − fives), made without a division.
+// Its trailing decimal zeros are counted from its factors of 2 and 5, and only the digits kept
+// are ever written out, so a value of ten thousand digits costs about as much as a short one.
+TLeadingDigits TerminatingDigits(const mpq_class& value, std::size_t keep) {
+    assert(sgn(value) != 0 && keep >= 1);
+    const TTwosAndFives split = SplitDenominator(value.get_den());
+    assert(split.Rest == 1);
+    const mp_bitcnt_t shift = std::max(split.Twos, split.Fives);
+    const mpz_class numerator = abs(value.get_num());
+    mpz_class whole = numerator;
+    mpz_mul_2exp(whole.get_mpz_t(), whole.get_mpz_t(), shift - split.Twos);
+    whole *= PowerOfFive(shift - split.Fives);
+    const std::size_t zeros =
+        std::min(mpz_scan1(numerator.get_mpz_t(), 0) + shift - split.Twos, FivesIn(numerator) + shift - split.Fives);
+    // The number of digits, or one more.
+    const std::size_t estimate = mpz_sizeinbase(whole.get_mpz_t(), 10);
+    TLeadingDigits leading;
+    leading.Digits.Negative = sgn(value) < 0;
+    std::size_t total = 0;
+    if (estimate - zeros <= keep + 1) {
+        mpz_divexact(whole.get_mpz_t(), whole.get_mpz_t(), PowerOfTen(zeros).get_mpz_t());
+        leading.Digits.Significant = DecimalString(whole);
+        total = leading.Digits.Significant.size() + zeros;
+    } else {
+        // keep + 1 digits, or keep when the estimate was one too many.
+        const std::size_t dropped = estimate - 1 - keep;
+        mpz_tdiv_q(whole.get_mpz_t(), whole.get_mpz_t(), PowerOfTen(dropped).get_mpz_t());
+        leading.Digits.Significant = DecimalString(whole);
+        total = leading.Digits.Significant.size() + dropped;
+        leading.Digits.Significant.resize(keep);
     }
-    assert(rest == 1);
-    const unsigned long shift = std::max(twos, fives);
-    const mpz_class whole = abs(value.get_num()) * PowerOfTen(shift) / den;
-    std::string text = whole.get_str();
-    std::size_t end = text.size();
-    while (end > 1 && text[end - 1] == '0') --end;
-    d.LeadExponent = static_cast<long>(text.size()) - 1 - static_cast<long>(shift);
-    d.Significant = text.substr(0, end);
-    return d;
+    leading.SignificantCount = total - zeros;
+    leading.Digits.LeadExponent = static_cast<long>(total) - 1 - static_cast<long>(shift);
+    return leading;
 }
 
 }  // namespace
@@ -102,23 +155,18 @@ std::optional<TTypedDecimal> ReadTypedDecimal(std::u16string_view text, char16_t
     return TypedDecimalOf(*number);
 }
 
-bool IsTerminatingDecimal(const mpq_class& value) {
-    mpz_class den = value.get_den();
-    den >>= mpz_scan1(den.get_mpz_t(), 0);
-    while (mpz_divisible_ui_p(den.get_mpz_t(), 5)) den /= 5;
-    return den == 1;
-}
+bool IsTerminatingDecimal(const mpq_class& value) { return SplitDenominator(value.get_den()).Rest == 1; }
 
 std::u16string ExactDecimalText(const mpq_class& value, char16_t separator, std::size_t maxDigits) {
     if (sgn(value) == 0) return u"0";
     if (!IsTerminatingDecimal(value)) return ApproximateText(value, separator, 40);
-    TDigits d = TerminatingDigits(value);
-    if (d.Significant.size() <= maxDigits) return Notation(d, separator);
-    const std::size_t all = d.Significant.size();
-    d.Significant.resize(std::max<std::size_t>(maxDigits, 2));
-    std::u16string cut = Notation({d.Negative, d.Significant, 0}, separator);
+    const std::size_t kept = std::max<std::size_t>(maxDigits, 2);
+    const TLeadingDigits leading = TerminatingDigits(value, kept);
+    const TDigits& d = leading.Digits;
+    if (leading.SignificantCount <= maxDigits) return Notation(d, separator);
+    std::u16string cut = Notation({d.Negative, d.Significant.substr(0, kept), 0}, separator);
     return cut + u"…E" + Decimal(d.LeadExponent) + u" (zkráceno, přesný zápis má " +
-           Counted(all, u"platnou číslici", u"platné číslice", u"platných číslic") + u")";
+           Counted(leading.SignificantCount, u"platnou číslici", u"platné číslice", u"platných číslic") + u")";
 }
 
 namespace {
@@ -172,9 +220,24 @@ std::u16string RoundedDecimalText(const mpq_class& value, char16_t separator, un
     return Notation(RoundedDigits(value, digits).Digits, separator, kShortFixedLowest, kShortFixedHighest);
 }
 
+// The count from the digits' logarithm, log10 |numerator| + a log10 2 + b log10 5, where the
+// whole number of the digits is |numerator| × 2^a × 5^b; written out where the logarithm lies
+// too near a whole number to tell its floor (as it does for a power of ten).
 std::size_t SignificantDigits(const mpq_class& value) {
-    if (sgn(value) == 0 || !IsTerminatingDecimal(value)) return sgn(value) == 0 ? 1 : SIZE_MAX;
-    return TerminatingDigits(value).Significant.size();
+    if (sgn(value) == 0) return 1;
+    const TTwosAndFives split = SplitDenominator(value.get_den());
+    if (split.Rest != 1) return SIZE_MAX;
+    const mp_bitcnt_t shift = std::max(split.Twos, split.Fives);
+    const mpz_class numerator = abs(value.get_num());
+    const std::size_t zeros =
+        std::min(mpz_scan1(numerator.get_mpz_t(), 0) + shift - split.Twos, FivesIn(numerator) + shift - split.Fives);
+    signed long twos = 0;
+    const double mantissa = mpz_get_d_2exp(&twos, numerator.get_mpz_t());
+    const double logarithm = std::log10(mantissa) +
+                             static_cast<double>(twos + static_cast<long>(shift - split.Twos)) * std::log10(2.0) +
+                             static_cast<double>(shift - split.Fives) * std::log10(5.0);
+    if (std::abs(logarithm - std::round(logarithm)) < 1e-6) return TerminatingDigits(value, 1).SignificantCount;
+    return static_cast<std::size_t>(std::floor(logarithm)) + 1 - zeros;
 }
 
 }  // namespace bajty::analysis

@@ -1,6 +1,5 @@
 // The six real-number kinds: one reading into the 80-bit format, then each kind's pack.
-// The flags are looked at once, after the pack (the 6-byte real raises its own overflow);
-// only then is anything written.
+// The flags are looked at once, after the pack; only then is anything written.
 #include "core/real/RealEncoders.h"
 
 #include <array>
@@ -17,36 +16,29 @@ namespace bajty {
 namespace {
 
 template <std::size_t Size>
-void StoreChecked(const std::array<std::uint8_t, Size>& bytes, const TFloatFlags& flags, std::uint8_t* out) {
-    if (flags.Overflow) throw EOverflow();
-    if (flags.Invalid) throw EInvalidOp();
+TOutcome StoreChecked(const std::array<std::uint8_t, Size>& bytes, const TFloatFlags& flags, std::uint8_t* out) {
+    if (flags.Overflow) return TFailure::Overflow;
+    if (flags.Invalid) return TFailure::InvalidOp;
     std::memcpy(out, bytes.data(), Size);
+    return Done;
 }
 
-}  // namespace
-
-void EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t decimalSeparator, std::uint8_t* bytes) {
-    const TFloat80 value = ReadRealNumber(text, decimalSeparator);
+// The kind's pack of the value read.
+TOutcome StoreReal(TVariableKind kind, const TFloat80& value, std::uint8_t* bytes) {
     TFloatFlags flags;
     switch (kind) {
     case vkFloat32:
-        StoreChecked(LittleEndianBytes<4>(RoundToFloat32(value, flags)), flags, bytes);
-        break;
+        return StoreChecked(LittleEndianBytes<4>(RoundToFloat32(value, flags)), flags, bytes);
     case vkFloat48:
-        StoreChecked(EncodeFloat48(value), flags, bytes);
-        break;
+        return StoreChecked(PackFloat48(value, flags), flags, bytes);
     case vkFloat64:
-        StoreChecked(LittleEndianBytes<8>(RoundToFloat64(value, flags)), flags, bytes);
-        break;
+        return StoreChecked(LittleEndianBytes<8>(RoundToFloat64(value, flags)), flags, bytes);
     case vkFloat80:
-        StoreChecked(Float80Bytes(value), flags, bytes);
-        break;
+        return StoreChecked(Float80Bytes(value), flags, bytes);
     case vkRounded64:
-        StoreChecked(LittleEndianBytes<8>(static_cast<std::uint64_t>(RoundToInt64(value, flags))), flags, bytes);
-        break;
+        return StoreChecked(LittleEndianBytes<8>(static_cast<std::uint64_t>(RoundToInt64(value, flags))), flags, bytes);
     case vkScaled64:
-        StoreChecked(LittleEndianBytes<8>(static_cast<std::uint64_t>(ScaleToInt64(value, flags))), flags, bytes);
-        break;
+        return StoreChecked(LittleEndianBytes<8>(static_cast<std::uint64_t>(ScaleToInt64(value, flags))), flags, bytes);
     case vkBoolean:
     case vkInt8:
     case vkInt16:
@@ -56,8 +48,31 @@ void EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t deci
     case vkAnsiRef:
     case vkWideRef:
     case vkShortText:
-        assert(false && "not a real-number kind");
+        break;
     }
+    assert(false && "not a real-number kind");
+    return Done;
+}
+
+}  // namespace
+
+TOutcome TryEncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t decimalSeparator,
+                            std::uint8_t* bytes) {
+    const TResult<TFloat80> read = TryReadRealNumber(text, decimalSeparator);
+    if (!read) return read.Failure();
+    return StoreReal(kind, *read, bytes);
+}
+
+TOutcome TryEncodeRealValue(TVariableKind kind, std::string_view asciiText, char16_t decimalSeparator,
+                            std::uint8_t* bytes) {
+    const TResult<TFloat80> read = TryReadRealNumber(asciiText, decimalSeparator);
+    if (!read) return read.Failure();
+    return StoreReal(kind, *read, bytes);
+}
+
+void EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t decimalSeparator, std::uint8_t* bytes) {
+    const TOutcome outcome = TryEncodeRealValue(kind, text, decimalSeparator, bytes);
+    if (!outcome) Raise(outcome.Failure(), text);
 }
 
 }  // namespace bajty

@@ -2,7 +2,7 @@
 // the scaling by the tables, in the order that fixes every rounding.
 #include "core/real/RealNumber.h"
 
-#include <string>
+#include <type_traits>
 
 #include "core/Errors.h"
 #include "core/real/DigitRuns.h"
@@ -17,33 +17,65 @@ constexpr std::int32_t kExponentDigitLimit = 500;
 constexpr std::int64_t kZeroDecimalExponent = -5120;
 // Up to here, A × 10 + d cannot leave 64 bits, so the 80-bit steps would all be exact.
 constexpr std::uint64_t kExactAccumulatorLimit = (UINT64_MAX - 9) / 10;
-// The same for four digits at once: A × 10^4 + dddd.
-constexpr std::uint64_t kExactAccumulatorLimit4 = (UINT64_MAX - 9999) / 10000;
 // From 2^68 up the last place of A is 32 or more, so A + d, d at most 9, lies less than half a
 // place above A and rounds back to A: from there on only the multiplications change A.
 // (Overflow is sticky, so stopping at infinity changes nothing either.)
 constexpr std::uint16_t kDigitsNoLongerCount = kFloat80Bias + 68;
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-unsigned DigitOf(char16_t c) { return static_cast<unsigned>(c - u'0'); }
+template <typename TChar>
+bool IsDigit(TChar c) {
+    return c >= '0' && c <= '9';
+}
+template <typename TChar>
+unsigned DigitOf(TChar c) {
+    return static_cast<unsigned>(c - '0');
+}
 
-std::size_t SkipBlanks(std::u16string_view text, std::size_t i) {
-    while (i < text.size() && text[i] == u' ') ++i;
+template <typename TChar>
+std::size_t SkipBlanks(std::basic_string_view<TChar> text, std::size_t i) {
+    while (i < text.size() && text[i] == ' ') ++i;
     return i;
 }
 
+// Below 10^19, so below 2^64, whatever the digits are.
+constexpr std::size_t kDigitsAlwaysExact = 19;
+// 10^0 to 10^7, as whole numbers.
+constexpr std::uint64_t kPowersOfTenExactly[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
 // Takes digits into the exact accumulator for as long as A × 10 + d stays below 2^64, where
-// every 80-bit step would be exact too; four at a time where it can. Returns how many it took.
-std::size_t AccumulateExactly(std::u16string_view digits, std::uint64_t& exact) {
+// every 80-bit step would be exact too; a word of digits at a time where it can. `taken` counts
+// the digits in A so far. Returns how many of these it took.
+template <typename TChar>
+std::size_t AccumulateExactly(std::basic_string_view<TChar> digits, std::uint64_t& exact, std::size_t& taken) {
+    using TWord = TDigitWord<TChar>;
     std::size_t i = 0;
-    for (; i + 4 <= digits.size() && exact <= kExactAccumulatorLimit4; i += 4)
-        exact = exact * 10000 + FourDigitsValue(LoadFourUnits(digits.data() + i));
+    if (taken + digits.size() <= kDigitsAlwaysExact) {
+        for (; i + TWord::Digits <= digits.size(); i += TWord::Digits)
+            exact = exact * TWord::Scale + TWord::Value(TWord::Load(digits.data() + i));
+        // Four to seven bytes in one word; fewer are quicker one by one.
+        if constexpr (std::is_same_v<TChar, char>) {
+            const std::size_t few = digits.size() - i;
+            if (few >= 4) {
+                exact = exact * kPowersOfTenExactly[few] + FewDigitsValue(digits.data() + i, few);
+                i = digits.size();
+            }
+        }
+        for (; i < digits.size(); ++i) exact = exact * 10 + DigitOf(digits[i]);
+        taken += i;
+        return i;
+    }
+    // The same for a whole word at once: A × 10^k + its value.
+    constexpr std::uint64_t kWordLimit = (UINT64_MAX - (TWord::Scale - 1)) / TWord::Scale;
+    for (; i + TWord::Digits <= digits.size() && exact <= kWordLimit; i += TWord::Digits)
+        exact = exact * TWord::Scale + TWord::Value(TWord::Load(digits.data() + i));
     for (; i < digits.size() && exact <= kExactAccumulatorLimit; ++i) exact = exact * 10 + DigitOf(digits[i]);
+    taken += i;
     return i;
 }
 
 // The rounded steps for the rest of a run of digits.
-TFloat80 AccumulateRounded(TFloat80 a, std::u16string_view digits, TFloatFlags& flags) {
+template <typename TChar>
+TFloat80 AccumulateRounded(TFloat80 a, std::basic_string_view<TChar> digits, TFloatFlags& flags) {
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (a.BiasedExponent >= kDigitsNoLongerCount) return MultiplyByTenRepeatedly(a, digits.size() - i, flags);
         a = AddDigit(MultiplyByTen(a, flags), DigitOf(digits[i]), flags);
@@ -53,12 +85,16 @@ TFloat80 AccumulateRounded(TFloat80 a, std::u16string_view digits, TFloatFlags& 
 
 // A := A × 10 + d for every digit, integer digits first, each step rounded: exact in 64 bits
 // as long as it can be, then in the 80-bit format, and from 2^68 on by the multiplications alone.
-TFloat80 AccumulateDigits(const TScannedReal& number, TFloatFlags& flags) {
+template <typename TChar>
+TFloat80 AccumulateDigits(const TScannedRealOf<TChar>& number, TFloatFlags& flags) {
     std::uint64_t exact = 0;
-    const std::size_t integerTaken = AccumulateExactly(number.IntegerDigits, exact);
+    std::size_t taken = 0;
+    const std::size_t integerTaken = AccumulateExactly(number.IntegerDigits, exact, taken);
     const std::size_t fractionTaken =
-        integerTaken == number.IntegerDigits.size() ? AccumulateExactly(number.FractionDigits, exact) : 0;
+        integerTaken == number.IntegerDigits.size() ? AccumulateExactly(number.FractionDigits, exact, taken) : 0;
     TFloat80 a = Float80FromInteger(exact);
+    // Up to 19 digits all went into the exact accumulator.
+    if (integerTaken == number.IntegerDigits.size() && fractionTaken == number.FractionDigits.size()) return a;
     a = AccumulateRounded(a, number.IntegerDigits.substr(integerTaken), flags);
     return AccumulateRounded(a, number.FractionDigits.substr(fractionTaken), flags);
 }
@@ -67,18 +103,19 @@ TFloat80 ScaleByPowerOfTen(TFloat80 a, std::int64_t n, TFloatFlags& flags) {
     if (n == 0) return a;
     if (n <= kZeroDecimalExponent) return {};
     const auto m = static_cast<std::uint32_t>(n < 0 ? -n : n);
-    const auto apply = [&](const TFloat80& power) { a = n > 0 ? Multiply(a, power, flags) : Divide(a, power, flags); };
+    const auto apply = [&](const TFloat80& power, std::uint64_t reciprocal) {
+        a = n > 0 ? Multiply(a, power, flags) : DivideByReciprocal(a, power, reciprocal, flags);
+    };
     // 10^0 would change nothing.
-    if (m % 32 != 0) apply(kPowersOfTen[m % 32]);
-    if ((m / 32) % 16 != 0) apply(kPowersOfTen32[(m / 32) % 16 - 1]);
-    if (m / 512 != 0) apply(kPowersOfTen512[m / 512 - 1]);
+    if (m % 32 != 0) apply(kPowersOfTen[m % 32], kPowersOfTenReciprocals[m % 32]);
+    if ((m / 32) % 16 != 0) apply(kPowersOfTen32[(m / 32) % 16 - 1], kPowersOfTen32Reciprocals[(m / 32) % 16 - 1]);
+    if (m / 512 != 0) apply(kPowersOfTen512[m / 512 - 1], kPowersOfTen512Reciprocals[m / 512 - 1]);
     return a;
 }
 
-}  // namespace
-
-std::optional<TScannedReal> ScanRealNumber(std::u16string_view text, char16_t decimalSeparator) {
-    TScannedReal number;
+template <typename TChar>
+std::optional<TScannedRealOf<TChar>> Scan(std::basic_string_view<TChar> text, char16_t decimalSeparator) {
+    TScannedRealOf<TChar> number;
     std::size_t i = SkipBlanks(text, 0);
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) number.Negative = text[i++] == u'-';
     const std::size_t integerEnd = SkipDigits(text, i);
@@ -105,7 +142,8 @@ std::optional<TScannedReal> ScanRealNumber(std::u16string_view text, char16_t de
     return number;
 }
 
-std::optional<TFloat80> RealNumberValue(const TScannedReal& number) {
+template <typename TChar>
+std::optional<TFloat80> Value(const TScannedRealOf<TChar>& number) {
     TFloatFlags flags;
     TFloat80 a = AccumulateDigits(number, flags);
     const std::int64_t n = number.Exponent - static_cast<std::int64_t>(number.FractionDigits.size());
@@ -114,11 +152,32 @@ std::optional<TFloat80> RealNumberValue(const TScannedReal& number) {
     return number.Negative ? Negate(a) : a;
 }
 
-TFloat80 ReadRealNumber(std::u16string_view text, char16_t decimalSeparator) {
-    const auto number = ScanRealNumber(text, decimalSeparator);
-    const auto value = number ? RealNumberValue(*number) : std::nullopt;
-    if (!value) throw EConvertError(u"'" + std::u16string(text) + u"' is not a valid floating point value");
+template <typename TChar>
+TResult<TFloat80> Read(std::basic_string_view<TChar> text, char16_t decimalSeparator) {
+    const auto number = Scan(text, decimalSeparator);
+    const auto value = number ? Value(*number) : std::nullopt;
+    if (!value) return TFailure::NotAReal;
     return *value;
+}
+
+}  // namespace
+
+std::optional<TScannedReal> ScanRealNumber(std::u16string_view text, char16_t decimalSeparator) {
+    return Scan(text, decimalSeparator);
+}
+
+std::optional<TFloat80> RealNumberValue(const TScannedReal& number) { return Value(number); }
+
+TResult<TFloat80> TryReadRealNumber(std::u16string_view text, char16_t decimalSeparator) {
+    return Read(text, decimalSeparator);
+}
+
+TResult<TFloat80> TryReadRealNumber(std::string_view asciiText, char16_t decimalSeparator) {
+    return Read(asciiText, decimalSeparator);
+}
+
+TFloat80 ReadRealNumber(std::u16string_view text, char16_t decimalSeparator) {
+    return ValueOrRaise(TryReadRealNumber(text, decimalSeparator), text);
 }
 
 }  // namespace bajty

@@ -51,7 +51,7 @@ std::uint32_t RoundToFloat32(TFloat80 a, TFloatFlags& flags) {
     return static_cast<std::uint32_t>(RoundToBinary(a, kBinary32, flags));
 }
 
-std::array<std::uint8_t, 6> EncodeFloat48(TFloat80 a) {
+std::array<std::uint8_t, 6> PackFloat48(TFloat80 a, TFloatFlags& flags) {
     assert(!IsInfinite(a));
     std::array<std::uint8_t, 6> bytes{};
     std::uint64_t retained = a.Significand >> kFloat48DroppedBits;  // 40 bits, integer bit on top
@@ -62,11 +62,21 @@ std::array<std::uint8_t, 6> EncodeFloat48(TFloat80 a) {
     }
     const std::int32_t e = exponent - kFloat48Rebias;
     if (e <= 0) return bytes;
-    if (e > static_cast<std::int32_t>(kReal48.LargestFiniteExponent())) throw EOverflow();
+    if (e > static_cast<std::int32_t>(kReal48.LargestFiniteExponent())) {
+        flags.Overflow = true;
+        return bytes;
+    }
     const std::uint64_t fraction = retained & kReal48.Fraction.AllOnes();
     StoreLittleEndian(static_cast<std::uint64_t>(e), 1, bytes.data() + kReal48.Exponent.Low / 8);
     StoreLittleEndian(fraction | (std::uint64_t{a.Negative} << (kReal48.Sign.Low - kReal48.Fraction.Low)), 5,
                       bytes.data() + kReal48.Fraction.Low / 8);
+    return bytes;
+}
+
+std::array<std::uint8_t, 6> EncodeFloat48(TFloat80 a) {
+    TFloatFlags flags;
+    const auto bytes = PackFloat48(a, flags);
+    if (flags.Overflow) throw EOverflow();
     return bytes;
 }
 

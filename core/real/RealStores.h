@@ -16,7 +16,11 @@ std::uint64_t RoundToFloat64(TFloat80 a, TFloatFlags& flags);
 std::uint32_t RoundToFloat32(TFloat80 a, TFloatFlags& flags);
 
 // The 6-byte real: the top 40 significand bits rounded on bit 23 alone (halves away from
-// zero), bias 129, zero below 2^-128; raises EOverflow from 2^127 up. a is finite.
+// zero), bias 129, zero below 2^-128; from 2^127 up it sets Overflow (the bytes are then
+// meaningless). a is finite.
+std::array<std::uint8_t, 6> PackFloat48(TFloat80 a, TFloatFlags& flags);
+
+// The same, raising EOverflow from 2^127 up.
 std::array<std::uint8_t, 6> EncodeFloat48(TFloat80 a);
 
 // a rounded to a whole number, to nearest, ties to even; outside −2^63 .. 2^63 − 1 it

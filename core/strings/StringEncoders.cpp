@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
-#include <string>
 
 #include "core/LittleEndian.h"
 
@@ -17,54 +16,65 @@ void StoreReference(std::uint32_t address, const TStorageBlock& block) {
     StoreLittleEndian(address, kReferenceSize, block.Bytes);
 }
 
-void EncodeAnsiRef(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
-    if (text.empty()) return;
-    const std::string bytes = env.Ansi.FromUnicode(text);
-    if (bytes.empty()) return;
-    StoreReference(env.Heap.NewAnsiString(bytes), block);
+// The size of the conversion first, then a string of that many bytes that the conversion fills.
+TOutcome EncodeAnsiRef(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
+    if (text.empty()) return Done;
+    const std::size_t size = env.Ansi.ConvertedSize(text);
+    if (size == 0) return Done;
+    const THeapString string = env.Heap.TryNewString(size, 1);
+    if (string.First == nullptr) return TFailure::OutOfMemory;
+    env.Ansi.ConvertInto(text, reinterpret_cast<char*>(string.First));
+    StoreReference(string.Address, block);
+    return Done;
 }
 
-void EncodeWideRef(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
-    if (text.empty()) return;
-    StoreReference(env.Heap.NewWideString(text), block);
+TOutcome EncodeWideRef(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
+    if (text.empty()) return Done;
+    const THeapString string = env.Heap.TryNewString(text.size(), 2);
+    if (string.First == nullptr) return TFailure::OutOfMemory;
+    StoreUnits(text, string.First);
+    StoreReference(string.Address, block);
+    return Done;
 }
 
-void EncodeShortText(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
+TOutcome EncodeShortText(std::u16string_view text, const TStorageBlock& block, const TEncodingEnvironment& env) {
     assert(block.Size >= KindFacts(vkShortText).StorageSize);
-    const std::string bytes = ConvertShortText(text, env.Ansi).Kept;
-    block.Bytes[0] = static_cast<std::uint8_t>(bytes.size());
     // Bytes after the last character keep what the block held.
-    if (!bytes.empty()) std::memcpy(block.Bytes + 1, bytes.data(), bytes.size());
+    block.Bytes[0] = static_cast<std::uint8_t>(ConvertShortText(text, env.Ansi, block.Bytes + 1).KeptBytes);
+    return Done;
 }
 
 }  // namespace
 
-TShortTextConversion ConvertShortText(std::u16string_view text, const TAnsiConversion& ansi) {
+TShortTextConversion ConvertShortText(std::u16string_view text, const TAnsiConversion& ansi, std::uint8_t* kept) {
     TShortTextConversion conversion;
     const std::u16string_view taken = text.substr(0, std::min(text.size(), kShortTextMaxUnits));
     conversion.UnitsTaken = taken.size();
     if (taken.empty()) return conversion;
-    std::string bytes = ansi.FromUnicode(taken);
-    conversion.ConvertedBytes = bytes.size();
-    if (bytes.size() > kShortTextWorkArea) return conversion;
+    conversion.ConvertedBytes = ansi.ConvertedSize(taken);
+    if (conversion.ConvertedBytes > kShortTextWorkArea) return conversion;
     // Cut by bytes, not characters: a double-byte character may lose its trail byte here.
-    if (bytes.size() > kShortTextMaxBytes) bytes.resize(kShortTextMaxBytes);
-    conversion.Kept = std::move(bytes);
+    conversion.KeptBytes = std::min(conversion.ConvertedBytes, kShortTextMaxBytes);
+    if (kept == nullptr) return conversion;
+    if (conversion.ConvertedBytes == conversion.KeptBytes) {
+        ansi.ConvertInto(taken, reinterpret_cast<char*>(kept));
+    } else {
+        std::array<char, kShortTextWorkArea> work;
+        ansi.ConvertInto(taken, work.data());
+        std::memcpy(kept, work.data(), conversion.KeptBytes);
+    }
     return conversion;
 }
 
-void EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStorageBlock& block,
-                       const TEncodingEnvironment& env) {
+TOutcome EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStorageBlock& block,
+                           const TEncodingEnvironment& env) {
     switch (kind) {
     case vkAnsiRef:
-        EncodeAnsiRef(text, block, env);
-        return;
+        return EncodeAnsiRef(text, block, env);
     case vkWideRef:
-        EncodeWideRef(text, block, env);
-        return;
+        return EncodeWideRef(text, block, env);
     case vkShortText:
-        EncodeShortText(text, block, env);
-        return;
+        return EncodeShortText(text, block, env);
     case vkBoolean:
     case vkInt8:
     case vkInt16:
@@ -77,9 +87,10 @@ void EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStor
     case vkRounded64:
     case vkScaled64:
     case vkChar16:
-        assert(false && "not a text kind");
-        return;
+        break;
     }
+    assert(false && "not a text kind");
+    return Done;
 }
 
 }  // namespace bajty

@@ -1,10 +1,13 @@
 // The stores of the three text kinds: two heap string references and the length-prefixed text.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/Failure.h"
 #include "core/Storage.h"
 #include "core/TypeCatalogue.h"
 
@@ -21,15 +24,18 @@ inline constexpr std::size_t kShortTextWorkArea = 511;
 struct TShortTextConversion {
     std::size_t UnitsTaken = 0;
     std::size_t ConvertedBytes = 0;  // the conversion's whole result, before any cut
-    std::string Kept;                // the bytes stored: empty when nothing is taken or the work area overflows
+    // The bytes stored: none when nothing is taken or the work area overflows.
+    std::size_t KeptBytes = 0;
 };
 
-TShortTextConversion ConvertShortText(std::u16string_view text, const TAnsiConversion& ansi);
+// Writes the bytes kept to `kept` (room for kShortTextMaxBytes) when it is given.
+TShortTextConversion ConvertShortText(std::u16string_view text, const TAnsiConversion& ansi,
+                                      std::uint8_t* kept = nullptr);
 
 // vkAnsiRef, vkWideRef, vkShortText. Never refuses a text. A reference kind's block arrives
 // with its first 4 bytes zero (the null reference), which an empty text leaves as they are.
-// Raises EOutOfMemory when the heap has no room for the string.
-void EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStorageBlock& block,
-                       const TEncodingEnvironment& env);
+// OutOfMemory, with the reference left null, when the heap has no room for the string.
+TOutcome EncodeStringValue(TVariableKind kind, std::u16string_view text, const TStorageBlock& block,
+                           const TEncodingEnvironment& env);
 
 }  // namespace bajty

@@ -283,9 +283,10 @@ TApply InCodePage(std::uint32_t codePage) {
         const TAnsiConversion* conversion = context.CodePageConversion(codePage);
         if (conversion == nullptr) return std::nullopt;
         if (context.Kind == vkAnsiRef) return HeapStringOf(conversion->FromUnicode(context.Text));
-        const std::string kept = ConvertShortText(context.Text, *conversion).Kept;
-        TBytes out = {static_cast<std::uint8_t>(kept.size())};
-        out.insert(out.end(), kept.begin(), kept.end());
+        std::uint8_t kept[kShortTextMaxBytes];
+        const std::size_t keptBytes = ConvertShortText(context.Text, *conversion, kept).KeptBytes;
+        TBytes out(keptBytes + 1, static_cast<std::uint8_t>(keptBytes));
+        std::copy(kept, kept + keptBytes, out.begin() + 1);
         return out;
     };
 }

@@ -1,8 +1,6 @@
 // The whole-number reader: a scan of the text's form, then the range rules.
 #include "core/whole/WholeNumber.h"
 
-#include <string>
-
 #include "core/Errors.h"
 
 namespace bajty {
@@ -14,31 +12,27 @@ constexpr std::uint32_t kDecimalLimitBeforeDigit = 214748364;
 constexpr std::uint32_t kHexLimitBeforeDigit = 0x0FFFFFFF;
 constexpr std::uint32_t kLargestPositive = 2147483647u;
 constexpr std::uint32_t kLargestNegativeMagnitude = 2147483648u;
+constexpr TFailure kRefused = TFailure::NotAnInteger;
 
-[[noreturn]] void Fail(std::u16string_view text) {
-    throw EConvertError(u"''" + std::u16string(text) + u"'' is not a valid integer value");
-}
-
-int DigitValue(char16_t c, bool hex) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (!hex) return -1;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+template <typename TChar>
+int HexDigitValue(TChar c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
 
-}  // namespace
-
-TScannedWhole ScanWholeNumber(std::u16string_view text) {
-    TScannedWhole number;
+template <typename TChar>
+TScannedWholeOf<TChar> Scan(std::basic_string_view<TChar> text) {
+    TScannedWholeOf<TChar> number;
     std::size_t i = 0;
-    while (i < text.size() && text[i] == u' ') ++i;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) number.Negative = text[i++] == u'-';
-    const auto isX = [&](std::size_t k) { return k < text.size() && (text[k] == u'x' || text[k] == u'X'); };
-    if (i < text.size() && (text[i] == u'$' || isX(i))) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.Negative = text[i++] == '-';
+    const auto isX = [&](std::size_t k) { return k < text.size() && (text[k] == 'x' || text[k] == 'X'); };
+    if (i < text.size() && (text[i] == '$' || isX(i))) {
         number.Hex = true;
         i += 1;
-    } else if (i < text.size() && text[i] == u'0' && isX(i + 1)) {
+    } else if (i < text.size() && text[i] == '0' && isX(i + 1)) {
         number.Hex = true;
         i += 2;
     }
@@ -46,24 +40,62 @@ TScannedWhole ScanWholeNumber(std::u16string_view text) {
     return number;
 }
 
-std::int32_t ReadWholeNumber(std::u16string_view text) {
-    const TScannedWhole number = ScanWholeNumber(text);
-    if (number.Digits.empty()) Fail(text);
-    const std::uint32_t base = number.Hex ? 16 : 10;
-    const std::uint32_t limit = number.Hex ? kHexLimitBeforeDigit : kDecimalLimitBeforeDigit;
+// Up to this many digits the limit cannot be reached before the last one.
+constexpr std::size_t kDigitsBelowLimit = 9;
+
+template <typename TChar>
+TResult<std::uint32_t> DecimalMagnitude(std::basic_string_view<TChar> digits) {
     std::uint32_t accumulated = 0;
-    for (const char16_t c : number.Digits) {
-        const int digit = DigitValue(c, number.Hex);
-        if (digit < 0 || accumulated > limit) Fail(text);
-        accumulated = accumulated * base + static_cast<std::uint32_t>(digit);
+    if (digits.size() <= kDigitsBelowLimit) {
+        for (const TChar c : digits) {
+            const auto digit = static_cast<std::uint32_t>(c) - '0';
+            if (digit > 9) return kRefused;
+            accumulated = accumulated * 10 + digit;
+        }
+        return accumulated;
     }
+    for (const TChar c : digits) {
+        const auto digit = static_cast<std::uint32_t>(c) - '0';
+        if (digit > 9 || accumulated > kDecimalLimitBeforeDigit) return kRefused;
+        accumulated = accumulated * 10 + digit;
+    }
+    return accumulated;
+}
+
+template <typename TChar>
+TResult<std::uint32_t> HexPattern(std::basic_string_view<TChar> digits) {
+    std::uint32_t accumulated = 0;
+    for (const TChar c : digits) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || accumulated > kHexLimitBeforeDigit) return kRefused;
+        accumulated = accumulated * 16 + static_cast<std::uint32_t>(digit);
+    }
+    return accumulated;
+}
+
+template <typename TChar>
+TResult<std::int32_t> Read(std::basic_string_view<TChar> text) {
+    const TScannedWholeOf<TChar> number = Scan(text);
+    if (number.Digits.empty()) return kRefused;
+    const TResult<std::uint32_t> accumulated = number.Hex ? HexPattern(number.Digits) : DecimalMagnitude(number.Digits);
+    if (!accumulated) return kRefused;
     if (!number.Hex) {
         const std::uint32_t largest = number.Negative ? kLargestNegativeMagnitude : kLargestPositive;
-        if (accumulated > largest) Fail(text);
+        if (*accumulated > largest) return kRefused;
     }
     // Hexadecimal digits are a bit pattern; a minus negates it modulo 2^32.
-    const std::uint32_t pattern = number.Negative ? 0u - accumulated : accumulated;
+    const std::uint32_t pattern = number.Negative ? 0u - *accumulated : *accumulated;
     return static_cast<std::int32_t>(pattern);
 }
+
+}  // namespace
+
+TScannedWhole ScanWholeNumber(std::u16string_view text) { return Scan(text); }
+
+TResult<std::int32_t> TryReadWholeNumber(std::u16string_view text) { return Read(text); }
+
+TResult<std::int32_t> TryReadWholeNumber(std::string_view asciiText) { return Read(asciiText); }
+
+std::int32_t ReadWholeNumber(std::u16string_view text) { return ValueOrRaise(TryReadWholeNumber(text), text); }
 
 }  // namespace bajty

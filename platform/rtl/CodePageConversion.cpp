@@ -8,7 +8,11 @@
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
 
+#include <atomic>
 #include <cassert>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -16,6 +20,19 @@
 #include "core/Errors.h"
 
 namespace bajty::rtl {
+
+namespace {
+
+struct TConverterCloser {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using TConverter = std::unique_ptr<UConverter, TConverterCloser>;
+
+struct TFreer {
+    void operator()(void* memory) const { std::free(memory); }
+};
+
+}  // namespace
 
 struct TCodePageTables {
     std::string ConverterName;
@@ -25,6 +42,14 @@ struct TCodePageTables {
     // every other character goes through our replacement rule.
     icu::UnicodeSet RoundTrip;
     const icu::Normalizer2* Decomposition = nullptr;
+    // Opened once; ICU's converters keep state, so one call at a time.
+    std::mutex ConverterLock;
+    TConverter Converter;
+    // Each character converts on its own, whatever stands around it (no shift states, no
+    // mappings of several characters at once): then the bytes of each code unit are kept in
+    // UnitBytes once they are first asked for.
+    bool ByCharacter = false;
+    std::unique_ptr<std::uint32_t[], TFreer> UnitBytes;
 };
 
 namespace {
@@ -32,11 +57,15 @@ namespace {
 constexpr UChar32 kDefaultCharacter = u'?';
 // ICU counts in 32-bit lengths; a text this long could not be stored below 4 GiB anyway.
 constexpr std::size_t kLongestText = 0x10000000;
-
-struct TConverterCloser {
-    void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-using TConverter = std::unique_ptr<UConverter, TConverterCloser>;
+// A UnitBytes entry: 0 while not asked for, else the number of bytes plus one in the top byte
+// and the bytes themselves, the first lowest, below it. A code unit of more than three bytes
+// has kLongEntry and is converted each time.
+constexpr std::uint32_t kNotYetAsked = 0;
+constexpr std::uint32_t kLongEntry = 0xFF000000;
+constexpr std::size_t kEntryBytes = 3;
+constexpr std::size_t kUnitCount = 0x10000;
+// Room for the bytes of one character in any code page.
+constexpr std::size_t kCharacterRoom = 16;
 
 TConverter OpenConverter(const std::string& name) {
     UErrorCode error = U_ZERO_ERROR;
@@ -63,49 +92,19 @@ std::optional<std::string> FindConverterName(std::uint32_t codePage) {
     return std::nullopt;
 }
 
-std::shared_ptr<const TCodePageTables> BuildTables(std::uint32_t codePage) {
-    const auto name = FindConverterName(codePage);
-    if (!name) throw std::invalid_argument("no converter for code page " + std::to_string(codePage));
-    auto tables = std::make_shared<TCodePageTables>();
-    tables->ConverterName = *name;
-    const TConverter converter = OpenConverter(*name);
-    tables->MaxBytesPerUnit = ucnv_getMaxCharSize(converter.get());
-    tables->SingleByte = tables->MaxBytesPerUnit == 1;
-    UErrorCode error = U_ZERO_ERROR;
-    ucnv_getUnicodeSet(converter.get(), tables->RoundTrip.toUSet(), UCNV_ROUNDTRIP_SET, &error);
-    tables->RoundTrip.remove(0xD800, 0xDFFF);
-    tables->RoundTrip.freeze();
-    tables->Decomposition = icu::Normalizer2::getNFDInstance(error);
-    if (U_FAILURE(error)) throw std::runtime_error("ICU's decomposition data is missing");
-    return tables;
-}
-
-// The character that stands for c: c itself, else the first character of its canonical
-// decomposition when the code page has that, else the default character.
-UChar32 StandIn(UChar32 c, const TCodePageTables& tables) {
-    if (U_IS_SURROGATE(c)) return kDefaultCharacter;
-    if (tables.RoundTrip.contains(c)) return c;
-    icu::UnicodeString decomposed;
-    if (!tables.Decomposition->getDecomposition(c, decomposed) || decomposed.isEmpty()) return kDefaultCharacter;
-    const UChar32 first = decomposed.char32At(0);
-    return tables.RoundTrip.contains(first) ? first : kDefaultCharacter;
-}
-
-std::u16string Representable(std::u16string_view text, const TCodePageTables& tables) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        UChar32 c;
-        U16_NEXT(text.data(), i, text.size(), c);
-        const UChar32 standIn = StandIn(c, tables);
-        if (U_IS_BMP(standIn)) {
-            out += static_cast<char16_t>(standIn);
-        } else {
-            out += static_cast<char16_t>(U16_LEAD(standIn));
-            out += static_cast<char16_t>(U16_TRAIL(standIn));
-        }
+bool ConvertsByCharacter(UConverter* converter, const icu::UnicodeSet& roundTrip) {
+    switch (ucnv_getType(converter)) {
+    case UCNV_SBCS:
+    case UCNV_DBCS:
+    case UCNV_MBCS:
+    case UCNV_LATIN_1:
+    case UCNV_US_ASCII:
+    case UCNV_UTF8:
+        // A string in the set is a mapping of several characters at once.
+        return !roundTrip.hasStrings();
+    default:
+        return false;
     }
-    return out;
 }
 
 bool IsC1Control(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F; }
@@ -122,6 +121,140 @@ void ReplaceUndecodable(const void* context, UConverterToUnicodeArgs* args, cons
     ucnv_cbToUWriteUChars(args, &unit, 1, 0, error);
 }
 
+std::shared_ptr<TCodePageTables> BuildTables(std::uint32_t codePage) {
+    const auto name = FindConverterName(codePage);
+    if (!name) {
+        std::string message = "no converter for code page ";
+        throw std::invalid_argument(message.append(std::to_string(codePage)));
+    }
+    auto tables = std::make_shared<TCodePageTables>();
+    tables->ConverterName = *name;
+    tables->Converter = OpenConverter(*name);
+    UConverter* converter = tables->Converter.get();
+    tables->MaxBytesPerUnit = ucnv_getMaxCharSize(converter);
+    tables->SingleByte = tables->MaxBytesPerUnit == 1;
+    UErrorCode error = U_ZERO_ERROR;
+    ucnv_getUnicodeSet(converter, tables->RoundTrip.toUSet(), UCNV_ROUNDTRIP_SET, &error);
+    tables->RoundTrip.remove(0xD800, 0xDFFF);
+    tables->RoundTrip.freeze();
+    tables->Decomposition = icu::Normalizer2::getNFDInstance(error);
+    if (U_FAILURE(error)) throw std::runtime_error("ICU's decomposition data is missing");
+    ucnv_setToUCallBack(converter, ReplaceUndecodable, &tables->SingleByte, nullptr, nullptr, &error);
+    tables->ByCharacter = ConvertsByCharacter(converter, tables->RoundTrip);
+    if (tables->ByCharacter) {
+        // Zero pages from the system: only the entries asked for are ever touched.
+        tables->UnitBytes.reset(static_cast<std::uint32_t*>(std::calloc(kUnitCount, sizeof(std::uint32_t))));
+        if (!tables->UnitBytes) throw std::bad_alloc();
+    }
+    return tables;
+}
+
+// The character that stands for c: c itself, else the first character of its canonical
+// decomposition when the code page has that, else the default character.
+UChar32 StandIn(UChar32 c, const TCodePageTables& tables) {
+    if (U_IS_SURROGATE(c)) return kDefaultCharacter;
+    if (tables.RoundTrip.contains(c)) return c;
+    icu::UnicodeString decomposed;
+    if (!tables.Decomposition->getDecomposition(c, decomposed) || decomposed.isEmpty()) return kDefaultCharacter;
+    const UChar32 first = decomposed.char32At(0);
+    return tables.RoundTrip.contains(first) ? first : kDefaultCharacter;
+}
+
+void AppendUnits(std::u16string& out, UChar32 c) {
+    if (U_IS_BMP(c)) {
+        out += static_cast<char16_t>(c);
+    } else {
+        out += static_cast<char16_t>(U16_LEAD(c));
+        out += static_cast<char16_t>(U16_TRAIL(c));
+    }
+}
+
+std::u16string Representable(std::u16string_view text, const TCodePageTables& tables) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        UChar32 c;
+        U16_NEXT(text.data(), i, text.size(), c);
+        AppendUnits(out, StandIn(c, tables));
+    }
+    return out;
+}
+
+// The whole conversion of units that the code page has, by the converter: every unit is one the
+// code page has, so it cannot fail. Writes at most `room` bytes (none with room 0) and returns
+// the conversion's length.
+std::size_t ConvertRepresentable(TCodePageTables& tables, std::u16string_view units, char* out, std::size_t room) {
+    if (units.empty()) return 0;
+    const std::lock_guard lock(tables.ConverterLock);
+    UErrorCode error = U_ZERO_ERROR;
+    const std::int32_t length = ucnv_fromUChars(tables.Converter.get(), out, static_cast<std::int32_t>(room),
+                                                units.data(), static_cast<std::int32_t>(units.size()), &error);
+    assert(U_SUCCESS(error) || error == U_BUFFER_OVERFLOW_ERROR);
+    return U_SUCCESS(error) || error == U_BUFFER_OVERFLOW_ERROR ? static_cast<std::size_t>(length) : 0;
+}
+
+// The bytes of one character on its own; out has kCharacterRoom bytes.
+std::size_t CharacterBytes(TCodePageTables& tables, UChar32 c, char* out) {
+    std::u16string units;
+    AppendUnits(units, StandIn(c, tables));
+    return ConvertRepresentable(tables, units, out, kCharacterRoom);
+}
+
+std::uint32_t MakeEntry(const char* bytes, std::size_t count) {
+    if (count > kEntryBytes) return kLongEntry;
+    std::uint32_t entry = static_cast<std::uint32_t>(count + 1) << 24;
+    for (std::size_t i = 0; i < count; ++i) entry |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    return entry;
+}
+
+// Filled the first time the unit is asked for; two threads that ask at once find the same bytes.
+[[gnu::noinline]] std::uint32_t FillUnitEntry(TCodePageTables& tables, char16_t unit) {
+    char bytes[kCharacterRoom];
+    const std::uint32_t entry = MakeEntry(bytes, CharacterBytes(tables, unit, bytes));
+    std::atomic_ref<std::uint32_t>(tables.UnitBytes[unit]).store(entry, std::memory_order_relaxed);
+    return entry;
+}
+
+inline std::uint32_t UnitEntry(TCodePageTables& tables, char16_t unit) {
+    const std::uint32_t entry = std::atomic_ref<std::uint32_t>(tables.UnitBytes[unit]).load(std::memory_order_relaxed);
+    return entry != kNotYetAsked ? entry : FillUnitEntry(tables, unit);
+}
+
+// Hands the bytes of each character of the text in turn to put: put(entry) for a code unit whose
+// bytes the table holds, put(bytes, count) for any other character.
+template <typename TPutEntry, typename TPutBytes>
+void EachCharacterBytes(TCodePageTables& tables, std::u16string_view text, TPutEntry putEntry, TPutBytes putBytes) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char16_t unit = text[i];
+        if (!U16_IS_SURROGATE(unit)) {
+            const std::uint32_t entry = UnitEntry(tables, unit);
+            if (entry != kLongEntry) {
+                putEntry(entry);
+                ++i;
+                continue;
+            }
+        }
+        UChar32 c;
+        U16_NEXT(text.data(), i, text.size(), c);
+        char bytes[kCharacterRoom];
+        putBytes(bytes, CharacterBytes(tables, c, bytes));
+    }
+}
+
+std::size_t EntryCount(std::uint32_t entry) { return (entry >> 24) - 1; }
+
+// In a single-byte code page every character becomes one byte, its stand-in included.
+std::size_t CharacterCount(std::u16string_view text) {
+    std::size_t pairs = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (U16_IS_LEAD(text[i]) && U16_IS_TRAIL(text[i + 1])) {
+            ++pairs;
+            ++i;
+        }
+    }
+    return text.size() - pairs;
+}
+
 }  // namespace
 
 bool CodePageAvailable(std::uint32_t codePage) { return FindConverterName(codePage).has_value(); }
@@ -129,38 +262,70 @@ bool CodePageAvailable(std::uint32_t codePage) { return FindConverterName(codePa
 TCodePageConversion::TCodePageConversion(std::uint32_t codePage)
     : codePage_(codePage), tables_(BuildTables(codePage)) {}
 
+std::size_t TCodePageConversion::ConvertedSize(std::u16string_view text) const {
+    if (!tables_->ByCharacter) {
+        // Beyond what ICU can count, and what any heap string can hold.
+        if (text.size() > kLongestText) return std::numeric_limits<std::size_t>::max();
+        return ConvertRepresentable(*tables_, Representable(text, *tables_), nullptr, 0);
+    }
+    if (tables_->SingleByte) return CharacterCount(text);
+    std::size_t size = 0;
+    EachCharacterBytes(
+        *tables_, text, [&size](std::uint32_t entry) { size += EntryCount(entry); },
+        [&size](const char*, std::size_t count) { size += count; });
+    return size;
+}
+
+void TCodePageConversion::ConvertInto(std::u16string_view text, char* out) const {
+    if (!tables_->ByCharacter) {
+        const std::u16string units = Representable(text, *tables_);
+        ConvertRepresentable(*tables_, units, out, ConvertRepresentable(*tables_, units, nullptr, 0));
+        return;
+    }
+    if (tables_->SingleByte) {
+        // One byte for each character: the low byte of its entry.
+        for (std::size_t i = 0; i < text.size();) {
+            const char16_t unit = text[i];
+            if (!U16_IS_SURROGATE(unit)) {
+                *out++ = static_cast<char>(UnitEntry(*tables_, unit));
+                ++i;
+                continue;
+            }
+            UChar32 c;
+            U16_NEXT(text.data(), i, text.size(), c);
+            char bytes[kCharacterRoom];
+            *out++ = CharacterBytes(*tables_, c, bytes) == 1 ? bytes[0] : static_cast<char>(kDefaultCharacter);
+        }
+        return;
+    }
+    EachCharacterBytes(
+        *tables_, text,
+        [&out](std::uint32_t entry) {
+            for (std::size_t i = 0, count = EntryCount(entry); i < count; ++i, entry >>= 8)
+                *out++ = static_cast<char>(entry);
+        },
+        [&out](const char* bytes, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) *out++ = bytes[i];
+        });
+}
+
 std::string TCodePageConversion::FromUnicode(std::u16string_view text) const {
     if (text.size() > kLongestText) throw EOutOfMemory();
-    const std::u16string units = Representable(text, *tables_);
-    if (units.empty()) return {};
-    const TConverter converter = OpenConverter(tables_->ConverterName);
-    // Every unit is one the code page has, so the conversion cannot fail. The room suffices but
-    // for the shift sequences of a stateful code page, which a second pass then fits.
-    std::string out(units.size() * static_cast<std::size_t>(tables_->MaxBytesPerUnit), '\0');
-    UErrorCode error = U_ZERO_ERROR;
-    std::int32_t length = ucnv_fromUChars(converter.get(), out.data(), static_cast<std::int32_t>(out.size()),
-                                          units.data(), static_cast<std::int32_t>(units.size()), &error);
-    if (error == U_BUFFER_OVERFLOW_ERROR) {
-        out.resize(static_cast<std::size_t>(length));
-        error = U_ZERO_ERROR;
-        length = ucnv_fromUChars(converter.get(), out.data(), length, units.data(),
-                                 static_cast<std::int32_t>(units.size()), &error);
-    }
-    assert(U_SUCCESS(error));
-    out.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
+    std::string out(ConvertedSize(text), '\0');
+    ConvertInto(text, out.data());
     return out;
 }
 
 std::u16string TCodePageConversion::ToUnicode(std::string_view bytes) const {
     if (bytes.size() > kLongestText) throw EOutOfMemory();
     if (bytes.empty()) return {};
-    const TConverter converter = OpenConverter(tables_->ConverterName);
-    UErrorCode error = U_ZERO_ERROR;
-    ucnv_setToUCallBack(converter.get(), ReplaceUndecodable, &tables_->SingleByte, nullptr, nullptr, &error);
     // No byte gives more than two units (a supplementary character), so the room is a bound.
     std::u16string out(bytes.size() * 2, u'\0');
-    const std::int32_t length = ucnv_toUChars(converter.get(), out.data(), static_cast<std::int32_t>(out.size()),
-                                              bytes.data(), static_cast<std::int32_t>(bytes.size()), &error);
+    const std::lock_guard lock(tables_->ConverterLock);
+    UErrorCode error = U_ZERO_ERROR;
+    const std::int32_t length =
+        ucnv_toUChars(tables_->Converter.get(), out.data(), static_cast<std::int32_t>(out.size()), bytes.data(),
+                      static_cast<std::int32_t>(bytes.size()), &error);
     assert(U_SUCCESS(error));
     out.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
     return out;

@@ -1,11 +1,20 @@
 // Reading the typed text exactly, and the exact and rounded decimal notations.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/Text.h"
 #include "core/analysis/ExactDecimal.h"
 
 namespace bajty::analysis {
 namespace {
+
+mpz_class PowerOfTen(unsigned long exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return power;
+}
 
 TEST(ReadTypedDecimal, ReadsTheFormsTheRealReaderAccepts) {
     struct Case {
@@ -76,6 +85,36 @@ TEST(ExactDecimalText, CutsLongExpansionsAndSaysHowLongTheyAre) {
     // 2^-16445 has 11 495 significant digits.
     const std::string text = Utf16ToUtf8(ExactDecimalText(PowerOfTwo(-16445), u',', 20));
     EXPECT_EQ(text, "3,6451995318824746025…E-4951 (zkráceno, přesný zápis má 11495 platných číslic)");
+}
+
+// The count of significant digits is that of the digits written out, counted here the plain
+// way: powers of ten and their neighbours, where the count's logarithm is nearest a whole
+// number, halves and fifths, the 80-bit denormals, and typed texts of many digits.
+TEST(SignificantDigits, AreTheDigitsOfTheExactNotation) {
+    const auto written = [](const mpq_class& value) {
+        const mpz_class whole = abs(value.get_num()) * PowerOfTen(20000) / value.get_den();
+        std::string digits = whole.get_str();
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        return digits.size();
+    };
+    std::vector<mpq_class> values = {
+        mpq_class(1),        mpq_class(7), mpq_class("1/8"), mpq_class(-25), mpq_class("123456789/1000"),
+        mpq_class("-1/1024")};
+    for (long k = -60; k <= 60; k += 7) {
+        const mpq_class power = k >= 0 ? mpq_class(PowerOfTen(static_cast<unsigned long>(k)))
+                                       : mpq_class(mpz_class(1), PowerOfTen(static_cast<unsigned long>(-k)));
+        for (const mpq_class& near : {mpq_class(power), mpq_class(power + PowerOfTwo(-70)),
+                                      mpq_class(power - PowerOfTwo(-70)), mpq_class(power * 9)})
+            values.push_back(near);
+    }
+    for (const long m : {1L, 3L, 1000001L, 0x7FFFFFFFFFFFFFFFL}) values.push_back(mpq_class(m) * PowerOfTwo(-16445));
+    values.push_back(mpq_class(mpz_class(std::string(900, '9')), PowerOfTen(4000)));
+    for (const mpq_class& value : values) {
+        SCOPED_TRACE(value.get_str());
+        EXPECT_EQ(SignificantDigits(value), written(value));
+    }
+    EXPECT_EQ(SignificantDigits(mpq_class(0)), 1u);
+    EXPECT_EQ(SignificantDigits(mpq_class("1/3")), SIZE_MAX);
 }
 
 TEST(ApproximateText, RoundsToTheDigitsAsked) {

@@ -3,6 +3,7 @@
 // cannot even start, it says so and ends with status 1, never an abort.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,40 @@ TEST(CliBatchMemory, ALineBeyondAGibibyteIsDroppedAsItComes) {
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "01 00 00 00\nerror: Out of memory.\n02 00 00 00\n");
     EXPECT_LT(run.PeakKilobytes, 1536 * 1024);
+}
+
+// Each request gives its block and strings back once answered, so a batch runs in the memory of
+// one request however long it is: 300,000 UTF-16 strings that would need 65 MB if kept, under a
+// limit that leaves the program some 25 MB beyond what it starts with, all answered.
+TEST(CliBatchMemory, ALongBatchRunsInTheMemoryOfOneRequest) {
+    if (UnderAddressSanitizer()) GTEST_SKIP() << "the sanitizer's shadow memory exceeds any address limit";
+    constexpr int kRequests = 400000;
+    const std::string text(100, 'a');
+    std::string input;
+    for (int i = 0; i < kRequests; ++i) input += (i % 4 == 0 ? "2\t" + std::to_string(i) : "21\t" + text) + "\n";
+    TCliCall call;
+    call.Arguments = {"--batch"};
+    call.Input = input;
+    call.AddressSpaceLimit = rlim_t{80000} * 1024;
+    const TCliResult run = RunCli(call);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<std::string> answers = LinesOf(run.Out);
+    ASSERT_EQ(answers.size(), std::size_t{kRequests});
+    for (int i = 0; i < kRequests; ++i) {
+        const std::string& answer = answers[static_cast<std::size_t>(i)];
+        // A reference: four address bytes, not null, and the six zero bytes after them.
+        if (i % 4 != 0) {
+            ASSERT_EQ(answer.size(), 29u) << i << ": " << answer;
+            ASSERT_NE(answer.substr(0, 11), "00 00 00 00") << i;
+            ASSERT_EQ(answer.substr(11), " 00 00 00 00 00 00") << i;
+        } else {
+            ASSERT_EQ(answer.substr(0, 2), [i] {
+                char hex[3];
+                std::snprintf(hex, sizeof hex, "%02X", i & 0xFF);
+                return std::string(hex);
+            }()) << i;
+        }
+    }
 }
 
 struct TStartupRun {

@@ -34,11 +34,12 @@ constexpr std::size_t kPatternsPerLayout = 20'000;
 // Each answer is read before the next request, so one block serves every display.
 class TOneBlockHeap final : public THeap {
 public:
-    TStorageBlock ObtainBlock(std::uint32_t size) override { return {block_.data(), kAddress, size}; }
-    std::uint32_t NewAnsiString(std::string_view) override { throw EOutOfMemory(); }
-    std::uint32_t NewWideString(std::u16string_view) override { throw EOutOfMemory(); }
+    TStorageBlock TryObtainBlock(std::uint32_t size) override { return {block_.data(), kAddress, size}; }
+    THeapString TryNewString(std::size_t, std::uint32_t) override { return {}; }
     const std::uint8_t* Resolve(std::uint32_t address) const override { return block_.data() + (address - kAddress); }
     std::uint8_t* Writable(std::uint32_t address) override { return block_.data() + (address - kAddress); }
+    THeapMark Mark() const override { return {}; }
+    void ReleaseTo(const THeapMark&) override {}
 
 private:
     static constexpr std::uint32_t kAddress = 0x00400000;

@@ -67,13 +67,25 @@ const Case kReadings[] = {
     {u"12a", std::nullopt},
 };
 
+// The window raises, the batch takes the refusal as a value; an ASCII text read from its bytes
+// reads as its UTF-16 text does.
 TEST(ReadWholeNumber, ReadingRules) {
     for (const Case& c : kReadings) {
         SCOPED_TRACE(Utf16ToUtf8(c.text));
+        const std::string bytes = Utf16ToUtf8(c.text);
+        const TResult<std::int32_t> fromBytes = TryReadWholeNumber(std::string_view(bytes));
         if (c.result) {
             EXPECT_EQ(ReadWholeNumber(c.text), *c.result);
+            EXPECT_EQ(*TryReadWholeNumber(c.text), *c.result);
+            if (IsAscii(bytes)) {
+                EXPECT_TRUE(fromBytes && *fromBytes == *c.result);
+            }
         } else {
             EXPECT_THROW(ReadWholeNumber(c.text), EConvertError);
+            EXPECT_EQ(TryReadWholeNumber(c.text).Failure(), TFailure::NotAnInteger);
+            if (IsAscii(bytes)) {
+                EXPECT_EQ(fromBytes.Failure(), TFailure::NotAnInteger);
+            }
         }
     }
 }

@@ -108,7 +108,7 @@ std::u16string Joined(const std::vector<std::u16string>& parts) {
 }
 
 std::u16string WindowHex(std::uint8_t value) {
-    const std::u16string text = HexText(value);
+    const std::u16string text = HexText(value).Text();
     return text.substr(text.find(u'$'));
 }
 
@@ -172,7 +172,7 @@ TOutcome OutcomeOf(const TClaim& claim) {
         }
         for (std::size_t i = claim.FirstByte; i < bytes.size(); ++i) {
             outcome.Hex.push_back(WindowHex(bytes[i]));
-            outcome.Bits.push_back(BitsText(bytes[i]));
+            outcome.Bits.push_back(BitsText(bytes[i]).Text());
         }
     } catch (const Exception& error) {
         outcome.Message = error.Message();

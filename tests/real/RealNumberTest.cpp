@@ -54,6 +54,10 @@ TEST(ReadRealNumber, ReadsEveryFormOfTheRules) {
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(Utf16ToUtf8(c.Text));
         EXPECT_EQ(Float80Hex(ReadRealNumber(c.Text, u',')), c.Expected);
+        // The same text as its ASCII bytes, as the batch reads it.
+        const TResult<TFloat80> fromBytes = TryReadRealNumber(std::string_view(Utf16ToUtf8(c.Text)), u',');
+        ASSERT_TRUE(fromBytes);
+        EXPECT_EQ(Float80Hex(*fromBytes), c.Expected);
     }
 }
 
@@ -66,6 +70,10 @@ TEST(ReadRealNumber, RefusesEveryOtherText) {
     for (const std::u16string_view text : texts) {
         SCOPED_TRACE(Utf16ToUtf8(text));
         EXPECT_THROW(ReadRealNumber(text, u','), EConvertError);
+        const std::string bytes = Utf16ToUtf8(text);
+        if (IsAscii(bytes)) {
+            EXPECT_EQ(TryReadRealNumber(std::string_view(bytes), u',').Failure(), TFailure::NotAReal);
+        }
     }
 }
 

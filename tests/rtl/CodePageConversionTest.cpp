@@ -1,6 +1,11 @@
 // Conversion to and from the Windows code pages, and the replacement of characters a page lacks.
 #include <gtest/gtest.h>
 
+#include <unicode/ucnv.h>
+#include <unicode/uniset.h>
+#include <unicode/utf16.h>
+
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -115,6 +120,50 @@ TEST(CodePageConversion, LongTextKeepsEveryCharacter) {
     const std::string bytes = TCodePageConversion(1250).FromUnicode(text);
     ASSERT_EQ(bytes.size(), 60000u);
     EXPECT_EQ(Hex(bytes.substr(59994)), "E8 61 75 80 61 3F");
+}
+
+// A converter of ICU's own for the code page, by the names the conversion looks for.
+std::unique_ptr<UConverter, void (*)(UConverter*)> IcuConverter(std::uint32_t codePage) {
+    for (const std::string_view prefix : {"windows-", "cp", "ibm-"}) {
+        UErrorCode error = U_ZERO_ERROR;
+        UConverter* converter = ucnv_open((std::string(prefix) + std::to_string(codePage)).c_str(), &error);
+        if (U_SUCCESS(error) && ucnv_getMinCharSize(converter) == 1) return {converter, ucnv_close};
+        if (U_SUCCESS(error)) ucnv_close(converter);
+    }
+    return {nullptr, ucnv_close};
+}
+
+// Each character's bytes, kept once asked for, are what ICU's converter makes of a whole text:
+// every character the code page holds, in one text, forwards and backwards, with characters it
+// lacks among them.
+TEST(CodePageConversion, EachCharactersBytesAreThoseOfTheWholeText) {
+    for (const std::uint32_t page : {1250u, 1252u, 1251u, 1258u, 874u, 932u, 936u, 949u, 950u, 65001u}) {
+        SCOPED_TRACE(page);
+        const auto icu = IcuConverter(page);
+        ASSERT_TRUE(icu);
+        UErrorCode error = U_ZERO_ERROR;
+        icu::UnicodeSet held;
+        ucnv_getUnicodeSet(icu.get(), held.toUSet(), UCNV_ROUNDTRIP_SET, &error);
+        std::u16string text;
+        for (UChar32 c = 0; c <= 0xFFFF; ++c)
+            if (!U_IS_SURROGATE(c) && held.contains(c)) text += static_cast<char16_t>(c);
+        text += std::u16string(text.rbegin(), text.rend());
+        std::string expected(4 * text.size(), '\0');
+        const std::int32_t length =
+            ucnv_fromUChars(icu.get(), expected.data(), static_cast<std::int32_t>(expected.size()), text.data(),
+                            static_cast<std::int32_t>(text.size()), &error);
+        ASSERT_TRUE(U_SUCCESS(error));
+        expected.resize(static_cast<std::size_t>(length));
+        const TCodePageConversion conversion(page);
+        EXPECT_EQ(conversion.ConvertedSize(text), expected.size());
+        EXPECT_TRUE(conversion.FromUnicode(text) == expected);
+        // A unit that is no character stands between characters the code page has, as "?".
+        const std::u16string mixed =
+            u"a\xDC00"
+            u"b\xD800"
+            u"c";
+        EXPECT_EQ(Hex(conversion.FromUnicode(mixed)), Hex(conversion.FromUnicode(u"a?b?c")));
+    }
 }
 
 TEST(CodePageConversion, AvailableCodePages) {

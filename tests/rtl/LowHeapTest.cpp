@@ -1,9 +1,14 @@
-// The low-address heap: real memory below 4 GiB, never reused, strings with bookkeeping. It needs
-// nothing but the engine, so that the cross builds run these on other processors too.
+// The low-address heap: real memory below 4 GiB, reserved beyond the 1 GiB that the kernel's
+// 32-bit mappings offer, strings with bookkeeping, and what is released given out again as
+// zeros. It needs nothing but the engine, so that the cross builds run these on other processors too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
+#include <vector>
+
+#include "core/Errors.h"
 
 #include "platform/rtl/LowHeap.h"
 #include "tests/support/TestHeap.h"
@@ -26,8 +31,72 @@ TEST(LowHeap, BlocksAreRealMemoryBelowFourGiBAndNeverOverlap) {
 TEST(LowHeap, LargeRequestsGetMemoryToo) {
     TLowHeap heap;
     std::uint8_t* big = heap.Allocate(3u << 20);
+    ASSERT_NE(big, nullptr);
     big[(3u << 20) - 1] = 1;
     EXPECT_LE(reinterpret_cast<std::uintptr_t>(big) + (3u << 20), std::uintptr_t{1} << 32);
+}
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// More than the 1 GiB window the kernel's 32-bit mappings are confined to, each piece writable.
+TEST(LowHeap, ReachesBeyondTheThirtyTwoBitMappingWindow) {
+    TLowHeap heap;
+    std::vector<std::uint8_t*> pieces;
+    for (int i = 0; i < 24; ++i) {
+        std::uint8_t* piece = heap.Allocate(64 * kMiB);
+        ASSERT_NE(piece, nullptr) << "after " << i * 64 << " MiB";
+        ASSERT_LE(reinterpret_cast<std::uintptr_t>(piece) + 64 * kMiB, std::uintptr_t{1} << 32);
+        piece[0] = piece[64 * kMiB - 1] = 0x5A;
+        pieces.push_back(piece);
+    }
+    std::sort(pieces.begin(), pieces.end());
+    for (std::size_t i = 1; i < pieces.size(); ++i) EXPECT_GE(pieces[i] - pieces[i - 1], std::ptrdiff_t(64 * kMiB));
+    EXPECT_GE(heap.BytesReserved(), 24 * 64 * kMiB);
+}
+
+// Once no range of a size is left below 4 GiB, a request that needs one fails as a value, and
+// later ones fail without looking again; smaller ranges are still found, until none is left.
+TEST(LowHeap, AnExhaustedLowSpaceRefusesAtOnce) {
+    TLowHeap heap;
+    const auto fillWith = [&heap](std::size_t size) {
+        for (int i = 0; i < 1000; ++i)
+            if (heap.Allocate(size) == nullptr) return true;
+        return false;
+    };
+    ASSERT_TRUE(fillWith(std::size_t{1} << 30)) << "4 GiB never ran out";
+    const std::size_t reserved = heap.BytesReserved();
+    EXPECT_EQ(heap.TryNewString(std::size_t{1} << 29, 2).First, nullptr);
+    EXPECT_EQ(heap.BytesReserved(), reserved) << "a size refused before is not looked for again";
+    ASSERT_TRUE(fillWith(8 * kMiB));
+    EXPECT_GT(heap.BytesReserved(), reserved) << "the smaller ranges were found";
+    ASSERT_TRUE(fillWith(8));
+    const std::size_t all = heap.BytesReserved();
+    EXPECT_THROW(heap.ObtainBlock(8), EOutOfMemory);
+    EXPECT_EQ(heap.TryObtainBlock(8).Bytes, nullptr);
+    EXPECT_EQ(heap.BytesReserved(), all);
+}
+
+// What is released reads as zeros when it is given out again, however it was written, small
+// runs and long ones (which go back to the system) alike, across regions.
+TEST(LowHeap, ReleasedMemoryIsGivenOutAgainAsZeros) {
+    TLowHeap heap;
+    (void)heap.ObtainBlock(8);
+    for (const std::size_t size : {std::size_t{8}, std::size_t{256}, std::size_t{100000}, 40 * kMiB}) {
+        SCOPED_TRACE(size);
+        const THeapMark mark = heap.Mark();
+        const std::size_t allocated = heap.BytesAllocated();
+        std::uint8_t* first = heap.Allocate(size);
+        ASSERT_NE(first, nullptr);
+        std::memset(first, 0xA5, size);
+        const std::uint32_t string = heap.NewAnsiString("Ahoj");
+        heap.ReleaseTo(mark);
+        EXPECT_EQ(heap.BytesAllocated(), allocated);
+        std::uint8_t* again = heap.Allocate(size);
+        EXPECT_EQ(again, first) << "the same place is given out again";
+        EXPECT_TRUE(std::all_of(again, again + size, [](std::uint8_t b) { return b == 0; }));
+        EXPECT_EQ(heap.NewAnsiString("Ahoj"), string);
+        heap.ReleaseTo(mark);
+    }
 }
 
 // The real heap and the tests' heap lay strings out alike: the header's bytes, little-endian,

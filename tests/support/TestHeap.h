@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Errors.h"
-#include "core/LittleEndian.h"
 #include "core/Storage.h"
 
 namespace bajty::testing {
@@ -17,30 +15,35 @@ namespace bajty::testing {
 class TTestHeap final : public THeap {
 public:
     explicit TTestHeap(std::uint32_t baseAddress = 0x0012FFFE, std::size_t capacity = 1 << 20, std::uint8_t fill = 0xCC)
-        : base_(baseAddress), memory_(capacity, fill) {}
+        : base_(baseAddress), fill_(fill), memory_(capacity, fill) {}
 
-    TStorageBlock ObtainBlock(std::uint32_t size) override {
+    TStorageBlock TryObtainBlock(std::uint32_t size) override {
         std::uint8_t* bytes = Carve(size);
+        if (bytes == nullptr) return {};
         return {bytes, AddressAt(bytes), size};
     }
-    std::uint32_t NewAnsiString(std::string_view bytes) override {
-        std::uint8_t* first = NewString(bytes.size(), 1);
-        if (!bytes.empty()) std::memcpy(first, bytes.data(), bytes.size());
-        return AddressAt(first);
-    }
-    std::uint32_t NewWideString(std::u16string_view units) override {
-        std::uint8_t* first = NewString(units.size(), 2);
-        // Each code unit little-endian, as in the real heap, whatever the host.
-        for (std::size_t i = 0; i < units.size(); ++i) StoreLittleEndian(units[i], 2, first + 2 * i);
-        return AddressAt(first);
+    // Laid out as the real heap's strings: the header ahead, a zero element after.
+    THeapString TryNewString(std::size_t count, std::uint32_t elementSize) override {
+        std::uint8_t* block = Carve(HeapStringBytes(count, elementSize));
+        if (block == nullptr) return {};
+        WriteHeapStringHeader({elementSize, static_cast<std::uint32_t>(count)}, block);
+        std::uint8_t* first = block + THeapStringHeader::Size;
+        std::memset(first + count * elementSize, 0, elementSize);
+        return THeapString{first, AddressAt(first)};
     }
     const std::uint8_t* Resolve(std::uint32_t address) const override { return memory_.data() + (address - base_); }
+    THeapMark Mark() const override { return {0, used_}; }
+    // What is released holds the fill again, as memory never handed out does.
+    void ReleaseTo(const THeapMark& mark) override {
+        std::memset(memory_.data() + mark.Used, fill_, used_ - mark.Used);
+        used_ = mark.Used;
+    }
     std::uint8_t* Writable(std::uint32_t address) override { return memory_.data() + (address - base_); }
     std::uint32_t NextAddress() const { return base_ + static_cast<std::uint32_t>(used_); }
 
 private:
     std::uint8_t* Carve(std::size_t size) {
-        if (used_ + size > memory_.size()) throw EOutOfMemory();
+        if (used_ + size > memory_.size()) return nullptr;
         std::uint8_t* bytes = memory_.data() + used_;
         used_ += size;
         return bytes;
@@ -48,17 +51,9 @@ private:
     std::uint32_t AddressAt(const std::uint8_t* bytes) const {
         return base_ + static_cast<std::uint32_t>(bytes - memory_.data());
     }
-    // Laid out as the real heap's strings: the header ahead, room for the elements, a zero
-    // element after; returns the first element.
-    std::uint8_t* NewString(std::size_t count, std::uint32_t elementSize) {
-        std::uint8_t* block = Carve(HeapStringBytes(count, elementSize));
-        WriteHeapStringHeader({elementSize, static_cast<std::uint32_t>(count)}, block);
-        std::uint8_t* first = block + THeapStringHeader::Size;
-        std::memset(first + count * elementSize, 0, elementSize);
-        return first;
-    }
 
     std::uint32_t base_;
+    std::uint8_t fill_;
     std::vector<std::uint8_t> memory_;
     std::size_t used_ = 0;
 };

@@ -164,5 +164,17 @@ TEST_F(FigureTest, RefusalsAndBadCommandLines) {
     EXPECT_NE(unwritable.Err.find("cannot write /nonexistent/folder/x.pdf"), std::string::npos) << unwritable.Err;
 }
 
+// The font libraries' state at the end differs from run to run: a run that asserted in them on its
+// way out ended with SIGABRT after the page was written, about one in twenty.
+TEST_F(FigureTest, EveryRunEndsAsItsPageDoes) {
+    const std::string pdf = TemporaryPath("again.pdf");
+    for (int run = 0; run < 40; ++run) {
+        const TCliResult drawn = Draw("--pdf", pdf, "13", "1,5");
+        ASSERT_EQ(drawn.ExitCode, 0) << "run " << run << ", signal " << drawn.Signal << ": " << drawn.Err;
+        const TCliResult refused = Draw("--pdf", "/nonexistent/folder/x.pdf", "13", "1,5");
+        ASSERT_EQ(refused.ExitCode, 1) << "run " << run << ", signal " << refused.Signal << ": " << refused.Err;
+    }
+}
+
 }  // namespace
 }  // namespace bajty::testing
