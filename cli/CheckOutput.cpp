@@ -54,6 +54,13 @@ std::u16string ByteLine(const teaching::TAnswerCheck& check, std::size_t i) {
     return line + u"správně " + BitsText(check.Right[i]) + HexText(check.Right[i]);
 }
 
+// "špatně je 1 bajt, správně 2 bajty", "špatně jsou všechny 4 bajty": the verb agrees with the count.
+std::u16string WrongAndRight(std::size_t wrong, std::size_t right) {
+    const std::u16string verb = wrong == 1 ? u"je" : wrong <= 4 ? u"jsou" : u"je";
+    if (right == 0) return wrong == 1 ? u"špatně je jediný bajt" : u"špatně " + verb + u" všechny " + Bytes(wrong);
+    return u"špatně " + verb + u" " + Bytes(wrong) + u", správně " + Bytes(right);
+}
+
 std::u16string Summary(const teaching::TAnswerCheck& check) {
     if (check.IsRight()) return u"Odpověď je správná.";
     std::size_t wrong = 0;
@@ -61,15 +68,16 @@ std::u16string Summary(const teaching::TAnswerCheck& check) {
     std::u16string out = u"Odpověď je chybná: ";
     if (check.Given.size() != check.Right.size())
         out += u"má " + Bytes(check.Given.size()) + u", správná odpověď má " + Bytes(check.Right.size()) + u"; ";
-    return out + u"špatných bajtů " + DecimalUnsigned(wrong) + u", bajtů celkem " + DecimalUnsigned(check.ByteCount()) +
-           u".";
+    return out + WrongAndRight(wrong, check.ByteCount() - wrong) + u".";
 }
 
 std::u16string Diagnosis(std::int32_t position, const teaching::TAnswerCheck& check) {
     if (check.IsRight()) return {};
     if (check.Diagnosis.empty()) {
-        std::u16string out = u"Žádná ze známých chyb tuto odpověď nedává. Liší se:\n";
-        for (const std::u16string& line : teaching::WrongFields(check, position)) out += u"  " + line + u"\n";
+        const std::vector<std::u16string> fields = teaching::WrongFields(check, position);
+        std::u16string out =
+            u"Žádná ze známých chyb tuto odpověď nedává." + std::u16string(fields.empty() ? u"" : u" Liší se:") + u"\n";
+        for (const std::u16string& line : fields) out += u"  " + line + u"\n";
         return out;
     }
     std::u16string out = check.Diagnosis.size() == 1 ? u"Nejspíš: " + check.Diagnosis[0]->Name + u".\n"

@@ -63,7 +63,8 @@ constexpr std::string_view kUsage =
     "                  na haldě vrátí po každém požadavku, jakmile na něj odpoví,\n"
     "                  takže dávce jakékoli délky stačí stejná paměť; adresy na\n"
     "                  haldě v bajtech odkazů (20 a 21) se proto mohou mezi\n"
-    "                  požadavky opakovat, na rozdíl od okna.\n"
+    "                  požadavky opakovat, na rozdíl od okna. Odpovědi a hlášení\n"
+    "                  dávky (i s --decode) jsou anglicky, jak je skripty čtou.\n"
     "  --decode        opačný směr: BAJTY jsou bajty proměnné v pořadí adres, jak je\n"
     "                  ukazuje okno: „00 00 C0 3F“, „$0 $0 $C0 $3F“ nebo „0000C03F“.\n"
     "                  Právě tolik bajtů, kolik má typ (u Char 2, u odkazu 4);\n"
@@ -107,6 +108,15 @@ bool IsControl(char16_t c) { return c < u' ' || (c >= 0x7F && c <= 0x9F); }
 std::string Named(char16_t c) { return c == u' ' || IsControl(c) ? CodeOf(c) : Quoted(c); }
 
 }  // namespace
+
+std::string CodePageUnavailable(std::uint32_t codePage) {
+    return "kódová stránka " + std::to_string(codePage) +
+           " není v tomto systému k dispozici (k dispozici jsou například 1250, 1252 a 932)";
+}
+
+std::string PositionWithoutType(std::int32_t position) {
+    return "na pozici " + std::to_string(position) + " není v seznamu typů žádný typ";
+}
 
 std::string HelpText(char16_t separator, std::string_view origin) {
     const std::string shown = Utf16ToUtf8(std::u16string(1, separator));

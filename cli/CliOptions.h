@@ -57,6 +57,15 @@ inline bool ReadPosition(std::string_view text, std::int32_t& position) {
 // ("z volby --separator", "z regionálního nastavení (cs_CZ.UTF-8)").
 std::string HelpText(char16_t separator, std::string_view origin);
 
+// The line under every usage error of bajty-cli and bajty-teach.
+inline constexpr std::string_view HelpHint = "(nápověda: bajty-cli --help)";
+
+// "kódová stránka 1253 není v tomto systému k dispozici (…)", for --codepage of either program.
+std::string CodePageUnavailable(std::uint32_t codePage);
+
+// "na pozici 1 není v seznamu typů žádný typ", for a teacher's command at such a position.
+std::string PositionWithoutType(std::int32_t position);
+
 // Why a character cannot be the decimal separator, in Czech ("číslice", "znaménko", …): with
 // it, typed numbers would read as other numbers or as none.
 std::optional<std::string_view> WhyNoSeparator(char16_t c);

@@ -105,8 +105,9 @@ void AnswerDecoding(std::int32_t position, std::u16string_view bytesText, const 
         out += "none";
         return;
     }
-    const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
-    CheckStoredBytes(*type, bytes);
+    // The batch's answers and refusals are English, for the scripts that read them.
+    const std::vector<std::uint8_t> bytes = ReadByteText(bytesText, TByteTextLanguage::English);
+    CheckStoredBytes(*type, bytes, TByteTextLanguage::English);
     out += BatchAnswerOf(Decode(*type, bytes, env, TDecodeDetail::ClassAndText));
 }
 

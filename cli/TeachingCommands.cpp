@@ -29,7 +29,7 @@ const TAnsiConversion* CodePageConversion(std::uint32_t codePage) {
 }
 
 int UsageFailure(const std::string& message) {
-    std::cerr << "bajty-cli: " << message << "\n(try bajty-cli --help)\n";
+    std::cerr << "bajty-cli: " << message << "\n" << HelpHint << "\n";
     return 2;
 }
 
@@ -38,8 +38,7 @@ int UsageFailure(const std::string& message) {
 int ApplyCommonOptions(const TCliOptions& options) {
     if (options.Separator) rtl::SetDecimalSeparator(*options.Separator);
     if (options.CodePage) {
-        if (!rtl::CodePageAvailable(*options.CodePage))
-            return UsageFailure("code page " + std::to_string(*options.CodePage) + " is not available here");
+        if (!rtl::CodePageAvailable(*options.CodePage)) return UsageFailure(CodePageUnavailable(*options.CodePage));
         rtl::SetAnsiCodePage(*options.CodePage);
     }
     return 0;
@@ -47,23 +46,23 @@ int ApplyCommonOptions(const TCliOptions& options) {
 
 int RunCheck(const TTeachingOptions& options) {
     const auto bytesText = Utf8ToUtf16(options.Bytes);
-    if (!bytesText) return UsageFailure("BYTES is not valid UTF-8");
+    if (!bytesText) return UsageFailure("BAJTY nejsou platné UTF-8");
     std::vector<std::uint8_t> given;
     try {
         given = ReadByteText(*bytesText);
     } catch (const EConvertError& error) {
-        return UsageFailure("BYTES: " + Utf16ToUtf8(error.Message()));
+        return UsageFailure("BAJTY: " + Utf16ToUtf8(error.Message()));
     }
     const TEncodingEnvironment env = rtl::ProcessEnvironment();
     const std::int32_t position = options.Common.Position;
     const auto kind = CatalogueEntryAt(position).Kind;
-    if (!kind) return UsageFailure("position " + std::to_string(position) + " has no type");
+    if (!kind) return UsageFailure(PositionWithoutType(position));
     std::optional<TMemoryView> view;
     try {
         view = ShowVariable(position, options.Common.Text, env);
     } catch (const Exception& error) {
         std::cerr << "bajty-cli: " << Utf16ToUtf8(ExceptionReportText(error.Message()))
-                  << "\n(--check needs a TEXT that the type stores)\n";
+                  << "\n(--check potřebuje TEXT, který typ uloží)\n";
         return 2;
     }
     const teaching::TBytes right = teaching::AnswerBytes(*kind, env.Heap.Resolve(view->BlockAddress), env.Heap);

@@ -41,7 +41,7 @@ std::vector<std::int32_t> ParsePositions(const std::string& list) {
         const std::string item = list.substr(start, comma - start);
         const auto position = ParsePosition(item);
         if (!position || !CatalogueEntryAt(*position).Kind)
-            throw TUsageError("--positions takes list positions with a type, separated by commas, not '" + item + "'");
+            throw TUsageError("--positions musí být pozice seznamu s typem oddělené čárkami, ne „" + item + "“");
         positions.push_back(*position);
         start = comma + 1;
     }
@@ -64,14 +64,14 @@ void TakeOption(TTeachingOptions& options, TScanned& scanned, const std::string&
     if (option == "--key") options.KeyFile = value;
     if (option == "--seed") {
         const auto seed = WholeNumber<std::uint64_t>(value);
-        if (!seed) throw TUsageError("--seed takes a whole number from 0 up, not '" + value + "'");
+        if (!seed) throw TUsageError("--seed musí být celé číslo od 0, ne „" + value + "“");
         options.Seed = *seed;
     }
     if (option == "--tasks") {
         const auto tasks = WholeNumber<unsigned>(value);
         if (!tasks || *tasks == 0 || *tasks > kMaxWorksheetTasks)
-            throw TUsageError("--tasks takes a number of tasks from 1 to " + std::to_string(kMaxWorksheetTasks) +
-                              ", not '" + value + "'");
+            throw TUsageError("--tasks musí být počet úloh 1 až " + std::to_string(kMaxWorksheetTasks) + ", ne „" +
+                              value + "“");
         options.Tasks = *tasks;
     }
     if (option == "--positions") options.Positions = ParsePositions(value);
@@ -100,7 +100,7 @@ TScanned Scan(const std::vector<std::string>& arguments, TTeachingOptions& optio
         } else if (argument == "--worksheet") {
             scanned.Worksheet = true;
         } else if (TakesValue(argument)) {
-            if (i + 1 >= arguments.size()) throw TUsageError(argument + " needs a value");
+            if (i + 1 >= arguments.size()) throw TUsageError("za " + argument + " chybí hodnota");
             TakeOption(options, scanned, argument, arguments[++i]);
         } else {
             scanned.Common.push_back(argument);  // --all, or what ParseCliOptions refuses
@@ -115,18 +115,18 @@ TCliOptions CommonOptions(std::vector<std::string> common, const std::vector<std
     common.push_back("--");
     common.insert(common.end(), operands.begin(), operands.end());
     TCliOptions parsed = ParseCliOptions(common);
-    if (parsed.Mode != expected) throw TUsageError(command + " cannot be combined with --explain, --batch or --help");
+    if (parsed.Mode != expected) throw TUsageError(command + " nelze spojit s --explain, --batch ani --help");
     return parsed;
 }
 
 void CheckOnlyOneOf(bool check, bool worksheet) {
-    if (check && worksheet) throw TUsageError("--check cannot be combined with --worksheet");
+    if (check && worksheet) throw TUsageError("--check nelze spojit s --worksheet");
 }
 
 void ParseCheck(TTeachingOptions& options, const TScanned& scanned) {
     if (scanned.Given.size() != 1)
-        throw TUsageError("--check writes no files: it cannot be combined with --svg, --pdf, --html or --key");
-    if (scanned.Operands.size() != 3) throw TUsageError("--check expects POSITION, TEXT and BYTES");
+        throw TUsageError("--check nezapisuje soubory, nelze ho spojit s --svg, --pdf, --html ani --key");
+    if (scanned.Operands.size() != 3) throw TUsageError("--check potřebuje POZICE, TEXT a BAJTY");
     options.Command = TTeachingCommand::Check;
     options.Common =
         CommonOptions(scanned.Common, {scanned.Operands[0], scanned.Operands[1]}, TCliMode::Show, "--check");
@@ -134,23 +134,23 @@ void ParseCheck(TTeachingOptions& options, const TScanned& scanned) {
 }
 
 void ParseWorksheet(TTeachingOptions& options, const TScanned& scanned) {
-    if (!scanned.Has("--seed")) throw TUsageError("--worksheet needs --seed N");
-    if (options.KeyFile.empty()) throw TUsageError("--worksheet needs --key KEY, the file of the key");
+    if (!scanned.Has("--seed")) throw TUsageError("za --worksheet chybí --seed N");
+    if (options.KeyFile.empty()) throw TUsageError("za --worksheet chybí --key KLÍČ, soubor s řešením");
     if (options.PdfFile.empty() == options.HtmlFile.empty())
-        throw TUsageError("--worksheet needs one of --pdf SHEET and --html SHEET");
-    if (!options.SvgFile.empty()) throw TUsageError("--worksheet writes PDF or HTML, not --svg");
-    if (!scanned.Operands.empty()) throw TUsageError("--worksheet takes no operands");
+        throw TUsageError("--worksheet potřebuje jednu z voleb --pdf LIST a --html LIST");
+    if (!options.SvgFile.empty()) throw TUsageError("--worksheet zapisuje PDF nebo HTML, ne --svg");
+    if (!scanned.Operands.empty()) throw TUsageError("--worksheet nebere POZICE ani TEXT");
     options.Command = TTeachingCommand::Worksheet;
     options.Common = CommonOptions(scanned.Common, {"0", ""}, TCliMode::Show, "--worksheet");
 }
 
 void ParseFigure(TTeachingOptions& options, const TScanned& scanned) {
     for (const char* option : {"--key", "--html", "--seed", "--tasks", "--positions"})
-        if (scanned.Has(option)) throw TUsageError(std::string(option) + " belongs to --worksheet");
+        if (scanned.Has(option)) throw TUsageError(std::string(option) + " patří k --worksheet");
     const bool all = std::find(scanned.Common.begin(), scanned.Common.end(), "--all") != scanned.Common.end();
     options.Command = all ? TTeachingCommand::AllKindsFigure : TTeachingCommand::Figure;
     options.Common = CommonOptions(scanned.Common, scanned.Operands, all ? TCliMode::All : TCliMode::Show,
-                                   all ? "--all --pdf" : "--svg and --pdf");
+                                   all ? "--all --pdf" : "--svg a --pdf");
 }
 
 }  // namespace

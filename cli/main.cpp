@@ -71,6 +71,10 @@ int DecodeOne(const cli::TCliOptions& options) {
         Print(options.Mode == cli::TCliMode::All ? cli::FormatDecodedAllTypes(options.Text, env)
                                                  : cli::FormatDecoding(options.Position, options.Text, env));
         return 0;
+    } catch (const EConvertError& error) {
+        // The program's own Czech refusal of the bytes typed, said as its other refusals are.
+        Complain("bajty-cli: " + Utf16ToUtf8(error.Message()) + "\n");
+        return 1;
     } catch (const Exception& error) {
         Complain(Utf16ToUtf8(ExceptionReportText(error.Message())) + "\n");
         return 1;
@@ -133,15 +137,14 @@ int main(int argc, char** argv) {
     try {
         options = cli::ParseCliOptions(arguments);
     } catch (const cli::TUsageError& error) {
-        Complain("bajty-cli: " + std::string(error.what()) + "\n(nápověda: bajty-cli --help)\n");
+        Complain("bajty-cli: " + std::string(error.what()) + "\n" + std::string(cli::HelpHint) + "\n");
         return 2;
     }
     if (options.Separator) rtl::SetDecimalSeparator(*options.Separator);
     if (options.CodePage) {
         if (!rtl::CodePageAvailable(*options.CodePage)) {
-            Complain("bajty-cli: kódová stránka " + std::to_string(*options.CodePage) +
-                     " není v tomto systému k dispozici (k dispozici jsou například 1250, 1252 a 932)\n"
-                     "(nápověda: bajty-cli --help)\n");
+            Complain("bajty-cli: " + cli::CodePageUnavailable(*options.CodePage) + "\n" + std::string(cli::HelpHint) +
+                     "\n");
             return 2;
         }
         rtl::SetAnsiCodePage(*options.CodePage);

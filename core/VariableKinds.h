@@ -62,7 +62,7 @@ inline constexpr std::array<TKindFacts, KindCount> kKindTable = {{
     {vkInt64, "vkInt64", TKindFamily::WholeNumber, 8, true, nullptr, u"celé číslo, 64 bitů"},
     {vkFloat32, "vkFloat32", TKindFamily::RealNumber, 4, true, &kBinary32, u"reálné číslo, IEEE 754 binary32"},
     {vkFloat48, "vkFloat48", TKindFamily::RealNumber, 6, true, &kReal48,
-     u"reálné číslo, starší 6bajtový formát (ne IEEE 754)"},
+     u"reálné číslo, starší 6bajtový formát, ne IEEE 754"},
     {vkFloat64, "vkFloat64", TKindFamily::RealNumber, 8, true, &kBinary64, u"reálné číslo, IEEE 754 binary64"},
     {vkFloat80, "vkFloat80", TKindFamily::RealNumber, 10, true, &kExtended80, u"reálné číslo, 80bitový formát x87"},
     {vkRounded64, "vkRounded64", TKindFamily::RealNumber, 8, true, nullptr,

@@ -69,7 +69,7 @@ std::vector<TDiagramField> ShortTextFields(const std::uint8_t* stored, std::uint
                        8, 8 * (1 + shown) - 1});
     }
     if (1 + shown < rows)
-        out.push_back({TFieldRole::RestOfBlock, "zbytek bloku (nezapsáno)", 8 * (1 + shown), 8 * rows - 1});
+        out.push_back({TFieldRole::RestOfBlock, "nevyužité bajty proměnné (nezapsáno)", 8 * (1 + shown), 8 * rows - 1});
     return out;
 }
 
@@ -112,6 +112,13 @@ std::vector<TDiagramField> FieldsOfVariable(TVariableKind kind, const std::uint8
 
 namespace {
 
+// The header counts characters of the string's own size: bytes of AnsiString, UTF-16 code units
+// of UnicodeString.
+std::u16string LengthInUnits(TVariableKind kind, std::uint32_t length) {
+    return kind == vkWideRef ? analysis::Counted(length, u"kódová jednotka", u"kódové jednotky", u"kódových jednotek")
+                             : analysis::Bytes(length);
+}
+
 TByteBlock HeapStringBlock(TVariableKind kind, std::uint32_t address, const THeap& heap) {
     const THeapStringHeader header = heap.StringHeader(address);
     const std::uint8_t* first = heap.Resolve(address);
@@ -125,12 +132,10 @@ TByteBlock HeapStringBlock(TVariableKind kind, std::uint32_t address, const THea
     block.Bytes.assign(start, start + count);
     block.RowsTheWindowShows = static_cast<std::uint32_t>(count);
     const unsigned charactersLow = 8 * THeapStringHeader::Size;
-    block.Fields = {
-        {TFieldRole::ElementSize, "hlavička řetězce: velikost prvku (" + U8(analysis::Bytes(header.ElementSize)) + ")",
-         0, 31},
-        {TFieldRole::Length,
-         "hlavička řetězce: délka (" + U8(analysis::Counted(header.Length, u"prvek", u"prvky", u"prvků")) + ")", 32,
-         charactersLow - 1}};
+    block.Fields = {{TFieldRole::ElementSize,
+                     "hlavička řetězce: velikost znaku (" + U8(analysis::Bytes(header.ElementSize)) + ")", 0, 31},
+                    {TFieldRole::Length, "hlavička řetězce: délka (" + U8(LengthInUnits(kind, header.Length)) + ")", 32,
+                     charactersLow - 1}};
     if (shownCharacters != 0) {
         const std::u16string what = kind == vkWideRef ? u"znaky UTF-16" : u"znaky v kódové stránce";
         const std::u16string total = analysis::Bytes(characters);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "cli/CliOptions.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
@@ -24,7 +25,7 @@ namespace {
 bool WritePdfFile(const TDocument& document, const std::string& path) {
     const std::string error = WritePdf(document, path);
     if (error.empty()) return true;
-    std::cerr << "bajty-cli: cannot write " << path << ": " << error << "\n";
+    std::cerr << "bajty-cli: soubor " << path << " nelze zapsat: " << error << "\n";
     return false;
 }
 
@@ -42,7 +43,7 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
     if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (file) file.close();
     if (file) return true;
-    std::cerr << "bajty-cli: cannot write " << path << ": " << std::strerror(errno) << "\n";
+    std::cerr << "bajty-cli: soubor " << path << " nelze zapsat: " << std::strerror(errno) << "\n";
     return false;
 }
 
@@ -51,7 +52,7 @@ int RunFigure(const cli::TTeachingOptions& options) {
     const std::int32_t position = options.Common.Position;
     const auto kind = CatalogueEntryAt(position).Kind;
     if (!kind) {
-        std::cerr << "bajty-cli: position " << position << " has no type\n(try bajty-cli --help)\n";
+        std::cerr << "bajty-cli: " << cli::PositionWithoutType(position) << "\n" << cli::HelpHint << "\n";
         return 2;
     }
     try {
@@ -81,7 +82,7 @@ int RunWorksheet(const cli::TTeachingOptions& options) {
         for (teaching::TTask& task : teaching::DrawTasks(options.Seed, options.Tasks, options.Positions, engine))
             sheet.Items.push_back({task, teaching::AnswerTask(task, engine)});
     } catch (const teaching::TWorksheetError& error) {
-        std::cerr << "bajty-cli: " << error.what() << "\n(try bajty-cli --help)\n";
+        std::cerr << "bajty-cli: " << error.what() << "\n" << cli::HelpHint << "\n";
         return 2;
     }
     const TPangoMeasure measure;

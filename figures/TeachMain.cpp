@@ -32,11 +32,11 @@ int main(int argc, char** argv) {
     try {
         options = bajty::cli::ParseTeachingOptions(arguments);
     } catch (const bajty::cli::TUsageError& error) {
-        std::cerr << "bajty-cli: " << error.what() << "\n(try bajty-cli --help)\n";
+        std::cerr << "bajty-cli: " << error.what() << "\n" << bajty::cli::HelpHint << "\n";
         return 2;
     }
     if (!options) {
-        std::cerr << "bajty-teach: started by bajty-cli for --check, --svg, --pdf and --worksheet only\n";
+        std::cerr << "bajty-teach: program spouští bajty-cli jen pro --check, --svg, --pdf a --worksheet\n";
         return 2;
     }
     if (const int status = bajty::cli::ApplyCommonOptions(options->Common); status != 0) return status;

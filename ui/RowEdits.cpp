@@ -42,12 +42,15 @@ std::span<const std::uint8_t> VariableBytes(TVariableKind kind, const std::uint8
 }
 
 // "Bajty teď znamenají: 1,75 (Single)", with what changed for a reference, or that the byte lies
-// outside the variable.
+// outside the variable. ShortString's bytes past its text are the variable's own, only unused.
 std::u16string MeaningLine(const TShownDisplay& shown, std::uint32_t row, const TEncodingEnvironment& env) {
     const TTypeFacts type = *TypeAt(shown.Position);
     const std::span<const std::uint8_t> bytes = VariableBytes(type.Kind, env.Heap.Resolve(shown.BlockAddress));
     const TDecodedValue decoded = DecodeStoredBytes(type, bytes, env.DecimalSeparator, env.Ansi);
     std::u16string line = u"Bajty teď znamenají: " + decoded.Value + u" (" + std::u16string(type.Name) + u")";
+    if (row >= bytes.size() && row < KindFacts(type.Kind).StorageSize)
+        return line + u"; " + analysis::ByteRun(row, row) +
+               u" je nevyužitý bajt proměnné za koncem textu, hodnota se tím nezměnila";
     if (row >= bytes.size())
         return line + u"; " + analysis::ByteRun(row, row) + u" k proměnné nepatří, přepsal se zbytek bloku paměti";
     if (IsReferenceKind(type.Kind))

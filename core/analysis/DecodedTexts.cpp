@@ -99,7 +99,7 @@ TDecodedValue DecodeReference(const TTypeFacts& type, const std::uint8_t* bytes)
         return d;
     }
     const std::u16string where = AddressText(address);
-    d.ClassName = kind == vkWideRef ? u"odkaz na řetězec UTF-16" : u"odkaz na řetězec v kódové stránce ANSI";
+    d.ClassName = kind == vkWideRef ? u"odkaz na řetězec UTF-16" : u"odkaz na řetězec v kódové stránce systému";
     d.Value = u"odkaz " + where;
     d.Lines.push_back({label, where + u", adresa, na které by ležel první znak řetězce na haldě"});
     d.Lines.push_back({u"Co leží na adrese",

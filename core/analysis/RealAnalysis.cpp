@@ -77,6 +77,8 @@ TAnalysisLine IntegerBitLine(const TRealFormat& layout, const TRealFields& f) {
                     DecimalUnsigned(layout.IntegerBit.Low % 8) + u" bajtu " +
                     DecimalUnsigned(layout.IntegerBit.Low / 8) + u" (" + std::u16string(why) + u")"};
     }
+    if (f.Class == TRealClass::Infinity || f.Class == TRealClass::NaN)
+        return {u"Skrytá jednička", u"u nekonečna a NaN nemá význam (exponent ze samých jedniček)"};
     if (f.IntegerBit) return {u"Skrytá jednička", u"1 (neukládá se; normalizované číslo ji má vždy)"};
     return {u"Skrytá jednička", f.Class == TRealClass::Zero
                                     ? u"není (neukládá se a nula ji nemá)"

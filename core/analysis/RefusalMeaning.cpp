@@ -30,9 +30,11 @@ std::u16string WholeNumberMeaning(const TTypeFacts& type) {
 std::u16string RealTextMeaning(char16_t separator) {
     return u"text není reálné číslo v platném zápisu (desetinný oddělovač je " +
            analysis::Quoted(std::u16string(1, separator)) +
-           u", mezera uvnitř čísla ani jiné písmeno než E nejsou dovoleny), leží mimo rozsah formátu Extended (nad asi "
-           u"1" +
-           separator + u"1897E4932) nebo má exponent 5000 a víc";
+           u", mezera uvnitř čísla ani jiné písmeno než E nebo e nejsou dovoleny), leží mimo rozsah formátu Extended "
+           u"(nad asi 1" +
+           separator +
+           u"1897E4932) nebo má exponent 5000 a víc či -5000 a méně; nekonečno ani NaN zadat nelze, vznikají jen "
+           u"výpočtem";
 }
 
 std::u16string OverflowMeaning(const TTypeFacts& type, char16_t separator) {
@@ -42,16 +44,22 @@ std::u16string OverflowMeaning(const TTypeFacts& type, char16_t separator) {
            analysis::ShortNumber(analysis::LargestFinite(analysis::RealLayoutOf(type.Kind)), separator);
 }
 
-std::u16string WholeOfRealMeaning(const TTypeFacts& type, char16_t separator) {
+// Currency multiplies by 10000 in the 80-bit format first: a product past that format's range
+// overflows before any whole number is formed, unlike a product that is merely past 64 bits.
+std::u16string WholeOfRealMeaning(const TTypeFacts& type, const Exception& error, char16_t separator) {
     const bool scaled = type.Kind == vkScaled64;
     const mpq_class unit = scaled ? mpq_class(1, kScaledFactor) : mpq_class(1);
     const auto exact = [&](std::int64_t value) {
         return analysis::ExactDecimalText(mpq_class(mpz_class(static_cast<long>(value))) * unit, separator);
     };
     const std::u16string name(type.Name);
+    const std::u16string range =
+        name + u" má rozsah " + exact(type.Range->Lowest) + u" až " + exact(type.Range->Highest);
+    if (scaled && dynamic_cast<const EOverflow*>(&error))
+        return u"už součin hodnota × 10000 přesáhl rozsah formátu Extended (asi 1" + std::u16string(1, separator) +
+               u"19E4932) a přetekl dřív, než vzniklo celé číslo; " + range;
     return u"celé číslo, které má " + name + u" uložit" + (scaled ? u" (hodnota × 10000)" : u"") +
-           u", se nevejde do 64 bitů; " + name + u" má rozsah " + exact(type.Range->Lowest) + u" až " +
-           exact(type.Range->Highest);
+           u", se nevejde do 64 bitů; " + range;
 }
 
 }  // namespace
@@ -65,7 +73,7 @@ std::u16string RefusalMeaning(const TTypeFacts& type, const Exception& error, ch
         return u"text je prázdný; Char potřebuje aspoň jeden znak";
     case TKindFamily::RealNumber:
         if (dynamic_cast<const EConvertError*>(&error)) return RealTextMeaning(separator);
-        if (type.Kind == vkRounded64 || type.Kind == vkScaled64) return WholeOfRealMeaning(type, separator);
+        if (type.Kind == vkRounded64 || type.Kind == vkScaled64) return WholeOfRealMeaning(type, error, separator);
         if (dynamic_cast<const EOverflow*>(&error)) return OverflowMeaning(type, separator);
         break;
     case TKindFamily::TruthValue:

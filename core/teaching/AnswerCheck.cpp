@@ -43,7 +43,7 @@ std::u16string FieldLine(const TAnswerCheck& check, const TLayoutField& field) {
 std::u16string HeapStringByteName(const TBytes& right, std::size_t offset) {
     const std::u16string prefix = u"bajt " + DecimalUnsigned(offset) + u": ";
     if (right.size() <= THeapStringHeader::Size) return prefix + u"odkaz";
-    if (offset < 4) return prefix + u"hlavička řetězce, velikost prvku";
+    if (offset < 4) return prefix + u"hlavička řetězce, velikost znaku";
     if (offset < THeapStringHeader::Size) return prefix + u"hlavička řetězce, délka";
     const std::uint32_t elementSize = ReadHeapStringHeader(right.data()).ElementSize;
     if (offset + elementSize >= right.size()) return prefix + u"ukončovací nula";

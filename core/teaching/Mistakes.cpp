@@ -79,6 +79,19 @@ std::optional<TBytes> Reversed(const TBytes& right, const TMistakeContext& conte
     return TBytes(right.rbegin(), right.rend());
 }
 
+// The number's hexadecimal digits copied into the bytes as they are read, from byte 0 on, and
+// zeros after them: 1000 = $3E8 as $3 $E8 $0 $0. Where the digits fill every byte, that is the
+// reversed order, named by its own mistake.
+std::optional<TBytes> HexDigitsFromTheLeft(const TBytes& right, const TMistakeContext& context) {
+    if (KindFacts(context.Kind).Family != TKindFamily::WholeNumber) return std::nullopt;
+    std::size_t used = right.size();
+    while (used > 0 && right[used - 1] == 0) --used;
+    if (used < 2 || used == right.size()) return std::nullopt;
+    TBytes out(right.size(), 0);
+    for (std::size_t i = 0; i < used; ++i) out[i] = right[used - 1 - i];
+    return out;
+}
+
 std::optional<TBytes> Utf16Swapped(const TBytes& right, const TMistakeContext& context) {
     std::size_t first = 0;
     std::size_t end = right.size();
@@ -124,6 +137,20 @@ std::optional<TBytes> NotCutToWidth(const TBytes& right, const TMistakeContext& 
         }
     }
     return std::nullopt;
+}
+
+// --- Currency ---
+
+// The value itself as the whole number, rounded half to even, without the factor 10000.
+std::optional<TBytes> CurrencyNotScaled(const TBytes& right, const TMistakeContext& context) {
+    if (context.Kind != vkScaled64) return std::nullopt;
+    constexpr std::int64_t factor = kScaledFactor;
+    const std::int64_t scaled = SignedValue(right);
+    std::int64_t whole = scaled / factor;
+    const std::int64_t rest = scaled % factor;
+    const std::int64_t twice = 2 * (rest < 0 ? -rest : rest);
+    if (twice > factor || (twice == factor && whole % 2 != 0)) whole += scaled < 0 ? -1 : 1;
+    return LowBytes(static_cast<std::uint64_t>(whole), right.size());
 }
 
 // --- binary reals ---
@@ -316,7 +343,7 @@ TMistake CodePageMistake(std::uint32_t codePage, std::u16string_view name) {
     return {u"znaky v kódové stránce " + number + u" (" + std::u16string(name) + u")",
             u"Znaky jsou zapsány v kódové stránce " + number + u" (" + std::u16string(name) +
                 u"), ne v kódové stránce systému. Znaky mimo ASCII mají v různých kódových stránkách různé bajty; "
-                u"řetězec ANSI a text s bajtem délky používají kódovou stránku systému.",
+                u"AnsiString a ShortString používají kódovou stránku systému.",
             InCodePage(codePage)};
 }
 
@@ -356,9 +383,10 @@ std::vector<TMistake> BuildMistakes() {
          u"Mantisa je zapsána jako u formátu Double, bez jedničky před řádovou čárkou. 80bitový formát ji ukládá: "
          u"nejvyšší bit bajtu 7 je explicitní jednička (bit celé části).",
          ExplicitOneLeftOut},
-        {u"useknutí místo zaokrouhlení",
-         u"Co se do formátu nevejde, je useknuto. Ukládá se hodnota zaokrouhlená k nejbližší hodnotě formátu "
-         u"(polovina k sudému); tady je bližší hodnota o jednotku v posledním místě dál od nuly.",
+        {u"zaokrouhlení k nule místo k nejbližší hodnotě",
+         u"Co se do typu nevejde, je zahozeno, jako by se zaokrouhlovalo k nule. Ukládá se hodnota zaokrouhlená "
+         u"k nejbližší hodnotě typu (polovina k sudé mantise, v Real48 od nuly, v Comp a Currency k sudému číslu); "
+         u"tady je zadanému číslu bližší sousední hodnota typu, ta dál od nuly.",
          Truncated},
         {u"chybí bajt délky",
          u"Text s bajtem délky (ShortString) začíná bajtem délky: bajt 0 udává, kolik bajtů znaků následuje.",
@@ -371,18 +399,28 @@ std::vector<TMistake> BuildMistakes() {
          std::bind(ZeroAfterShortText, _1, _2, false)},
         {u"chybí hlavička řetězce",
          u"Odkaz ukazuje na první znak řetězce na haldě; před ním, na nižších adresách, leží hlavička řetězce: "
-         u"4 bajty velikosti prvku a 4 bajty délky.",
+         u"4 bajty velikosti znaku a 4 bajty délky.",
          HeaderLeftOut},
         {u"ukončovací nula započtena do délky",
          u"Délka v hlavičce řetězce počítá jen znaky; ukončovací nula za posledním znakem se do ní nepočítá.",
          ZeroInLength},
         {u"chybí ukončovací nula",
-         u"Za posledním znakem řetězce na haldě leží ukončovací nula: jeden prvek řetězce s hodnotou 0.", ZeroLeftOut},
+         u"Za posledním znakem řetězce na haldě leží ukončovací nula: jeden znak s kódem 0 (o velikosti znaku řetězce).",
+         ZeroLeftOut},
         CodePageMistake(1250, u"Windows-1250"),
         CodePageMistake(1252, u"Windows-1252"),
         CodePageMistake(28592, u"ISO 8859-2"),
         CodePageMistake(852, u"DOS Latin 2"),
         CodePageMistake(65001, u"UTF-8"),
+        {u"šestnáctkový zápis čísla přepsaný do bajtů zleva",
+         u"Šestnáctkové číslice čísla jsou přepsány do bajtů tak, jak se čtou, od nejvyšších: Integer 1000 = $3E8 "
+         u"pak dá $3 $E8 $0 $0. Procesor x86 ukládá vícebajtové hodnoty v pořadí little-endian: na nejnižší adrese "
+         u"(bajt 0) je nejnižší bajt, 1000 se uloží jako $E8 $3 $0 $0.",
+         HexDigitsFromTheLeft},
+        {u"Currency bez násobení 10000",
+         u"Zapsána je hodnota sama jako celé číslo. Currency ukládá celé číslo hodnota × 10000 (pevná řádová čárka): "
+         u"1 se uloží jako 10000 = $2710, tedy bajty $10 $27 $0 $0 $0 $0 $0 $0.",
+         CurrencyNotScaled},
         {u"bajty v opačném pořadí (big-endian)",
          u"Bajty jsou zapsány od nejvyššího: nejvyšší bajt stojí na nejnižší adrese. Procesor x86 ukládá "
          u"vícebajtové hodnoty v pořadí little-endian: na nejnižší adrese (bajt 0) je nejnižší bajt.",

@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/LittleEndian.h"
 #include "core/ShowVariable.h"
+#include "core/Text.h"
 #include "core/TypeCatalogue.h"
 #include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
@@ -175,8 +176,10 @@ std::vector<TTask> DrawTasks(std::uint64_t seed, unsigned count, const std::vect
         }
     }
     if (tasks.size() < count)
-        throw TWorksheetError("only " + std::to_string(tasks.size()) +
-                              " different tasks can be made for these positions, not " + std::to_string(count));
+        throw TWorksheetError(
+            "z těchto pozic lze sestavit jen " +
+            Utf16ToUtf8(analysis::Counted(tasks.size(), u"různou úlohu", u"různé úlohy", u"různých úloh")) + ", ne " +
+            std::to_string(count));
     return tasks;
 }
 
@@ -217,8 +220,10 @@ TTaskAnswer BytesToValue(const TTask& task, const TWorksheetEngine& engine) {
     constexpr std::size_t kShownExactValue = 60;
     if (!decoded.ExactValue.empty() && decoded.ExactValue != answer && decoded.ExactValue.size() <= kShownExactValue)
         answer += u" (uloženo přesně " + decoded.ExactValue + u")";
-    return {u"Proměnná typu " + TypePhrase(task.Position) + u" obsahuje bajty " + HexBytes(bytes.data(), bytes.size()) +
-                u" (v pořadí adres). Jakou hodnotu drží? Napište ji tak, jak by se zapsala do editačního pole.",
+    const std::u16string shown = HexBytes(bytes.data(), bytes.size());
+    return {u"Proměnná typu " + TypePhrase(task.Position) +
+                (bytes.size() == 1 ? u" obsahuje bajt " + shown : u" obsahuje bajty " + shown + u" (v pořadí adres)") +
+                u". Jaká hodnota je v ní uložena? Napište ji tak, jak by se zapsala do editačního pole.",
             answer, task.Position, *decoded.ReadBackText};
 }
 
@@ -232,8 +237,9 @@ TTaskAnswer WhichType(const TTask& task, const TWorksheetEngine& engine) {
         if (KindAt(other) == kind) answer = other;
     }
     const TBytes bytes = StoredBytes(task.Position, task.Text, engine.Env);
-    return {u"Bajty " + HexBytes(bytes.data(), bytes.size()) + u" (v pořadí adres) ukládají hodnotu " + task.Text +
-                u". Ve kterém z typů " + offered + u" jsou uloženy?",
+    // The bytes are what the text gives, not always the text's value (0.5 gives Comp's 0).
+    return {u"Bajty " + HexBytes(bytes.data(), bytes.size()) + u" (v pořadí adres) vzniknou uložením textu " +
+                Quoted(task.Text) + u". Do proměnné kterého z typů " + offered + u" byl text uložen?",
             TypePhrase(answer), answer, task.Text};
 }
 
@@ -275,13 +281,13 @@ std::u16string Replacements(std::u16string_view text, const TWorksheetEngine& en
         if (back == character || !named.insert(character).second) continue;
         out += (out.empty() ? u"" : u", ") + character + u" → " + back;
     }
-    return out.empty() ? u"žádný, všechny znaky textu " + CodePageName(engine.Env.Ansi.CodePage()) + u" má" : out;
+    return out.empty() ? u"žádné; " + CodePageName(engine.Env.Ansi.CodePage()) + u" má všechny znaky textu" : out;
 }
 
 TTaskAnswer CodePageReplaces(const TTask& task, const TWorksheetEngine& engine) {
     return {u"Text " + Quoted(task.Text) + u" uložíme do proměnné typu " + TypePhrase(task.Position) + u", " +
                 CodePageName(engine.Env.Ansi.CodePage()) +
-                u". Které znaky kódová stránka nemá a jakým náhradním znakem je nahradí?",
+                u". Které znaky tato kódová stránka nemá a čím je program nahradí?",
             Replacements(task.Text, engine), task.Position, task.Text};
 }
 

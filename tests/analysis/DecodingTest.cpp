@@ -170,6 +170,30 @@ TEST(DecodeStoredBytes, TheAnalysisOfStoredBytesHasNoLineAboutATypedText) {
     EXPECT_NE(currencyLines.find("Hodnota typu Currency: -25000 / 10000 = -2,5"), std::string::npos) << currencyLines;
 }
 
+// Only a normal number has the hidden one; infinity and NaN are never called normal.
+TEST(DecodeStoredBytes, TheHiddenOneOfEachClass) {
+    const struct {
+        TVariableKind kind;
+        const char* bytes;
+        const char* line;
+    } cases[] = {
+        {vkFloat32, "00 00 C0 3F", "Skrytá jednička: 1 (neukládá se; normalizované číslo ji má vždy)"},
+        {vkFloat32, "00 00 80 7F", "Skrytá jednička: u nekonečna a NaN nemá význam (exponent ze samých jedniček)"},
+        {vkFloat32, "01 00 80 7F", "Skrytá jednička: u nekonečna a NaN nemá význam (exponent ze samých jedniček)"},
+        {vkFloat64, "00 00 00 00 00 00 F8 7F",
+         "Skrytá jednička: u nekonečna a NaN nemá význam (exponent ze samých jedniček)"},
+        {vkFloat64, "00 00 00 00 00 00 F0 FF",
+         "Skrytá jednička: u nekonečna a NaN nemá význam (exponent ze samých jedniček)"},
+        {vkFloat32, "00 00 00 00", "Skrytá jednička: není (neukládá se a nula ji nemá)"},
+    };
+    for (const auto& c : cases) {
+        const TDecodedValue d = Decode(c.kind, c.bytes);
+        const std::string lines = testing::AllLines({d.Type, d.Kind, d.Lines, {}, {}});
+        EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
+        EXPECT_EQ(lines.find("normalizované číslo ji má") != std::string::npos, &c == &cases[0]) << lines;
+    }
+}
+
 TEST(DecodeStoredBytes, WholeNumbersAsTheSignedAndTheUnsignedTypeReadThem) {
     struct Case {
         std::int32_t position;

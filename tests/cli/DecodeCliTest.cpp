@@ -95,19 +95,20 @@ TEST(CliDecode, BadBytesAreRefusedWithExitOne) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--decode", "13", "00 00 C0"}, "počet bajtů typu Single je 4, zadaných je 3.\n"},
-        {{"--decode", "19", "41"}, "počet bajtů typu Char je 2, zadaných je 1.\n"},
+        {{"--decode", "13", "00 00 C0"}, "bajty-cli: Single má 4 bajty, zadány jsou 3 bajty\n"},
+        {{"--decode", "19", "41"}, "bajty-cli: Char má 2 bajty, zadán je 1 bajt\n"},
         {{"--decode", "13", "00 00 C0 3G"},
-         "„3G“ není bajt: bajt je jedna nebo dvě šestnáctkové číslice (0 až 9, A až F), se znakem $ před nimi nebo "
-         "bez něj.\n"},
+         "bajty-cli: „3G“ není bajt: bajt je jedna nebo dvě šestnáctkové číslice (0 až 9, A až F), se znakem $ před "
+         "nimi nebo bez něj\n"},
         {{"--decode", "13", "0000C03"},
-         "„0000C03“ má lichý počet šestnáctkových číslic: v souvislé řadě číslic má každý bajt dvě.\n"},
-        {{"--decode", "22", "05 41"}, "počet bajtů znaků je podle bajtu délky 5, zadaných je jen 1.\n"},
+         "bajty-cli: „0000C03“ má lichý počet šestnáctkových číslic: v souvislé řadě číslic má každý bajt dvě\n"},
+        {{"--decode", "22", "05 41"}, "bajty-cli: bajt délky udává 5 bajtů znaků, za ním je jen 1 bajt\n"},
         {{"--decode", "--all", ""},
-         "nejsou zadány žádné bajty; bajty se píší v pořadí adres jako 00 00 C0 3F, $0 $0 $C0 $3F nebo 0000C03F.\n"},
+         "bajty-cli: nejsou zadány žádné bajty; bajty se píší v pořadí adres jako 00 00 C0 3F, $0 $0 $C0 $3F nebo "
+         "0000C03F\n"},
         {{"--decode", "--all", "10 02 03"},
-         "3 bajty nejsou bajty žádného typu: typy mají 1, 2, 4, 6, 8 nebo 10 bajtů, ShortString bajt délky a aspoň "
-         "tolik bajtů znaků.\n"},
+         "bajty-cli: 3 bajty nejsou bajty žádného typu: typy mají 1, 2, 4, 6, 8 nebo 10 bajtů, ShortString bajt "
+         "délky a aspoň tolik bajtů znaků\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());
@@ -181,7 +182,7 @@ TEST(CliDecode, BatchAnswersOneLineEachAndTheAnswersStoreTheSameBytes) {
     EXPECT_EQ(classes.Out,
               "+infinity\n-infinity\nquiet NaN\nsignalling NaN\nunnormal\npseudo-denormal\npseudo-infinity\n"
               "pseudo-NaN\nunreachable\nunreachable\nunreachable\nsurrogate half\ncontrol character\n\nreference\n"
-              "none\nerror: počet bajtů typu Single je 4, zadaných je 3.\nerror: 'x' is not a list position\n"
+              "none\nerror: Single has 4 bytes, 3 bytes are given.\nerror: 'x' is not a list position\n"
               "error: the line has no tab between the position and the bytes\n");
 }
 

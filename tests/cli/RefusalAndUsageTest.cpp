@@ -31,14 +31,23 @@ TEST(CliRefusal, ExplainSaysInCzechWhatTheReportMeans) {
          "větší než 2147483647 zadejte šestnáctkově, 4294967295 jako $FFFFFFFF"},
         {"13", "1.5", "'1.5' is not a valid floating point value.",
          "Rozbor: hlášení „'1.5' is not a valid floating point value“ znamená, že text není reálné číslo v platném "
-         "zápisu (desetinný oddělovač je „,“, mezera uvnitř čísla ani jiné písmeno než E nejsou dovoleny), leží mimo "
-         "rozsah formátu Extended (nad asi 1,1897E4932) nebo má exponent 5000 a víc"},
+         "zápisu (desetinný oddělovač je „,“, mezera uvnitř čísla ani jiné písmeno než E nebo e nejsou dovoleny), leží "
+         "mimo rozsah formátu Extended (nad asi 1,1897E4932) nebo má exponent 5000 a víc či -5000 a méně; nekonečno "
+         "ani NaN zadat nelze, vznikají jen výpočtem"},
         {"13", "-1E39", "Floating point overflow.",
          "Rozbor: hlášení „Floating point overflow“ znamená, že číslo je v absolutní hodnotě pro typ Single příliš "
          "velké (přetečení); největší hodnota typu Single je ≈ 3,402823466E38"},
         {"16", "9223372036854775808", "Invalid floating point operation.",
          "Rozbor: hlášení „Invalid floating point operation“ znamená, že celé číslo, které má Comp uložit, se nevejde "
          "do 64 bitů; Comp má rozsah -9223372036854775808 až 9223372036854775807"},
+        {"17", "922337203685477,5808", "Invalid floating point operation.",
+         "Rozbor: hlášení „Invalid floating point operation“ znamená, že celé číslo, které má Currency uložit "
+         "(hodnota × 10000), se nevejde do 64 bitů; Currency má rozsah -922337203685477,5808 až 922337203685477,5807"},
+        // Past the 80-bit range the product overflows before a whole number is formed.
+        {"17", "1E4929", "Floating point overflow.",
+         "Rozbor: hlášení „Floating point overflow“ znamená, že už součin hodnota × 10000 přesáhl rozsah formátu "
+         "Extended (asi 1,19E4932) a přetekl dřív, než vzniklo celé číslo; Currency má rozsah -922337203685477,5808 až "
+         "922337203685477,5807"},
         {"19", "", "'' is not a valid character.",
          "Rozbor: hlášení „'' is not a valid character“ znamená, že text je prázdný; Char potřebuje aspoň jeden znak"},
     };

@@ -66,18 +66,58 @@ TEST(CheckStoredBytes, EachTypeTakesItsOwnSize) {
         return std::string("<accepted>");
     };
     EXPECT_EQ(refusal(13, 4), "<accepted>");
-    EXPECT_EQ(refusal(13, 3), "počet bajtů typu Single je 4, zadaných je 3");
-    EXPECT_EQ(refusal(15, 8), "počet bajtů typu Extended je 10, zadaných je 8");
+    EXPECT_EQ(refusal(13, 3), "Single má 4 bajty, zadány jsou 3 bajty");
+    EXPECT_EQ(refusal(15, 8), "Extended má 10 bajtů, zadáno je 8 bajtů");
     EXPECT_EQ(refusal(19, 2), "<accepted>");
-    EXPECT_EQ(refusal(19, 1), "počet bajtů typu Char je 2, zadaných je 1");
-    EXPECT_EQ(refusal(20, 10), "počet bajtů typu AnsiString je 4, zadaných je 10");
+    EXPECT_EQ(refusal(19, 1), "Char má 2 bajty, zadán je 1 bajt");
+    EXPECT_EQ(refusal(20, 10), "AnsiString má 4 bajty, zadáno je 10 bajtů");
     EXPECT_EQ(refusal(22, 1, 0), "<accepted>");
     EXPECT_EQ(refusal(22, 4, 3), "<accepted>");
     EXPECT_EQ(refusal(22, 9, 3), "<accepted>");
     EXPECT_EQ(refusal(22, 256, 255), "<accepted>");
     EXPECT_EQ(refusal(22, 0), "ShortString potřebuje aspoň bajt délky");
-    EXPECT_EQ(refusal(22, 3, 5), "počet bajtů znaků je podle bajtu délky 5, zadaných je jen 2");
-    EXPECT_EQ(refusal(22, 257, 3), "počet bajtů typu ShortString je nejvýš 256, zadaných je 257");
+    EXPECT_EQ(refusal(22, 3, 5), "bajt délky udává 5 bajtů znaků, za ním jsou jen 2 bajty");
+    EXPECT_EQ(refusal(22, 257, 3), "ShortString má nejvýš 256 bajtů, zadáno je 257 bajtů");
+    EXPECT_EQ(refusal(22, 2, 5), "bajt délky udává 5 bajtů znaků, za ním je jen 1 bajt");
+}
+
+// The batch's refusals of bytes are English, as its other answers; every refusal has its English form.
+TEST(CheckStoredBytes, InEnglishForTheBatch) {
+    const auto refusal = [](std::int32_t position, std::size_t size, std::uint8_t first = 0) {
+        std::vector<std::uint8_t> bytes(size);
+        if (size != 0) bytes[0] = first;
+        try {
+            CheckStoredBytes(*TypeAt(position), bytes, TByteTextLanguage::English);
+        } catch (const EConvertError& error) {
+            return Utf16ToUtf8(error.Message());
+        }
+        return std::string("<accepted>");
+    };
+    EXPECT_EQ(refusal(13, 4), "<accepted>");
+    EXPECT_EQ(refusal(13, 3), "Single has 4 bytes, 3 bytes are given");
+    EXPECT_EQ(refusal(19, 1), "Char has 2 bytes, 1 byte is given");
+    EXPECT_EQ(refusal(22, 0), "ShortString needs at least its length byte");
+    EXPECT_EQ(refusal(22, 2, 5), "the length byte counts 5 bytes of characters, only 1 byte follows it");
+    EXPECT_EQ(refusal(22, 257, 3), "ShortString has at most 256 bytes, 257 bytes are given");
+    const auto read = [](std::u16string_view text) {
+        try {
+            ReadByteText(text, TByteTextLanguage::English);
+        } catch (const EConvertError& error) {
+            return Utf16ToUtf8(error.Message());
+        }
+        return std::string("<accepted>");
+    };
+    EXPECT_EQ(read(u"00 3G"),
+              "'3G' is not a byte: a byte is one or two hexadecimal digits (0 to 9, A to F), with or "
+              "without $ before them");
+    EXPECT_EQ(read(u"0000C03"),
+              "'0000C03' has an odd number of hexadecimal digits: in a run of digits every byte has two");
+    EXPECT_EQ(read(u"00x0"),
+              "'00x0' is not a run of hexadecimal digits (0 to 9, A to F); bytes are written in address "
+              "order as 00 00 C0 3F, $0 $0 $C0 $3F or 0000C03F");
+    EXPECT_EQ(read(u" "),
+              "no bytes are given; bytes are written in address order as 00 00 C0 3F, $0 $0 $C0 $3F or "
+              "0000C03F");
 }
 
 TEST(ReadOneByte, AsTheBitsAndHexColumnsShowIt) {

@@ -278,8 +278,8 @@ const TClaim Claims[] = {
     TClaim{"PrReal.txt", u"Vyzkoušejte v Single 1,5 = 0 | 01111111 | 100…0 ($0 $0 $C0 $3F)", 13, u"1,5"}.Showing(
         u"$0 $0 $C0 $3F"),
     TClaim{"PrReal.txt", u"(m = 0; -0 dá zápornou nulu)", 13, u"-0"}.Showing(u"$0 $0 $0 $80"),
-    TClaim{"PrReal.txt", u"Real48 zná jen nulu", 12, u"-0"}.Showing(u"$0 $0 $0 $0 $0 $0"),
-    TClaim{"PrReal.txt", u"Real48 zná jen nulu", 12, u"1E-40"}.Showing(u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"Real48 z nich má jen nulu", 12, u"-0"}.Showing(u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"Real48 z nich má jen nulu", 12, u"1E-40"}.Showing(u"$0 $0 $0 $0 $0 $0"),
     TClaim{"PrReal.txt", u"(Single má 24 platných bitů: 0,75 ano, 16777217 ne)", 13, u"0,75"}.Showing(u"$0 $0 $40 $3F"),
     TClaim{"PrReal.txt", u"(Single má 24 platných bitů: 0,75 ano, 16777217 ne)", 13, u"16777217"}.Showing(
         u"$0 $0 $80 $4B"),
@@ -288,22 +288,28 @@ const TClaim Claims[] = {
         u"$2 $0 $0 $0 $0 $0 $0 $0"),
     TClaim{"PrReal.txt", u"celé číslo ve dvojkovém doplňku (2,5 dá 2, 3,5 dá 4)", 16, u"3,5"}.Showing(
         u"$4 $0 $0 $0 $0 $0 $0 $0"),
-    TClaim{"PrReal.txt", u"Currency 0,00025 na 0,0002", 17, u"0,00025"}.Showing(u"$2 $0 $0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"Currency 0,00025 dá 0,0002", 17, u"0,00025"}.Showing(u"$2 $0 $0 $0 $0 $0 $0 $0"),
     // Halves away from zero in Real48: 2^40 + 1 lies halfway between 2^40 and 2^40 + 2.
-    TClaim{"PrReal.txt", u"jen v Real48 od nuly", 12, u"1099511627777"}.Showing(u"$A9 $1 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"(Real48 od nuly", 12, u"1099511627777"}.Showing(u"$A9 $1 $0 $0 $0 $0"),
     TClaim{"PrReal.txt", u"Zápis: -0,25; 1E10; 1,5E-3 = 1,5 × 10^-3", 13, u"-0,25"}.Showing(u"$0 $0 $80 $BE"),
     TClaim{"PrReal.txt", u"Zápis: -0,25; 1E10; 1,5E-3 = 1,5 × 10^-3", 13, u"1,5E-3"}.Showing(u"$A6 $9B $C4 $3A"),
     TClaim{"PrReal.txt", u"Zápis: -0,25; 1E10; 1,5E-3 = 1,5 × 10^-3", 13, u"1E10"}.Showing(u"$F9 $2 $15 $50"),
     // Real numbers: what the reports mean.
-    TClaim{"PrReal.txt", u"mezera či písmeno v čísle", 13, u"1 5"}.Refused(
+    TClaim{"PrReal.txt", u"mezeru či písmeno v čísle", 13, u"1 5"}.Refused(
         u"'1 5' is not a valid floating point value"),
-    TClaim{"PrReal.txt", u"mezera či písmeno v čísle", 13, u" 1,5 "}.Showing(u"$0 $0 $C0 $3F"),
-    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent 5000 a víc", 13, u"1,2E4932"}.Refused(
+    TClaim{"PrReal.txt", u"mezeru či písmeno v čísle", 13, u" 1,5 "}.Showing(u"$0 $0 $C0 $3F"),
+    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent mimo -4999 až 4999", 13, u"1,2E4932"}.Refused(
         u"'1,2E4932' is not a valid floating point value"),
-    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent 5000 a víc", 13, u"1E-5000"}.Refused(
+    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent mimo -4999 až 4999", 13, u"1E-5000"}.Refused(
         u"'1E-5000' is not a valid floating point value"),
-    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent 5000 a víc", 13, u"1E-4999"}.Showing(
+    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent mimo -4999 až 4999", 13, u"1E-4999"}.Showing(
         u"$0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"číslo je v absolutní hodnotě pro typ příliš velké", 13, u"-1E400"}.Refused(
+        u"Floating point overflow"),
+    TClaim{"PrReal.txt", u"nebo NaN (není číslo); ty zadat nelze", 14, u"NaN"}.Refused(
+        u"'NaN' is not a valid floating point value"),
+    TClaim{"PrReal.txt", u"nebo NaN (není číslo); ty zadat nelze", 15, u"Inf"}.Refused(
+        u"'Inf' is not a valid floating point value"),
     TClaim{"PrReal.txt", u"příliš blízké nule se bez hlášení uloží jako nula či -0 (podtečení)", 14, u"-1E-330"}
         .Showing(u"$0 $0 $0 $0 $0 $0 $0 $80"),
     TClaim{"PrReal.txt", u"příliš blízké nule se bez hlášení uloží jako nula či -0 (podtečení)", 12, u"-1E-40"}.Showing(
@@ -435,8 +441,7 @@ TEST(HelpClaims, EachExplainedMessageIsTheProgramsOwn) {
 
 TEST(HelpClaims, LocaleRulesAreTheRunTimeLayers) {
     const std::u16string real = ProseOf("PrReal.txt");
-    EXPECT_NE(real.find(u"Desetinný oddělovač určí regionální nastavení: v českém čárka, v anglickém a v nastavení C "
-                        u"tečka (čárku dá příkaz LC_ALL=cs_CZ.UTF-8 bajty)"),
+    EXPECT_NE(real.find(u"Desetinnou čárku dá české nastavení (LC_ALL=cs_CZ.UTF-8 bajty), anglické a C tečku"),
               std::u16string::npos);
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("cs_CZ.UTF-8"), u',');
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("en_US.UTF-8"), u'.');

@@ -58,7 +58,7 @@ TEST(CheckCommand, WithoutAKnownMistakeTheFieldsAreNamed) {
 TEST(CheckCommand, BadCommandLinesExitWithTwo) {
     const TCliResult badBytes = Check("13", "1,5", "00 0G");
     EXPECT_EQ(badBytes.ExitCode, 2);
-    EXPECT_NE(badBytes.Err.find("BYTES: „0G“ není bajt"), std::string::npos) << badBytes.Err;
+    EXPECT_NE(badBytes.Err.find("BAJTY: „0G“ není bajt"), std::string::npos) << badBytes.Err;
     const TCliResult refused = Check("2", "abc", "00");
     EXPECT_EQ(refused.ExitCode, 2);
     EXPECT_NE(refused.Err.find("''abc'' is not a valid integer value."), std::string::npos) << refused.Err;

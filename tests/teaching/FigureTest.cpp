@@ -120,7 +120,7 @@ TEST_F(FigureTest, AReferenceShowsItsHeapStringWithAnArrowToTheFirstCharacter) {
     const TCliResult run = Draw("--pdf", pdf, "20", "čau");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const std::string words = RunCommand("pdftotext '" + pdf + "' -").Out;
-    for (const char* word : {"hlavička řetězce: velikost prvku (1 bajt)", "hlavička řetězce: délka (3 prvky)",
+    for (const char* word : {"hlavička řetězce: velikost znaku (1 bajt)", "hlavička řetězce: délka (3 bajty)",
                              "ukončovací nula", "11101000", "$E8", "zbytek bloku"})
         EXPECT_NE(words.find(word), std::string::npos) << word << " in:\n" << words;
     const figures::TDiagramGeometry g = GeometryOf(20, u"čau");
@@ -135,6 +135,16 @@ TEST_F(FigureTest, AReferenceShowsItsHeapStringWithAnArrowToTheFirstCharacter) {
     const TPixel firstCharacterBit = image.At((g.BitsX + g.BitWidth / 2) * kScale, (arrowY + 6) * kScale);
     EXPECT_TRUE(firstCharacterBit.IsGreenish())
         << firstCharacterBit.R << " " << firstCharacterBit.G << " " << firstCharacterBit.B;
+}
+
+// ShortString's bytes past its text belong to the variable: never "the rest of the block".
+TEST_F(FigureTest, AShortStringsUnusedBytesAreTheVariables) {
+    const std::string svg = TemporaryPath("short.svg");
+    const TCliResult run = Draw("--svg", svg, "22", "ñÅæ");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string file = ReadWholeFile(svg);
+    EXPECT_NE(file.find(">nevyužité bajty proměnné (nezapsáno)</text>"), std::string::npos) << file;
+    EXPECT_EQ(file.find("zbytek bloku"), std::string::npos);
 }
 
 TEST_F(FigureTest, TheAllKindsPageNamesEveryKind) {
@@ -161,7 +171,39 @@ TEST_F(FigureTest, RefusalsAndBadCommandLines) {
     EXPECT_EQ(RunCli({"--html", pdf, "13", "1"}).ExitCode, 2);  // --html belongs to worksheets
     const TCliResult unwritable = Draw("--pdf", "/nonexistent/folder/x.pdf", "13", "1,5");
     EXPECT_EQ(unwritable.ExitCode, 1);
-    EXPECT_NE(unwritable.Err.find("cannot write /nonexistent/folder/x.pdf"), std::string::npos) << unwritable.Err;
+    EXPECT_NE(unwritable.Err.find("soubor /nonexistent/folder/x.pdf nelze zapsat"), std::string::npos)
+        << unwritable.Err;
+}
+
+// The teacher's usage errors speak Czech as the rest of bajty-cli does, and point to --help.
+TEST(TeachingUsage, EachRefusalSaysWhatIsWrongInCzech) {
+    const std::string pdf = TemporaryPath("usage.pdf");
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--worksheet"}, "bajty-cli: za --worksheet chybí --seed N"},
+        {{"--worksheet", "--seed", "1", "--html", pdf}, "bajty-cli: za --worksheet chybí --key KLÍČ, soubor s řešením"},
+        {{"--check", "2", "1"}, "bajty-cli: --check potřebuje POZICE, TEXT a BAJTY"},
+        {{"--svg"}, "bajty-cli: za --svg chybí hodnota"},
+        {{"--worksheet", "--seed", "1", "--tasks", "99"}, "bajty-cli: --tasks musí být počet úloh 1 až 60, ne „99“"},
+        {{"--worksheet", "--seed", "1", "--positions", "1"},
+         "bajty-cli: --positions musí být pozice seznamu s typem oddělené čárkami, ne „1“"},
+        {{"--pdf", pdf, "1", "x"}, "bajty-cli: na pozici 1 není v seznamu typů žádný typ"},
+        {{"--check", "1", "x", "00"}, "bajty-cli: na pozici 1 není v seznamu typů žádný typ"},
+        {{"--html", pdf, "13", "1"}, "bajty-cli: --html patří k --worksheet"},
+        {{"--codepage", "9999", "--check", "20", "x", "00"},
+         "bajty-cli: kódová stránka 9999 není v tomto systému k dispozici (k dispozici jsou například 1250, 1252 a 932)"},
+    };
+    for (const auto& [arguments, first] : cases) {
+        SCOPED_TRACE(first);
+        const TCliResult run = RunCli(arguments);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(LinesOf(run.Err), (std::vector<std::string>{first, "(nápověda: bajty-cli --help)"}));
+    }
+    const TCliResult badBytes = RunCli({"--check", "2", "1", "GG"});
+    EXPECT_EQ(LinesOf(badBytes.Err).back(), "(nápověda: bajty-cli --help)");
+    EXPECT_EQ(LinesOf(badBytes.Err).front().rfind("bajty-cli: BAJTY: „GG“", 0), 0u) << badBytes.Err;
+    const TCliResult refused = RunCli({"--check", "2", "abc", "00"});
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(LinesOf(refused.Err).back(), "(--check potřebuje TEXT, který typ uloží)");
 }
 
 // The font libraries' state at the end differs from run to run: a run that asserted in them on its

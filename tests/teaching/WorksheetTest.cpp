@@ -122,9 +122,11 @@ void CheckAnswer(const TKeyTask& task) {
     const std::string& q = task.Question;
     const std::string position = Between(q, "pozice ", ")");
     SCOPED_TRACE(q + "\n  answer: " + task.Answer);
-    if (q.find("Jakou hodnotu drží?") != std::string::npos) {
+    if (q.find("Jaká hodnota je v ní uložena?") != std::string::npos) {
         // bytes -> value: the text answered stores exactly the bytes asked about
-        const std::string bytes = Between(q, "obsahuje bajty ", " (v pořadí adres)");
+        const std::string bytes = q.find("obsahuje bajty ") != std::string::npos
+                                      ? Between(q, "obsahuje bajty ", " (v pořadí adres)")
+                                      : Between(q, "obsahuje bajt ", ". Jaká");
         const std::string text = task.Answer.substr(0, task.Answer.find(" (uloženo přesně"));
         EXPECT_EQ(RunCli({"--separator", ",", "--check", position, text, bytes}).ExitCode, 0);
     } else if (q.find("apište") != std::string::npos) {
@@ -132,9 +134,9 @@ void CheckAnswer(const TKeyTask& task) {
         const std::string text =
             q.find("uložíme prázdný text") != std::string::npos ? "" : Between(q, "uložíme text „", "“");
         EXPECT_EQ(RunCli({"--separator", ",", "--check", position, text, task.Answer}).ExitCode, 0);
-    } else if (q.find("Ve kterém z typů") != std::string::npos) {
+    } else if (q.find("Do proměnné kterého z typů") != std::string::npos) {
         const std::string bytes = Between(q, "Bajty ", " (v pořadí adres)");
-        const std::string value = Between(q, "ukládají hodnotu ", ". Ve kterém");
+        const std::string value = Between(q, "uložením textu „", "“. Do proměnné");
         const std::string answered = Between(task.Answer, "pozice ", ")");
         EXPECT_EQ(BatchBytes(answered, value), bytes);
         for (const std::string offered : {"6", "11", "16", "17", "2", "13"}) {
@@ -158,7 +160,7 @@ void CheckAnswer(const TKeyTask& task) {
         EXPECT_NE(task.Answer.find("se znaménkem " + std::to_string(asSigned) + ", bez znaménka " +
                                    std::to_string(asUnsigned)),
                   std::string::npos);
-    } else if (q.find("Které znaky kódová stránka nemá") != std::string::npos) {
+    } else if (q.find("Které znaky tato kódová stránka nemá") != std::string::npos) {
         const std::u16string text = *Utf8ToUtf16(Between(q, "Text „", "“ uložíme"));
         const rtl::TCodePageConversion cp1250(1250);
         std::string expected;
@@ -173,7 +175,7 @@ void CheckAnswer(const TKeyTask& task) {
                 expected += (expected.empty() ? "" : ", ") + Utf16ToUtf8(character) + " → " + Utf16ToUtf8(back);
         }
         if (expected.empty())
-            EXPECT_EQ(task.Answer.rfind("žádný", 0), 0u);
+            EXPECT_EQ(task.Answer.rfind("žádné;", 0), 0u);
         else
             EXPECT_EQ(task.Answer, expected);
     } else {
@@ -203,7 +205,7 @@ TEST(Worksheet, PositionsKeepTheTasksToThemAndTooFewTasksAreRefused) {
     for (const TKeyTask& task : KeyTasks(ReadWholeFile(files.Key))) {
         const std::string position = Between(task.Question, "pozice ", ")");
         // A "which type" task offers the look-alikes of its size, but asks about a position given.
-        if (task.Question.find("Ve kterém z typů") != std::string::npos)
+        if (task.Question.find("Do proměnné kterého z typů") != std::string::npos)
             EXPECT_NE(task.Answer.find("pozice 13)"), std::string::npos) << task.Answer;
         else
             EXPECT_TRUE(position == "13" || position == "3") << task.Question;
@@ -211,7 +213,7 @@ TEST(Worksheet, PositionsKeepTheTasksToThemAndTooFewTasksAreRefused) {
     const TCliResult tooMany = RunCli({"--worksheet", "--seed", "1", "--tasks", "60", "--positions", "0", "--html",
                                        TemporaryPath("x.html"), "--key", TemporaryPath("y.html")});
     EXPECT_EQ(tooMany.ExitCode, 2);
-    EXPECT_NE(tooMany.Err.find("different tasks can be made for these positions"), std::string::npos) << tooMany.Err;
+    EXPECT_NE(tooMany.Err.find("z těchto pozic lze sestavit jen "), std::string::npos) << tooMany.Err;
     for (const std::vector<std::string>& bad :
          {std::vector<std::string>{"--worksheet", "--pdf", "a.pdf", "--key", "b.pdf"},  // no seed
           {"--worksheet", "--seed", "1", "--pdf", "a.pdf"},                             // no key

@@ -119,6 +119,23 @@ TEST_F(RowEditsTest, TheRowEditsDoNothingUntilOneIsEdited) {
     EXPECT_TRUE(reports.All().empty());
 }
 
+// ShortString's bytes past its text are the variable's own: a byte written there changes no value
+// and is never called the rest of the block.
+TEST_F(RowEditsTest, AnUnusedByteOfAShortStringBelongsToTheVariable) {
+    Show(22, u"Ahoj");
+    TypeInto(HexEdits[6], "41");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(BlockByte(6), 0x41);
+    EXPECT_EQ(Utf8(LastPanelLine()),
+              "Bajty teď znamenají: „Ahoj“ (ShortString); bajt 6 je nevyužitý bajt proměnné za koncem textu, hodnota "
+              "se tím nezměnila");
+    // The length byte raised over it takes the byte into the text.
+    TypeInto(HexEdits[0], "6");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Utf8(LastPanelLine()).find("nevyužitý"), std::string::npos) << Utf8(LastPanelLine());
+    EXPECT_TRUE(reports.All().empty());
+}
+
 TEST_F(RowEditsTest, AReferenceIsWrittenButNeverReadThrough) {
     Show(20, u"Ahoj");
     const std::uint32_t address =
