@@ -15,7 +15,10 @@ namespace bajty {
 namespace {
 
 // The rows exist once FormCreate has got that far; a start-up that stopped earlier has none.
-bool RowsExist() { return PointerLabel && AddressLabels.back() && BitsEdits.back() && HexEdits.back(); }
+bool RowsExist() {
+    EnsureRowEdits();
+    return PointerLabel && AddressLabels.back() && BitsEdits.back() && HexEdits.back();
+}
 
 // What a screen reader calls the edits of a row: "bajt 0, adresa 40561000".
 std::u16string RowAccessibleName(const TMemoryRow& row) {

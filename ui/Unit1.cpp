@@ -49,6 +49,15 @@ vcl::TEdit* CreateRowEdit(int left, int top, int width) {
 
 }  // namespace
 
+void EnsureRowEdits() {
+    if (!AddressLabels.back() || BitsEdits.back()) return;
+    for (int i = 0; i < RowControlCount; ++i) {
+        BitsEdits[i] = CreateRowEdit(490, RowTopOf(i), 70);
+        BitsEdits[i]->Font().SetName(u"Courier");
+        HexEdits[i] = CreateRowEdit(610, RowTopOf(i), 35);
+    }
+}
+
 TForm1::TForm1() = default;
 
 TForm1::~TForm1() {
@@ -108,9 +117,6 @@ void TForm1::FormCreate(TObject*) {
         AddressLabels[i] = CreateFixedLabel(400, RowTopOf(i), 70);
         AddressLabels[i]->SetCaption(u"");
         AddressLabels[i]->SetVisible(false);
-        BitsEdits[i] = CreateRowEdit(490, RowTopOf(i), 70);
-        BitsEdits[i]->Font().SetName(u"Courier");
-        HexEdits[i] = CreateRowEdit(610, RowTopOf(i), 35);
     }
 }
 

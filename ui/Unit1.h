@@ -65,12 +65,17 @@ inline constexpr int RowTop = 53;
 inline constexpr int RowPitch = 16;
 
 // The module's state: the one window and the controls that FormCreate creates. They are
-// null until created, and again once the window is destroyed.
+// null until created, and again once the window is destroyed. The row edits, many windowed
+// controls that only a display shows, are created by the first display (EnsureRowEdits).
 extern TForm1* Form1;
 extern vcl::TLabel* PointerLabel;
 extern std::array<vcl::TLabel*, RowControlCount> AddressLabels;
 extern std::array<vcl::TEdit*, RowControlCount> BitsEdits;
 extern std::array<vcl::TEdit*, RowControlCount> HexEdits;
+
+// Creates the row edits beside the row labels, once; nothing where FormCreate stopped before
+// the rows.
+void EnsureRowEdits();
 
 // The display the rows show: the list position it was made for and its block, whose bytes the
 // row edits write. Nothing before the first display.

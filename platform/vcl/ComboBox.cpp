@@ -161,8 +161,13 @@ TComboBox::TComboBox(TComponent* owner)
       keyWatch_(std::make_unique<TKeyWatch>(*this)) {
     QComboBox* combo = Combo();
     static_cast<TComboBoxWidget*>(combo)->SetFont(&Font());
-    combo->setEditable(true);
+    // A line edit set directly, not through setEditable, which would build the list's
+    // drop-down window at once; Qt builds it the same when the list first drops down.
+    auto* edit = new QLineEdit;
+    edit->setPalette(combo->palette());
+    combo->setLineEdit(edit);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Completion is this control's own (UserTyped); Qt deletes its default completer.
     combo->setCompleter(nullptr);
     combo->setMaxVisibleItems(8);
     SetBounds(0, 0, 145, 21);

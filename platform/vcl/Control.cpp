@@ -14,6 +14,14 @@ namespace {
 
 QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width(), rect.Height()); }
 
+// A widget that shows the font already, as one taking the application's font does, is left
+// alone: a font change makes some widgets build parts they would otherwise build only when
+// used (a drop-down list's window).
+void ShowFont(QWidget& widget, const TFontData& font) {
+    const QFont qt = QtFont(font);
+    if (widget.font() != qt) widget.setFont(qt);
+}
+
 TFontStyles StylesFromNames(const TDesignProperty& property) {
     TFontStyles styles = 0;
     for (const std::u16string& name : property.AsNames()) {
@@ -180,12 +188,12 @@ void TWinControl::VisibleChanged() {
     if (Parent()) widget_->setVisible(Visible());
 }
 
-void TWinControl::FontChanged() { widget_->setFont(QtFont(Font().Data())); }
+void TWinControl::FontChanged() { ShowFont(*widget_, Font().Data()); }
 
 void TWinControl::ParentChanged() {
     widget_->setParent(Parent() ? Parent()->Surface() : nullptr);
     widget_->setGeometry(ToQRect(BoundsRect()));
-    widget_->setFont(QtFont(Font().Data()));
+    ShowFont(*widget_, Font().Data());
     if (Parent()) widget_->setVisible(Visible());
 }
 

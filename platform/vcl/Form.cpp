@@ -1,6 +1,7 @@
 // The form's window, its painting, its outer size and its tab order.
 #include "platform/vcl/Form.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -87,9 +88,7 @@ std::u16string ReadDesignResource(std::u16string_view resource) {
 }  // namespace
 
 TForm::TForm()
-    : TComponent(nullptr),
-      surface_(new TFormSurface(*this)),
-      canvas_([this](const TRect& rect) { InvalidateRect(rect); }) {
+    : TComponent(nullptr), surface_(new TFormSurface(*this)), canvas_([this](const TRect& rect) { ShowDrawn(rect); }) {
     font_.SetOnChange([this] { FontChanged(); });
     canvas_.Font = font_.Data();
     canvas_.Brush.Color = color_;
@@ -258,21 +257,42 @@ void TForm::RemoveControl(TControl* control) {
 
 // Windowed controls cover their part of the surface, so it is not painted again under them
 // (which would have Qt paint them again too).
-void TForm::InvalidateRect(const TRect& rect) {
+QRegion TForm::UncoveredPart(const TRect& rect) const {
     const QRect area = ToQRect(rect);
-    QRegion region;
-    bool covered = false;
+    QRegion region(area);
     for (const TWinControl* control : tabOrder_) {
         const QRect bounds = ToQRect(control->BoundsRect());
-        if (!control->Visible() || !bounds.intersects(area)) continue;
-        if (!covered) region = QRegion(area);
-        covered = true;
-        region -= bounds;
+        if (control->Visible() && bounds.intersects(area)) region -= bounds;
     }
-    if (!covered)
-        surface_->update(area);
-    else if (!region.isEmpty())
+    return region;
+}
+
+void TForm::InvalidateRect(const TRect& rect) {
+    const QRegion region = UncoveredPart(rect);
+    if (!region.isEmpty()) surface_->update(region);
+}
+
+// What the canvas draws is shown at once, as on a window's own device context: painted
+// straight into the window's backing store and flushed, without a paint event.
+void TForm::ShowDrawn(const TRect& rect) {
+    const QRegion region = UncoveredPart(rect);
+    if (region.isEmpty()) return;
+    QBackingStore* store = surface_->backingStore();
+    QWindow* window = surface_->windowHandle();
+    if (!store || !window || !window->isExposed() || store->size() != surface_->size()) {
         surface_->update(region);
+        return;
+    }
+    store->beginPaint(region);
+    {
+        QPainter painter(store->paintDevice());
+        for (const QRect& part : region) {
+            painter.setClipRect(part);
+            PaintSurface(painter, QRegion(part));
+        }
+    }
+    store->endPaint();
+    store->flush(region, window);
 }
 
 int TForm::TabOrderOf(const TWinControl* control) const {

@@ -102,6 +102,8 @@ public:
 
 private:
     void FontChanged();
+    QRegion UncoveredPart(const TRect& rect) const;
+    void ShowDrawn(const TRect& rect);
     void ApplyTabOrder();
     void ApplyOuterSize();
     void Resized();

@@ -28,9 +28,10 @@ protected:
     static int VisibleRows() {
         int visible = 0;
         for (int i = 0; i < RowControlCount; ++i) {
+            // The row edits are created by the first display.
             const bool shown = AddressLabels[i]->Visible();
-            EXPECT_EQ(BitsEdits[i]->Visible(), shown);
-            EXPECT_EQ(HexEdits[i]->Visible(), shown);
+            EXPECT_EQ(BitsEdits[i] && BitsEdits[i]->Visible(), shown);
+            EXPECT_EQ(HexEdits[i] && HexEdits[i]->Visible(), shown);
             visible += shown;
         }
         return visible;

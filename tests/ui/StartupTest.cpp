@@ -89,6 +89,8 @@ TEST_F(StartupTest, TheWindowHasItsSizeCaptionColourAndTabOrder) {
     EXPECT_EQ(Form1->ComboBox1->TabOrder(), 1);
     EXPECT_EQ(Form1->Edit1->TabOrder(), 2);
     EXPECT_EQ(Form1->Memo1->TabOrder(), 3);
+    // The row edits, made by the first display, follow the designed controls.
+    EnsureRowEdits();
     for (int i = 0; i < RowControlCount; ++i) {
         EXPECT_EQ(BitsEdits[i]->TabOrder(), 4 + 2 * i);
         EXPECT_EQ(HexEdits[i]->TabOrder(), 5 + 2 * i);
@@ -112,8 +114,13 @@ TEST_F(StartupTest, TheTimerRunsFromConstructionOn) {
     EXPECT_TRUE(Form1->Timer1->Running());
 }
 
+// The row edits are many windowed controls that only a display shows: the window starts
+// without them, and they are made hidden at their tops when first needed.
 TEST_F(StartupTest, RowsAndPointerLabelExistHiddenAtTheirTops) {
     StartWindow();
+    EXPECT_EQ(BitsEdits.front(), nullptr);
+    EXPECT_EQ(HexEdits.back(), nullptr);
+    EnsureRowEdits();
     ASSERT_NE(PointerLabel, nullptr);
     EXPECT_FALSE(PointerLabel->Visible());
     EXPECT_FALSE(PointerLabel->AutoSize());

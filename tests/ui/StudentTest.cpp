@@ -38,7 +38,7 @@ protected:
     static int PanelLines() { return Form1->Memo1->Lines().Count(); }
     static int ShownRows() {
         int shown = 0;
-        for (const vcl::TEdit* edit : BitsEdits) shown += edit->Visible();
+        for (const vcl::TEdit* edit : BitsEdits) shown += edit && edit->Visible();
         return shown;
     }
     // The newest line of the panel lies wholly within the panel's visible area.

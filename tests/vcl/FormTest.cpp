@@ -2,6 +2,8 @@
 // under windowed controls; the outer size, the tab order, fonts and label sizing.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
@@ -73,6 +75,31 @@ TEST_F(FormTest, DrawingLiesOverLabelsAndUnderWindowedControls) {
     EXPECT_EQ(CountPixels(image, QRect(20, 100, 170, 1), Red), 170);
     EXPECT_EQ(CountPixels(image, QRect(200, 90, 80, 21), Red), 0);
     EXPECT_EQ(CountPixels(image, QRect(285, 100, 15, 1), Red), 15);
+}
+
+// The canvas draws onto the window itself, as a device context does: what the window shows
+// has the drawing before any event is handled, and still not over a windowed control.
+TEST_F(FormTest, DrawingIsShownAtOnceWithoutAPaintEvent) {
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    edit->SetBounds(200, 90, 80, 21);
+    QCoreApplication::processEvents();
+    DrawRedLine(100);
+    form.Canvas().Font.Color = clRed;
+    form.Canvas().Brush.Color = clWhite;
+    form.Canvas().TextOut(50, 200, u"W");
+    const auto* shown = dynamic_cast<const QImage*>(form.Surface()->backingStore()->paintDevice());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(CountPixels(*shown, QRect(20, 100, 170, 1), Red), 170);
+    EXPECT_EQ(CountPixels(*shown, QRect(285, 100, 15, 1), Red), 15);
+    EXPECT_EQ(CountPixels(*shown, QRect(200, 90, 80, 21), Red), 0);
+    const TRect extent = form.Canvas().TextExtentAt(50, 200, u"W");
+    const QRect text(extent.Left, extent.Top, extent.Width(), extent.Height());
+    EXPECT_GT(CountPixels(*shown, text, Qt::white), 0);
+    EXPECT_GT(bajty::testing::CountReddish(*shown, text), 0);
+    // A repaint shows the very same pixels.
+    const QImage shownText = shown->copy(text).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shownText, Grab().copy(text).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(FormTest, TextIsDrawnOnTheBrushAndEraseGivesTheSurfaceBack) {
