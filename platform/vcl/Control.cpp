@@ -22,23 +22,6 @@ void ShowFont(QWidget& widget, const TFontData& font) {
     if (widget.font() != qt) widget.setFont(qt);
 }
 
-TFontStyles StylesFromNames(const TDesignProperty& property) {
-    TFontStyles styles = 0;
-    for (const std::u16string& name : property.AsNames()) {
-        if (name == u"fsBold")
-            styles |= fsBold;
-        else if (name == u"fsItalic")
-            styles |= fsItalic;
-        else if (name == u"fsUnderline")
-            styles |= fsUnderline;
-        else if (name == u"fsStrikeOut")
-            styles |= fsStrikeOut;
-        else
-            property.Fail(u"unknown font style " + name);
-    }
-    return styles;
-}
-
 }  // namespace
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
@@ -110,15 +93,7 @@ bool TControl::SetDesignProperty(const TDesignProperty& property, TDesignContext
         SetParentFont(property.AsBoolean());
     else if (name == u"Hint")
         SetHint(property.AsString());
-    else if (name == u"Font.Name")
-        font_.SetName(property.AsString());
-    else if (name == u"Font.Height")
-        font_.SetHeight(property.AsInteger());
-    else if (name == u"Font.Color")
-        font_.SetColor(ColorFromDesign(property));
-    else if (name == u"Font.Style")
-        font_.SetStyle(StylesFromNames(property));
-    else
+    else if (!SetFontDesignProperty(font_, property))
         return TComponent::SetDesignProperty(property, context);
     return true;
 }

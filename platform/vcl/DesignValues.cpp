@@ -1,4 +1,4 @@
-// Colour names of the design file.
+// Colour names and font properties of the design file.
 #include "platform/vcl/DesignValues.h"
 
 #include <array>
@@ -21,6 +21,42 @@ TColor ColorFromDesign(const TDesignProperty& property) {
         if (colorName == name) return color;
     }
     property.Fail(u"unknown colour " + name);
+}
+
+namespace {
+
+TFontStyles StylesFromNames(const TDesignProperty& property) {
+    TFontStyles styles = 0;
+    for (const std::u16string& name : property.AsNames()) {
+        if (name == u"fsBold")
+            styles |= fsBold;
+        else if (name == u"fsItalic")
+            styles |= fsItalic;
+        else if (name == u"fsUnderline")
+            styles |= fsUnderline;
+        else if (name == u"fsStrikeOut")
+            styles |= fsStrikeOut;
+        else
+            property.Fail(u"unknown font style " + name);
+    }
+    return styles;
+}
+
+}  // namespace
+
+bool SetFontDesignProperty(TFont& font, const TDesignProperty& property) {
+    const std::u16string& name = property.Name();
+    if (name == u"Font.Name")
+        font.SetName(property.AsString());
+    else if (name == u"Font.Height")
+        font.SetHeight(property.AsInteger());
+    else if (name == u"Font.Color")
+        font.SetColor(ColorFromDesign(property));
+    else if (name == u"Font.Style")
+        font.SetStyle(StylesFromNames(property));
+    else
+        return false;
+    return true;
 }
 
 }  // namespace bajty::vcl

@@ -221,19 +221,13 @@ bool TForm::SetDesignProperty(const TDesignProperty& property, TDesignContext& c
         SetHeight(property.AsInteger());
     else if (name == u"Icon")
         SetIconName(property.AsString());
-    else if (name == u"Font.Name")
-        font_.SetName(property.AsString());
-    else if (name == u"Font.Height")
-        font_.SetHeight(property.AsInteger());
-    else if (name == u"Font.Color")
-        font_.SetColor(ColorFromDesign(property));
     else if (name == u"OnCreate")
         OnCreate = context.NotifyHandler(property);
     else if (name == u"OnResize")
         OnResize = context.NotifyHandler(property);
     else if (name == u"OnClose")
         OnClose = context.CloseHandler(property);
-    else
+    else if (!SetFontDesignProperty(font_, property))
         return TComponent::SetDesignProperty(property, context);
     return true;
 }
