@@ -41,7 +41,7 @@ std::vector<std::int32_t> ParsePositions(const std::string& list) {
         const std::string item = list.substr(start, comma - start);
         const auto position = ParsePosition(item);
         if (!position || !CatalogueEntryAt(*position).Kind)
-            throw TUsageError("--positions musí být pozice seznamu s typem oddělené čárkami, ne „" + item + "“");
+            throw TUsageError("za --positions musí být pozice seznamu s typem oddělené čárkami, ne „" + item + "“");
         positions.push_back(*position);
         start = comma + 1;
     }
@@ -64,7 +64,7 @@ void TakeOption(TTeachingOptions& options, TScanned& scanned, const std::string&
     if (option == "--key") options.KeyFile = value;
     if (option == "--seed") {
         const auto seed = WholeNumber<std::uint64_t>(value);
-        if (!seed) throw TUsageError("--seed musí být celé číslo od 0, ne „" + value + "“");
+        if (!seed) throw TUsageError("za --seed musí být celé číslo od 0, ne „" + value + "“");
         options.Seed = *seed;
     }
     if (option == "--tasks") {

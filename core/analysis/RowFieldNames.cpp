@@ -94,7 +94,8 @@ std::u16string WholeRow(const TTypeFacts& type, std::uint32_t offset) {
     if (type.Kind != vkInt64) return part + (top ? TopBit(type) : u"");
     // Int64 is read from a 32-bit value: its upper half holds copies of that value's sign bit.
     const std::uint32_t readBytes = kWholeNumberReadBits / 8;
-    if (offset + 1 == readBytes) return part + u"; bit 31 je znaménkový bit 32bitové hodnoty, kterou program přečetl";
+    if (offset + 1 == readBytes)
+        return part + u"; při uložení textu je bit 31 znaménkovým bitem přečtené 32bitové hodnoty";
     if (offset < readBytes) return part;
     return part + (top ? TopBit(type) : u"") +
            u"; při uložení textu sem program zapisuje kopie znaménkového bitu přečtené 32bitové hodnoty (rozšíření znaménka), protože text "

@@ -198,7 +198,8 @@ std::u16string CodePageName(std::uint32_t codePage) { return u"kódová stránka
 
 TTaskAnswer ValueToBytes(const TTask& task, const TWorksheetEngine& engine) {
     const TVariableKind kind = *CatalogueEntryAt(task.Position).Kind;
-    std::u16string what = u"Zapište její bajty v pořadí adres (bajt 0 první).";
+    std::u16string what = KindFacts(kind).StorageSize == 1 ? u"Zapište její jediný bajt."
+                                                           : u"Zapište její bajty v pořadí adres (bajt 0 první).";
     if (kind == vkChar16) what = u"Zapište oba bajty kódové jednotky v pořadí adres.";
     if (kind == vkShortText)
         what = u"Zapište bajt délky a bajty znaků v pořadí adres (" + CodePageName(engine.Env.Ansi.CodePage()) + u").";

@@ -94,7 +94,8 @@ TEST(RowFieldNames, Int64SaysWhatItsUpperBytesAreAndWhyTheyCopyTheSign) {
                       "bajt 0: bity 0 až 7 čísla (nejnižší bajt)",
                       "bajt 1: bity 8 až 15 čísla",
                       "bajt 2: bity 16 až 23 čísla",
-                      "bajt 3: bity 24 až 31 čísla; bit 31 je znaménkový bit 32bitové hodnoty, kterou program přečetl",
+                      "bajt 3: bity 24 až 31 čísla; při uložení textu je bit 31 znaménkovým bitem přečtené "
+                      "32bitové hodnoty",
                       (std::string("bajt 4: bity 32 až 39 čísla") + copies).c_str(),
                       (std::string("bajt 5: bity 40 až 47 čísla") + copies).c_str(),
                       (std::string("bajt 6: bity 48 až 55 čísla") + copies).c_str(),

@@ -186,7 +186,7 @@ TEST(TeachingUsage, EachRefusalSaysWhatIsWrongInCzech) {
         {{"--svg"}, "bajty-cli: za --svg chybí hodnota"},
         {{"--worksheet", "--seed", "1", "--tasks", "99"}, "bajty-cli: počet úloh za --tasks musí být 1 až 60, ne „99“"},
         {{"--worksheet", "--seed", "1", "--positions", "1"},
-         "bajty-cli: --positions musí být pozice seznamu s typem oddělené čárkami, ne „1“"},
+         "bajty-cli: za --positions musí být pozice seznamu s typem oddělené čárkami, ne „1“"},
         {{"--pdf", pdf, "1", "x"}, "bajty-cli: na pozici 1 není v seznamu typů žádný typ"},
         {{"--check", "1", "x", "00"}, "bajty-cli: na pozici 1 není v seznamu typů žádný typ"},
         {{"--html", pdf, "13", "1"}, "bajty-cli: --html patří k --worksheet"},
