@@ -1,9 +1,13 @@
 // Helpers for tests of the window.
 #include "tests/support/WindowTestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "core/Text.h"
 #include "platform/vcl/QtText.h"
@@ -66,6 +70,28 @@ std::u16string ShownText(const QString& text) {
     document.setHtml(text);
     // The escaping of blanks and line breaks shows as blanks and line breaks.
     return vcl::FromQString(document.toRawText().replace(QChar::Nbsp, u' ').replace(QChar::LineSeparator, u'\n'));
+}
+
+TShownBox ReadTheBoxOf(const std::function<void()>& report) {
+    TShownBox shown;
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown.Text = box->text();
+        shown.Format = box->textFormat();
+        // The label inside the box is what is drawn.
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            shown.LabelText = label->text();
+            shown.LabelFormat = label->textFormat();
+            shown.LabelHasPicture = !label->pixmap().isNull();
+        }
+        box->accept();
+    });
+    reader.start();
+    report();
+    return shown;
 }
 
 }  // namespace bajty::testing

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,5 +68,16 @@ std::string Utf8(std::u16string_view text);
 // What a Qt label or tooltip shows for the text it was given: Qt renders a text that looks
 // like markup as rich text, and any other text as it stands.
 std::u16string ShownText(const QString& text);
+
+// What the real report box showed while `report` ran: its text and format, and the label that
+// draws it. The box is closed as soon as it has been read.
+struct TShownBox {
+    QString Text;
+    Qt::TextFormat Format = Qt::AutoText;
+    QString LabelText;
+    Qt::TextFormat LabelFormat = Qt::AutoText;
+    bool LabelHasPicture = false;
+};
+TShownBox ReadTheBoxOf(const std::function<void()>& report);
 
 }  // namespace bajty::testing

@@ -107,31 +107,9 @@ TEST_F(StudentTest, AHelpFileOfOneLongLineIsShownWhole) {
 }
 
 // The real box of the report, read while it is open and then closed.
-struct TShownBox {
-    QString Text;
-    Qt::TextFormat Format = Qt::AutoText;
-    Qt::TextFormat LabelFormat = Qt::AutoText;
-    bool LabelHasPicture = false;
-};
-
 TShownBox PressAndReadTheBox() {
     const vcl::TExceptionReport recording = vcl::Application.SetExceptionReport(nullptr);
-    TShownBox shown;
-    QTimer reader;
-    reader.setInterval(10);
-    QObject::connect(&reader, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        shown.Text = box->text();
-        shown.Format = box->textFormat();
-        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            shown.LabelFormat = label->textFormat();
-            shown.LabelHasPicture = !label->pixmap().isNull();
-        }
-        box->accept();
-    });
-    reader.start();
-    Form1->Button1->Click();
+    const TShownBox shown = ReadTheBoxOf([] { Form1->Button1->Click(); });
     vcl::Application.SetExceptionReport(recording);
     return shown;
 }

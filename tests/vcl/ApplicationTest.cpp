@@ -16,7 +16,9 @@
 namespace bajty::vcl {
 namespace {
 
+using bajty::testing::ReadTheBoxOf;
 using bajty::testing::TRecordedReports;
+using bajty::testing::TShownBox;
 using bajty::testing::Utf8;
 
 TEST(ApplicationTest, TitleIsTheProgramNameCapitalisedAsWritten) {
@@ -86,35 +88,6 @@ TEST(ApplicationTest, TheDefaultReportIsAModalErrorBoxUnderWhichTimersGoOn) {
     EXPECT_EQ(buttons, QMessageBox::Ok);
     EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_GE(ticks, 3);
-}
-
-// What the open report box shows, read while it is open; the box is then closed.
-struct TShownBox {
-    QString Text;
-    Qt::TextFormat Format = Qt::AutoText;
-    QString LabelText;
-    Qt::TextFormat LabelFormat = Qt::AutoText;
-};
-
-TShownBox ReadTheBoxOf(const std::function<void()>& report) {
-    TShownBox shown;
-    QTimer reader;
-    reader.setInterval(10);
-    QObject::connect(&reader, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        shown.Text = box->text();
-        shown.Format = box->textFormat();
-        // The label inside the box is what is drawn.
-        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            shown.LabelText = label->text();
-            shown.LabelFormat = label->textFormat();
-        }
-        box->accept();
-    });
-    reader.start();
-    report();
-    return shown;
 }
 
 TEST(ApplicationTest, TheReportBoxShowsTheTypedCharactersAsTheyStand) {
