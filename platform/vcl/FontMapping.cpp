@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRawFont>
 #include <array>
 #include <cmath>
@@ -70,14 +70,22 @@ QFont BuildQtFont(const TFontData& font) {
     return result;
 }
 
-// The width of the stem of "l", in pixels at a size where outlines are exact.
-double StemWidth(QRawFont raw) {
-    raw.setPixelSize(100);
+// The ink of "l" as antialiased text draws it at the font's own size. Measured on the engine
+// that draws the text, so that the check loads no glyph and no size of the face besides the
+// ones the window uses anyway.
+double StemInk(const QRawFont& raw) {
     const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("l"));
-    return glyphs.isEmpty() ? 0 : raw.pathForGlyph(glyphs.first()).boundingRect().width();
+    if (glyphs.isEmpty()) return 0;
+    const QImage map = raw.alphaMapForGlyph(glyphs.first(), QRawFont::PixelAntialiasing);
+    const bool indexed = map.format() == QImage::Format_Indexed8;
+    double ink = 0;
+    for (int y = 0; y < map.height(); ++y) {
+        for (int x = 0; x < map.width(); ++x) ink += indexed ? map.pixelIndex(x, y) : qAlpha(map.pixel(x, y));
+    }
+    return ink;
 }
 
-// Whether the bold face found for a bold font has strokes no wider than its regular face.
+// Whether the bold face found for a bold font draws strokes no wider than its regular face.
 // Wine's Tahoma Bold is such a face: its bold design lies in its embedded bitmaps only,
 // which antialiased text does not use, and its outlines are the regular ones at the bold
 // face's advances. Where no bold face exists, Qt emboldens the regular one itself.
@@ -86,9 +94,9 @@ bool BoldFaceIsDrawnThin(const QFont& bold) {
     if (!boldFace.isValid() || boldFace.weight() < QFont::DemiBold) return false;
     QFont regular = bold;
     regular.setBold(false);
-    const double boldStem = StemWidth(boldFace);
-    const double regularStem = StemWidth(QRawFont::fromFont(regular));
-    return boldStem > 0 && regularStem > 0 && boldStem < regularStem * 1.15;
+    const double boldInk = StemInk(boldFace);
+    const double regularInk = StemInk(QRawFont::fromFont(regular));
+    return boldInk > 0 && regularInk > 0 && boldInk < regularInk * 1.15;
 }
 
 }  // namespace

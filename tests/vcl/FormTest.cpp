@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QFile>
+#include <QRawFont>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -187,6 +188,11 @@ TEST_F(FormTest, BoldLabelsCarryMoreInkPerLetterThanPlainOnes) {
         EXPECT_GT(bold->Width(), plain->Width());
     }
     EXPECT_FALSE(ResolveFont(plain->Font().Data()).Embolden);
+    // A bold face whose strokes are bold is drawn once, as it stands.
+    if (QRawFont::fromFont(QtFont(TFontData{u"DejaVu Sans", -11, clWindowText, fsBold})).familyName() ==
+        QStringLiteral("DejaVu Sans")) {
+        EXPECT_FALSE(ResolveFont(TFontData{u"DejaVu Sans", -11, clWindowText, fsBold}).Embolden);
+    }
 }
 
 TEST_F(FormTest, TabOrderMovesTheOthersAlongAndHiddenControlsTakeNoFocus) {
