@@ -3,22 +3,10 @@
 
 #include <cstdio>
 
+#include "core/VariableKinds.h"
+
 namespace bajty {
 namespace {
-
-bool IsRealKind(TVariableKind kind) {
-    switch (kind) {
-    case vkFloat32:
-    case vkFloat48:
-    case vkFloat64:
-    case vkFloat80:
-    case vkRounded64:
-    case vkScaled64:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // "čárka, U+002C": the character's Czech name where it has a common one, and its code.
 std::u16string Described(char16_t separator) {
@@ -35,7 +23,7 @@ std::u16string Described(char16_t separator) {
 }  // namespace
 
 std::optional<std::u16string> SeparatorNote(TVariableKind kind, std::u16string_view text, char16_t separator) {
-    if (!IsRealKind(kind)) return std::nullopt;
+    if (KindFacts(kind).Family != TKindFamily::RealNumber) return std::nullopt;
     const bool foreign = (separator != u'.' && text.find(u'.') != std::u16string_view::npos) ||
                          (separator != u',' && text.find(u',') != std::u16string_view::npos);
     if (!foreign) return std::nullopt;

@@ -101,7 +101,15 @@ bool Store(TVariableKind kind, TFloat80 value, std::uint8_t* out) {
     case vkScaled64:
         StoreLittleEndian(static_cast<std::uint64_t>(ScaleToInt64(value, flags)), 8, out);
         break;
-    default:
+    case vkBoolean:
+    case vkInt8:
+    case vkInt16:
+    case vkInt32:
+    case vkInt64:
+    case vkChar16:
+    case vkAnsiRef:
+    case vkWideRef:
+    case vkShortText:
         return false;
     }
     return !flags.Overflow && !flags.Invalid;
