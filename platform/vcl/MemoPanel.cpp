@@ -140,6 +140,8 @@ QTextLayout& TMemoPanel::LayoutOf(int paragraph) const {
     QTextOption option;
     option.setWrapMode(wrapMode_);
     layout.setTextOption(option);
+    // Kept shaped, so that painting again does not shape the text again.
+    layout.setCacheEnabled(true);
     const int width = contentsRect().width();
     const qreal lineWidth = (width > 0 ? qreal(width) : qreal(INT_MAX)) - 2 * DocumentMargin;
     qreal height = 0;
