@@ -83,7 +83,7 @@ public:
         owner_.Append(ToQString(addition));
     }
 
-    void Clear() override { owner_.Replace(QString()); }
+    void Clear() override { owner_.ClearText(); }
 
     std::u16string Text() const override { return FromQString(owner_.PlainText()); }
 
@@ -148,12 +148,17 @@ void TMemo::Append(const QString& addition) {
 }
 
 void TMemo::Replace(const QString& text) {
-    if (!edit_)
+    if (edit_)
+        edit_->setPlainText(text);
+    else
         panel_->SetText(text);
-    else if (text.isEmpty())
+}
+
+void TMemo::ClearText() {
+    if (edit_)
         edit_->clear();
     else
-        edit_->setPlainText(text);
+        panel_->SetText(QString());
 }
 
 QString TMemo::PlainText() const { return edit_ ? edit_->toPlainText() : panel_->PlainText(); }
@@ -279,10 +284,7 @@ void TMemo::WrapFor(const QString& text) {
     const bool anywhere = HasLongRun(text);
     if (anywhere == wrapAnywhere_) return;
     // Wrapping the old text anew in the other mode could itself be the slow case.
-    if (edit_)
-        edit_->clear();
-    else
-        panel_->SetText(QString());
+    ClearText();
     SetWrapAnywhere(anywhere);
 }
 

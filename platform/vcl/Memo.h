@@ -60,6 +60,7 @@ private:
     bool EndsInBreak() const;
     void Append(const QString& addition);
     void Replace(const QString& text);
+    void ClearText();
     QString PlainText() const;
     // The user starts working in the light panel: the editor takes over and gets the event.
     void Wake(QEvent& event);

@@ -107,14 +107,22 @@ void TMemoPanel::SetText(const QString& text) {
     Split(text, false);
     top_ = TMemoLine{};
     caretAtEnd_ = false;
-    update();
+    Changed();
 }
 
 void TMemoPanel::Append(const QString& addition) {
     Split(addition, true);
     caretAtEnd_ = true;
     ShowLastLine();
+    Changed();
+}
+
+// Shown anew, and told to a screen reader that is listening.
+void TMemoPanel::Changed() {
     update();
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent notice(this, PlainText());
+    QAccessible::updateAccessibility(&notice);
 }
 
 void TMemoPanel::SetWrapMode(QTextOption::WrapMode mode) {

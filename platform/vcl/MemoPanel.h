@@ -69,6 +69,7 @@ private:
     qreal HeightOf(int paragraph) const;
     qreal TopOffset(TMemoLine top) const;
     void ForgetLayouts();
+    void Changed();
     void ShowLastLine();
     void Split(QStringView text, bool intoLast);
 

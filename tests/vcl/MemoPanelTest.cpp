@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -251,11 +253,28 @@ TEST_F(MemoPanelTest, TheEventThatWakesTheEditorReachesIt) {
     QCoreApplication::sendEvent(editor->TextEdit()->viewport(), &same);
     EXPECT_EQ(memo->FirstVisibleLine(), editor->FirstVisibleLine());
     delete memo;
-    // A key sent to the panel is typed into the editor.
+    // A key sent to the panel is typed into the editor, and so is an input method's text.
     memo = FreshPanel(Scrolled);
     QTest::keyClick(PanelOf(*memo), Qt::Key_Z);
     ASSERT_TRUE(memo->HasTextEdit());
     EXPECT_EQ(memo->Lines().Text(), editor->Lines().Text() + u"z");
+    delete memo;
+    memo = FreshPanel(Scrolled);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("ř"));
+    QCoreApplication::sendEvent(PanelOf(*memo), &composed);
+    ASSERT_TRUE(memo->HasTextEdit());
+    EXPECT_EQ(memo->Lines().Text(), editor->Lines().Text() + u"ř");
+    delete memo;
+    // A text dragged over the panel may be dropped into the editor.
+    memo = FreshPanel(Scrolled);
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("přetažený text"));
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(PanelOf(*memo), &enter);
+    ASSERT_TRUE(memo->HasTextEdit());
+    EXPECT_TRUE(enter.isAccepted());
+    delete memo;
 }
 
 TEST_F(MemoPanelTest, OneModelOfTheTextInBothStates) {
