@@ -71,6 +71,8 @@ protected:
         editor->TextEdit();
         form.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Surface()));
+        form.Surface()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
         button->SetFocus();
         QApplication::processEvents();
         ASSERT_FALSE(light->HasTextEdit());
@@ -190,6 +192,7 @@ TEST_F(MemoPanelTest, TheEditorTakesOverTextScrollPositionAndCaret) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TMemo* memo = FreshPanel(c.Operation);
+        memo->SetHint(u"Nápověda k typu");
         const QImage before = Shot(PanelOf(*memo));
         const int firstLine = memo->FirstVisibleLine();
         QPlainTextEdit* edit = memo->TextEdit();
@@ -197,6 +200,8 @@ TEST_F(MemoPanelTest, TheEditorTakesOverTextScrollPositionAndCaret) {
         EXPECT_TRUE(memo->HasTextEdit());
         EXPECT_EQ(memo->Panel(), nullptr);
         EXPECT_EQ(memo->Widget(), edit);
+        EXPECT_EQ(edit->accessibleDescription(), QStringLiteral("Nápověda k typu"));
+        EXPECT_FALSE(edit->toolTip().isEmpty());
         EXPECT_EQ(memo->Lines().Text(), editor->Lines().Text());
         EXPECT_EQ(memo->FirstVisibleLine(), firstLine);
         EXPECT_EQ(edit->textCursor().position(), editor->TextEdit()->textCursor().position());
@@ -218,9 +223,9 @@ TEST_F(MemoPanelTest, TabIntoThePanelThenTypingInsertsAtTheEditorsCaret) {
         editor->TextEdit()->insertPlainText("xy");
         EXPECT_EQ(memo->Lines().Text(), editor->Lines().Text());
         EXPECT_EQ(memo->FirstVisibleLine(), editor->FirstVisibleLine());
-        // Tab goes on to the next control, as before.
+        // Tab goes on to the next control in the tab order, past the hidden one.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_FALSE(memo->Focused());
+        EXPECT_TRUE(editor->Focused());
         delete memo;
     }
 }
