@@ -93,6 +93,7 @@ void TMemoPanel::Split(QStringView text, bool intoLast) {
     if (!intoLast) paragraphs_.clear();
     if (!intoLast) paragraphs_.emplace_back();
     paragraphs_.back().Layout.reset();
+    paragraphs_.back().LineCount = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !BreaksParagraph(text[i])) continue;
@@ -132,7 +133,10 @@ void TMemoPanel::SetWrapMode(QTextOption::WrapMode mode) {
 }
 
 void TMemoPanel::ForgetLayouts() {
-    for (TParagraph& paragraph : paragraphs_) paragraph.Layout.reset();
+    for (TParagraph& paragraph : paragraphs_) {
+        paragraph.Layout.reset();
+        paragraph.LineCount = 0;
+    }
     // The first shown paragraph stays; a line beyond its new end goes to its last.
     top_.Line = std::min(top_.Line, LayoutOf(top_.Paragraph).lineCount() - 1);
     update();
@@ -162,6 +166,7 @@ QTextLayout& TMemoPanel::LayoutOf(int paragraph) const {
         if (line.leading() < 0) height += qCeil(line.leading());
     }
     layout.endLayout();
+    held.LineCount = layout.lineCount();
     return layout;
 }
 
@@ -178,9 +183,15 @@ qreal TMemoPanel::TopOffset(TMemoLine top) const {
     return top.Paragraph == 0 ? DocumentMargin : 0;
 }
 
+int TMemoPanel::LineCountOf(int paragraph) const {
+    const TParagraph& held = paragraphs_[static_cast<std::size_t>(paragraph)];
+    if (held.LineCount == 0) held.LineCount = LayoutOf(paragraph).lineCount();
+    return held.LineCount;
+}
+
 int TMemoPanel::TopLineNumber() const {
     int number = top_.Line;
-    for (int paragraph = 0; paragraph < top_.Paragraph; ++paragraph) number += LayoutOf(paragraph).lineCount();
+    for (int paragraph = 0; paragraph < top_.Paragraph; ++paragraph) number += LineCountOf(paragraph);
     return number;
 }
 
@@ -214,13 +225,25 @@ void TMemoPanel::ShowLastLine() {
             const qreal lineTop = line > 0 ? layout.lineAt(line - 1).naturalTextRect().bottom() - above
                                            : (p == 0 ? -DocumentMargin : 0) - above;
             if (caretBottom - lineTop > height) {
-                top_ = best;
+                ScrollTo(best);
                 return;
             }
             best = TMemoLine{p, line};
         }
     }
-    top_ = best;
+    ScrollTo(best);
+}
+
+// The layouts of paragraphs that went above the shown area are let go: a panel of many
+// pointer lines holds little more than their text.
+void TMemoPanel::ScrollTo(TMemoLine top) {
+    for (int p = top_.Paragraph; p < top.Paragraph; ++p) {
+        TParagraph& gone = paragraphs_[static_cast<std::size_t>(p)];
+        if (!gone.Layout) continue;
+        gone.LineCount = gone.Layout->lineCount();
+        gone.Layout.reset();
+    }
+    top_ = top;
 }
 
 void TMemoPanel::paintEvent(QPaintEvent*) {

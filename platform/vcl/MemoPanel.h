@@ -61,16 +61,20 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
+    // A paragraph scrolled above the shown area keeps only the count of its lines.
     struct TParagraph {
         QString Text;
         mutable std::unique_ptr<QTextLayout> Layout;
+        mutable int LineCount = 0;
     };
     QTextLayout& LayoutOf(int paragraph) const;
+    int LineCountOf(int paragraph) const;
     qreal HeightOf(int paragraph) const;
     qreal TopOffset(TMemoLine top) const;
     void ForgetLayouts();
     void Changed();
     void ShowLastLine();
+    void ScrollTo(TMemoLine top);
     void Split(QStringView text, bool intoLast);
 
     TWake wake_;
