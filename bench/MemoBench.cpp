@@ -1,17 +1,20 @@
 // The text panel taking a help text and laying it out, until the panel could be painted: one
 // line of 0.1, 1 and 4 MB without a blank (the panel's capacity is 4 Mi units), against the
-// same sizes of words, and against a plain QPlainTextEdit with the same text and font, all in
-// one run on Qt's offscreen platform unless a display is set.
+// same sizes of words, and against a plain QPlainTextEdit with the same text and font; and
+// one more pointer line added and painted in a panel of thousands, light and as the editor,
+// all in one run on Qt's offscreen platform unless a display is set.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QWindow>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "platform/vcl/Button.h"
 #include "platform/vcl/FontMapping.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Memo.h"
@@ -80,6 +83,38 @@ void BM_PlainEditTakesText(benchmark::State& state, bool words) {
         state.ResumeTiming();
     }
 }
+
+// A help text and thousands of pointer lines, then one more line added and the panel painted:
+// in the light panel, or in the editor that the user's first touch makes of it.
+void BM_PanelAddsAndPaints(benchmark::State& state, bool editor) {
+    TPanelForm form;
+    // Holds the focus, as the window's button does, so that the panel is not woken by it.
+    auto* button = new bajty::vcl::TButton(&form);
+    button->SetParent(&form);
+    auto* memo = new bajty::vcl::TMemo(&form);
+    memo->SetParent(&form);
+    memo->SetBounds(8, 216, 777, 337);
+    memo->Font().SetName(u"Courier");
+    form.SetClientWidth(800);
+    form.SetClientHeight(600);
+    form.Show();
+    if (editor) memo->TextEdit();
+    memo->Lines().SetText(Text(true, 3000));
+    const std::u16string line = u"Pointer ukazuje na adresu: $40561000";
+    for (int i = 0; i < state.range(0); ++i) memo->Lines().Add(line);
+    while (!form.Surface()->windowHandle()->isExposed()) QApplication::processEvents();
+    // The editor's text is painted by its viewport, which a repaint of the editor leaves alone.
+    QWidget* text = editor ? memo->TextEdit()->viewport() : memo->Widget();
+    for (auto _ : state) {
+        memo->Lines().Add(line);
+        memo->Widget()->repaint();
+        if (text != memo->Widget()) text->repaint();
+    }
+    if (memo->HasTextEdit() != editor) state.SkipWithError("the panel was woken");
+}
+
+BENCHMARK_CAPTURE(BM_PanelAddsAndPaints, light, false)->Arg(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PanelAddsAndPaints, editor, true)->Arg(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // 0.1 MB, 1 MB and 4 Mi units; one long line in the plain edit only up to 0.1 MB, since Qt
 // takes time in the square of its length there (1 MB: some 25 s).

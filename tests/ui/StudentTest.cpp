@@ -5,9 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTimer>
 #include <map>
 
@@ -41,14 +38,14 @@ protected:
         for (const vcl::TEdit* edit : BitsEdits) shown += edit && edit->Visible();
         return shown;
     }
-    // The newest line of the panel lies wholly within the panel's visible area.
+    // The newest line of the panel lies wholly within the panel's visible area. Nobody has
+    // worked in the panel, so it is still the light one that shows it.
     static bool NewestLineInView() {
-        const QPlainTextEdit* edit = Form1->Memo1->TextEdit();
-        QTextCursor start(edit->document()->lastBlock());
-        QTextCursor end = start;
-        end.movePosition(QTextCursor::EndOfBlock);
-        const QRect place = edit->cursorRect(start).united(edit->cursorRect(end));
-        return place.top() >= 0 && place.bottom() < edit->viewport()->height();
+        const vcl::TMemoPanel* panel = Form1->Memo1->Panel();
+        EXPECT_NE(panel, nullptr) << "the editor was made without the user working in the panel";
+        if (!panel) return false;
+        const QRectF place = panel->ParagraphPlace(panel->ParagraphCount() - 1);
+        return place.top() >= 0 && place.bottom() <= panel->contentsRect().height();
     }
 };
 
@@ -85,10 +82,11 @@ TEST_F(StudentTest, TheNewestPointerLineIsInViewAfterEveryDisplay) {
         Press();
         ASSERT_TRUE(NewestLineInView()) << "display " << display;
     }
-    EXPECT_GT(Form1->Memo1->TextEdit()->verticalScrollBar()->value(), 0);
+    EXPECT_GT(Form1->Memo1->FirstVisibleLine(), 0);
     // Another type's help text is shown from its top.
     Select(2);
-    EXPECT_EQ(Form1->Memo1->TextEdit()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Form1->Memo1->FirstVisibleLine(), 0);
+    EXPECT_FALSE(Form1->Memo1->HasTextEdit());
 }
 
 // A help file of one line of 4 million characters, read by the real file reader.
