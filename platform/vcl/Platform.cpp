@@ -10,6 +10,7 @@
 #include "platform/rtl/Random.h"
 #include "platform/vcl/Accessibility.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/FontConfigurationLoad.h"
 #include "platform/vcl/FontMapping.h"
 #include "platform/vcl/Graphics.h"
 
@@ -35,6 +36,7 @@ void SetLook() {
 }  // namespace
 
 TPlatformStartup::TPlatformStartup(const char* programPath) {
+    TFontConfigurationLoad fonts;
     rtl::Randomize();
     static std::string program;
     static char* arguments[2] = {nullptr, nullptr};
@@ -42,6 +44,7 @@ TPlatformStartup::TPlatformStartup(const char* programPath) {
     program = programPath ? programPath : "bajty";
     arguments[0] = program.data();
     application_ = std::make_unique<QApplication>(count, arguments);
+    fonts.Wait();
     RegisterSubstituteFonts();
     InstallFormAccessibility();
     SetLook();
