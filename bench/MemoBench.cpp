@@ -43,9 +43,8 @@ void LaidOut(QPlainTextEdit* edit) {
     benchmark::DoNotOptimize(document->firstBlock().layout()->lineCount());
 }
 
-// The panel as the window has it: 777 x 337, "Courier", word wrap.
-void BM_PanelTakesText(benchmark::State& state, bool words) {
-    TPanelForm form;
+// The panel as the window has it: 777 x 337, "Courier", word wrap; the form is shown.
+bajty::vcl::TMemo* WindowPanel(TPanelForm& form) {
     auto* memo = new bajty::vcl::TMemo(&form);
     memo->SetParent(&form);
     memo->SetBounds(8, 216, 777, 337);
@@ -53,6 +52,12 @@ void BM_PanelTakesText(benchmark::State& state, bool words) {
     form.SetClientWidth(800);
     form.SetClientHeight(600);
     form.Show();
+    return memo;
+}
+
+void BM_PanelTakesText(benchmark::State& state, bool words) {
+    TPanelForm form;
+    auto* memo = WindowPanel(form);
     QApplication::processEvents();
     const std::u16string text = Text(words, static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -91,13 +96,7 @@ void BM_PanelAddsAndPaints(benchmark::State& state, bool editor) {
     // Holds the focus, as the window's button does, so that the panel is not woken by it.
     auto* button = new bajty::vcl::TButton(&form);
     button->SetParent(&form);
-    auto* memo = new bajty::vcl::TMemo(&form);
-    memo->SetParent(&form);
-    memo->SetBounds(8, 216, 777, 337);
-    memo->Font().SetName(u"Courier");
-    form.SetClientWidth(800);
-    form.SetClientHeight(600);
-    form.Show();
+    auto* memo = WindowPanel(form);
     if (editor) memo->TextEdit();
     memo->Lines().SetText(Text(true, 3000));
     const std::u16string line = u"Pointer ukazuje na adresu: $40561000";
