@@ -21,7 +21,6 @@
 #include "core/analysis/RealLayouts.h"
 #include "core/real/RealEncoders.h"
 #include "core/real/RealNumber.h"
-#include "core/real/RealStores.h"
 
 namespace bajty::analysis {
 namespace {
@@ -69,50 +68,6 @@ TKey KeyOf(TVariableKind kind, const std::uint8_t* bytes) {
     const TRealFormat& layout = RealLayoutOf(kind);
     const std::uint64_t integerBit = FieldOf(bytes, layout.IntegerBit);
     return {FieldOf(bytes, layout.Exponent), (integerBit << layout.Fraction.Bits) | FieldOf(bytes, layout.Fraction)};
-}
-
-// The kind's bytes of a value the reader made, as the encoder stores them; false where the
-// encoder would raise instead.
-bool Store(TVariableKind kind, TFloat80 value, std::uint8_t* out) {
-    TFloatFlags flags;
-    switch (kind) {
-    case vkFloat32:
-        StoreLittleEndian(RoundToFloat32(value, flags), 4, out);
-        break;
-    case vkFloat64:
-        StoreLittleEndian(RoundToFloat64(value, flags), 8, out);
-        break;
-    case vkFloat80: {
-        const auto bytes = Float80Bytes(value);
-        std::memcpy(out, bytes.data(), bytes.size());
-        break;
-    }
-    case vkFloat48:
-        try {
-            const auto bytes = EncodeFloat48(value);
-            std::memcpy(out, bytes.data(), bytes.size());
-        } catch (const EOverflow&) {
-            return false;
-        }
-        break;
-    case vkRounded64:
-        StoreLittleEndian(static_cast<std::uint64_t>(RoundToInt64(value, flags)), 8, out);
-        break;
-    case vkScaled64:
-        StoreLittleEndian(static_cast<std::uint64_t>(ScaleToInt64(value, flags)), 8, out);
-        break;
-    case vkBoolean:
-    case vkInt8:
-    case vkInt16:
-    case vkInt32:
-    case vkInt64:
-    case vkChar16:
-    case vkAnsiRef:
-    case vkWideRef:
-    case vkShortText:
-        return false;
-    }
-    return !flags.Overflow && !flags.Invalid;
 }
 
 // The stored value to reach, once it is known to be a number other than zero.
@@ -177,7 +132,7 @@ TKey ReadKey(const TTarget& target, const mpz_class& digits, long exponent) {
     number.Exponent = static_cast<std::int32_t>(exponent);
     const auto value = RealNumberValue(number);
     TBytes bytes{};
-    if (!value || !Store(target.Kind, *value, bytes.data())) return kBeyond;
+    if (!value || !StoreReal(target.Kind, *value, bytes.data())) return kBeyond;
     return KeyOf(target.Kind, bytes.data());
 }
 

@@ -23,7 +23,8 @@ TOutcome StoreChecked(const std::array<std::uint8_t, Size>& bytes, const TFloatF
     return Done;
 }
 
-// The kind's pack of the value read.
+}  // namespace
+
 TOutcome StoreReal(TVariableKind kind, const TFloat80& value, std::uint8_t* bytes) {
     TFloatFlags flags;
     switch (kind) {
@@ -53,8 +54,6 @@ TOutcome StoreReal(TVariableKind kind, const TFloat80& value, std::uint8_t* byte
     assert(false && "not a real-number kind");
     return Done;
 }
-
-}  // namespace
 
 TOutcome TryEncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t decimalSeparator,
                             std::uint8_t* bytes) {

@@ -6,6 +6,7 @@
 
 #include "core/Failure.h"
 #include "core/TypeCatalogue.h"
+#include "core/real/Float80.h"
 
 namespace bajty {
 
@@ -18,7 +19,11 @@ TOutcome TryEncodeRealValue(TVariableKind kind, std::u16string_view text, char16
 TOutcome TryEncodeRealValue(TVariableKind kind, std::string_view asciiText, char16_t decimalSeparator,
                             std::uint8_t* bytes);
 
-// The same, raising the refusal's error.
+// The kind's bytes of a value already read, as the encoders store it, or the refusal
+// (Overflow, InvalidOp) before writing anything. Only for the six kinds above.
+TOutcome StoreReal(TVariableKind kind, const TFloat80& value, std::uint8_t* bytes);
+
+// The same as TryEncodeRealValue, raising the refusal's error.
 void EncodeRealValue(TVariableKind kind, std::u16string_view text, char16_t decimalSeparator, std::uint8_t* bytes);
 
 }  // namespace bajty
