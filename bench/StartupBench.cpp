@@ -1,11 +1,18 @@
 // Start-up, memory and idle CPU of the window against a bare Qt 6 window of 800 x 600 with an
-// empty 100 ms timer, all in one X server and with the runs taken in turn (bare, bajty,
-// bare with one label, then the other way round), so that a change in the machine's load
-// falls on both. Each program writes its own figures (bench/ShownProbe.h): the moment its
-// window is exposed, the CPU time it takes over an idle stretch after it has settled, and
-// its peak resident memory read at the end.
+// empty 100 ms timer, all in one X server. Each program writes its own figures
+// (bench/ShownProbe.h): the moment its window is exposed, the CPU time it takes over an idle
+// stretch after it has settled, and its peak resident memory read at the end.
 //
-// Usage: startup_bench [--runs N] [--idle-ms MS] [--openbox]
+// Two passes, the programs taken in turn in both, the order rotated from round to round (bare,
+// bajty, text; bajty, text, bare; ...), so that each program starts in each place equally often
+// and none ever follows itself:
+// - start-up: many short starts, each after a quiet pause, so that every start finds the
+//   machine and the X server settled; a start right after another program has exited is slowed
+//   by that exit, and not by the same amount for every program;
+// - settled runs: fewer, each left to settle and then idle for a while, for idle CPU and peak
+//   memory.
+//
+// Usage: startup_bench [--starts N] [--runs N] [--pause-ms MS] [--idle-ms MS] [--openbox]
 // Starts its own Xvfb when it is installed; else uses $DISPLAY; else Qt's offscreen platform,
 // where the window is never really shown and the idle figure means little.
 #include <fcntl.h>
@@ -141,33 +148,89 @@ TRun RunOnce(const TProgram& program) {
                 static_cast<double>(figures["peak_kib"])};
 }
 
-double Median(std::vector<double> values) {
+double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    const double place = fraction * static_cast<double>(values.size() - 1);
+    const std::size_t below = static_cast<std::size_t>(place);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (place - static_cast<double>(below));
 }
 
-double MedianOf(const std::vector<TRun>& runs, double TRun::*field) {
+std::vector<double> FieldOf(const std::vector<TRun>& runs, double TRun::*field) {
     std::vector<double> values;
     for (const TRun& run : runs) values.push_back(run.*field);
-    return Median(values);
+    return values;
 }
 
-void Report(const std::vector<TProgram>& programs, const std::map<std::string, std::vector<TRun>>& runs) {
-    std::printf("\n%-22s %18s %18s %18s\n", "median of runs", "exposed after ms", "idle CPU % core", "peak RSS KiB");
-    for (const TProgram& program : programs) {
-        const auto& of = runs.at(program.Name);
-        std::printf("%-22s %18.1f %18.3f %18.0f\n", program.Name.c_str(), MedianOf(of, &TRun::MappedMs),
-                    MedianOf(of, &TRun::IdleCpuPercent), MedianOf(of, &TRun::PeakKiB));
+double MedianOf(const std::vector<TRun>& runs, double TRun::*field) { return Percentile(FieldOf(runs, field), 0.5); }
+
+using TRuns = std::map<std::string, std::vector<TRun>>;
+
+const std::vector<TProgram>& Programs() {
+    static const std::vector<TProgram> programs = {{"bare window", BAJTY_BASELINE_PROBE},
+                                                   {"bajty", BAJTY_WINDOW_PROBE},
+                                                   {"bare window with text", BAJTY_BASELINE_TEXT_PROBE}};
+    return programs;
+}
+
+// Round r starts with program r mod 3 and goes on in the same cycle.
+std::vector<TProgram> OrderOfRound(int round) {
+    std::vector<TProgram> order = Programs();
+    std::rotate(order.begin(), order.begin() + round % static_cast<int>(order.size()), order.end());
+    return order;
+}
+
+struct TPass {
+    const char* Title;
+    int Rounds;
+    int PauseMs;   // quiet time before each start
+    int SettleMs;  // after the expose, before the idle stretch
+    int IdleMs;
+};
+
+TRuns RunPass(const TPass& pass) {
+    setenv("BAJTY_PROBE_SETTLE_MS", std::to_string(pass.SettleMs).c_str(), 1);
+    setenv("BAJTY_PROBE_IDLE_MS", std::to_string(pass.IdleMs).c_str(), 1);
+    std::printf("\n%s\n%-5s %-22s %18s %18s %18s\n", pass.Title, "round", "program", "exposed after ms",
+                "idle CPU % core", "peak RSS KiB");
+    TRuns runs;
+    for (int round = 0; round < pass.Rounds; ++round) {
+        for (const TProgram& program : OrderOfRound(round)) {
+            usleep(static_cast<useconds_t>(pass.PauseMs) * 1000);
+            const TRun run = RunOnce(program);
+            runs[program.Name].push_back(run);
+            std::printf("%-5d %-22s %18.1f %18.3f %18.0f\n", round + 1, program.Name.c_str(), run.MappedMs,
+                        run.IdleCpuPercent, run.PeakKiB);
+            std::fflush(stdout);
+        }
     }
-    const auto& bare = runs.at("bare window");
-    const auto& bajty = runs.at("bajty");
-    const double startRatio = MedianOf(bajty, &TRun::MappedMs) / MedianOf(bare, &TRun::MappedMs);
+    return runs;
+}
+
+void Report(const TRuns& starts, const TRuns& settled) {
+    std::printf("\n%-22s %28s %18s %18s\n", "", "exposed after ms", "idle CPU % core", "peak RSS KiB");
+    std::printf("%-22s %28s %18s %18s\n", "", "median (quartiles)", "median", "median");
+    for (const TProgram& program : Programs()) {
+        const std::vector<double> mapped = FieldOf(starts.at(program.Name), &TRun::MappedMs);
+        const auto& of = settled.at(program.Name);
+        char spread[64];
+        std::snprintf(spread, sizeof spread, "%.1f (%.1f-%.1f)", Percentile(mapped, 0.5), Percentile(mapped, 0.25),
+                      Percentile(mapped, 0.75));
+        std::printf("%-22s %28s %18.3f %18.0f\n", program.Name.c_str(), spread, MedianOf(of, &TRun::IdleCpuPercent),
+                    MedianOf(of, &TRun::PeakKiB));
+    }
+    const double bareStart = MedianOf(starts.at("bare window"), &TRun::MappedMs);
+    const double startRatio = MedianOf(starts.at("bajty"), &TRun::MappedMs) / bareStart;
+    const double textRatio = MedianOf(starts.at("bare window with text"), &TRun::MappedMs) / bareStart;
+    const auto& bare = settled.at("bare window");
+    const auto& bajty = settled.at("bajty");
     const double memoryRatio = MedianOf(bajty, &TRun::PeakKiB) / MedianOf(bare, &TRun::PeakKiB);
     const double idle = MedianOf(bajty, &TRun::IdleCpuPercent);
     std::printf("\nbajty against the bare window:\n");
-    std::printf("  start-up (exec to exposed) ratio %.2f  (target at most 1.30)  %s\n", startRatio,
-                startRatio <= 1.30 ? "met" : "NOT MET");
+    std::printf(
+        "  start-up (exec to exposed) ratio %.2f  (target at most 1.30)  %s;"
+        " the bare window with text: %.2f\n",
+        startRatio, startRatio <= 1.30 ? "met" : "NOT MET", textRatio);
     std::printf("  peak RSS ratio                   %.2f  (target at most 1.20)  %s\n", memoryRatio,
                 memoryRatio <= 1.20 ? "met" : "NOT MET");
     std::printf(
@@ -176,26 +239,33 @@ void Report(const std::vector<TProgram>& programs, const std::map<std::string, s
         idle, MedianOf(bare, &TRun::IdleCpuPercent), idle <= 0.30 ? "met" : "NOT MET");
 }
 
+int PositiveArgument(const char* text, int least) { return std::max(least, std::atoi(text)); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 5;
-    int idleMs = 5000;
+    TPass starts{"start-up: short starts, each after a quiet pause", 21, 1000, 0, 100};
+    TPass settled{"settled runs: idle CPU and peak memory", 5, 0, 1500, 5000};
     bool openbox = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--runs" && i + 1 < argc)
-            rounds = std::max(1, std::atoi(argv[++i]));
-        else if (argument == "--idle-ms" && i + 1 < argc)
-            idleMs = std::max(100, std::atoi(argv[++i]));
+        const bool valued = i + 1 < argc;
+        if (argument == "--starts" && valued)
+            starts.Rounds = PositiveArgument(argv[++i], 1);
+        else if (argument == "--runs" && valued)
+            settled.Rounds = PositiveArgument(argv[++i], 1);
+        else if (argument == "--pause-ms" && valued)
+            starts.PauseMs = PositiveArgument(argv[++i], 0);
+        else if (argument == "--idle-ms" && valued)
+            settled.IdleMs = PositiveArgument(argv[++i], 100);
         else if (argument == "--openbox")
             openbox = true;
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--idle-ms MS] [--openbox]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--starts N] [--runs N] [--pause-ms MS] [--idle-ms MS] [--openbox]\n",
+                         argv[0]);
             return 2;
         }
     }
-    setenv("BAJTY_PROBE_IDLE_MS", std::to_string(idleMs).c_str(), 1);
     TXServer server;
     if (OnPath("Xvfb")) {
         server.Start(openbox && OnPath("openbox"));
@@ -207,23 +277,8 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         std::printf("neither Xvfb nor a display: on Qt's offscreen platform, where nothing is really shown\n");
     }
-    const std::vector<TProgram> programs = {{"bare window", BAJTY_BASELINE_PROBE},
-                                            {"bajty", BAJTY_WINDOW_PROBE},
-                                            {"bare window with text", BAJTY_BASELINE_TEXT_PROBE}};
-    std::map<std::string, std::vector<TRun>> runs;
-    std::printf("%-5s %-22s %18s %18s %18s\n", "round", "program", "exposed after ms", "idle CPU % core",
-                "peak RSS KiB");
-    for (int round = 0; round < rounds; ++round) {
-        std::vector<TProgram> order = programs;
-        if (round % 2) std::reverse(order.begin(), order.end());
-        for (const TProgram& program : order) {
-            const TRun run = RunOnce(program);
-            runs[program.Name].push_back(run);
-            std::printf("%-5d %-22s %18.1f %18.3f %18.0f\n", round + 1, program.Name.c_str(), run.MappedMs,
-                        run.IdleCpuPercent, run.PeakKiB);
-            std::fflush(stdout);
-        }
-    }
-    Report(programs, runs);
+    const TRuns startRuns = RunPass(starts);
+    const TRuns settledRuns = RunPass(settled);
+    Report(startRuns, settledRuns);
     return 0;
 }
