@@ -4,6 +4,8 @@
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
+#include "platform/vcl/FontMapping.h"
+
 namespace bajty::vcl {
 
 // Fontconfig loads its configuration once per process into the current configuration, which
@@ -15,7 +17,10 @@ TFontConfigurationLoad::TFontConfigurationLoad() : thread_(Start()) {}
 // from holding an arena of its own beside the one the window fills.
 std::thread TFontConfigurationLoad::Start() {
     mallopt(M_ARENA_MAX, 1);
-    return std::thread([] { FcInit(); });
+    return std::thread([] {
+        FcInit();
+        AddSubstituteFontsToConfiguration();
+    });
 }
 
 TFontConfigurationLoad::~TFontConfigurationLoad() { Wait(); }

@@ -1,6 +1,6 @@
-// Reading the system's font configuration on a thread of its own while the application
-// connects to the display: it is the longest single step of the window's start, and nothing
-// needs it before the first font is looked up.
+// Reading the system's font configuration, with the substitute font files added to it, on a
+// thread of its own while the application connects to the display: it is the longest single
+// step of the window's start, and nothing needs it before the first font is looked up.
 #pragma once
 
 #include <thread>

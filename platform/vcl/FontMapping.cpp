@@ -9,9 +9,13 @@
 #include <QPainter>
 #include <QRawFont>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <tuple>
+
+#include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 namespace bajty::vcl {
 namespace {
@@ -25,6 +29,12 @@ constexpr auto SansFamily = "DejaVu Sans";
 bool& TahomaRegistered() {
     static bool registered = false;
     return registered;
+}
+
+// Set on the font configuration's thread, read on the main thread after it has been joined.
+std::atomic<bool>& TahomaInConfiguration() {
+    static std::atomic<bool> added = false;
+    return added;
 }
 
 bool IsCourier(const QString& name) {
@@ -101,10 +111,23 @@ bool BoldFaceIsDrawnThin(const QFont& bold) {
 
 }  // namespace
 
+void AddSubstituteFontsToConfiguration() {
+    for (const char* file : TahomaFiles) {
+        if (access(file, R_OK) == 0 && FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file)))
+            TahomaInConfiguration() = true;
+    }
+}
+
 void RegisterSubstituteFonts() {
     static bool done = false;
     if (done) return;
     done = true;
+    // Qt lists the configuration's fonts once, when a font is first looked up; the files added
+    // before that are in its list as installed fonts are.
+    if (TahomaInConfiguration() && QFontDatabase::families().contains(u"Tahoma")) {
+        TahomaRegistered() = true;
+        return;
+    }
     for (const char* file : TahomaFiles) {
         const QString path = QString::fromLatin1(file);
         if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) TahomaRegistered() = true;

@@ -231,6 +231,12 @@ TEST(FontMappingTest, CourierNamesGetAMonospacedFontAndUnknownOnesASans) {
     EXPECT_FALSE(QFontInfo(QtFont(TFontData{u"No Such Font", -11, clBlack, 0})).fixedPitch());
     if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
         EXPECT_EQ(FamilyFor(u"Tahoma"), QStringLiteral("Tahoma"));
+        // The files added to the font configuration at start-up are the faces Qt draws with,
+        // the bold one for bold text.
+        EXPECT_EQ(QFontInfo(QtFont(TFontData{u"Tahoma", -11, clBlack, 0})).family(), QStringLiteral("Tahoma"));
+        const QRawFont bold = QRawFont::fromFont(QtFont(TFontData{u"Tahoma", -11, clBlack, fsBold}));
+        EXPECT_EQ(bold.familyName(), QStringLiteral("Tahoma"));
+        EXPECT_GE(bold.weight(), QFont::Bold);
     }
 }
 
