@@ -82,6 +82,18 @@ wait_for_window() {  # wait_for_window NAME-REGEX: prints the window id
   return 1
 }
 
+# describe_stuck PID: where each thread of a program that did not show its window is waiting,
+# and what it has started, so that a window that never came can be told from a slow one.
+describe_stuck() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    [ -r "$task/stat" ] || continue
+    echo "  thread $(cat "$task/comm"): state $(sed 's/.*) //' "$task/stat" | cut -d' ' -f1), waiting in $(cat "$task/wchan" 2>/dev/null)"
+  done
+  ps -o pid=,stat=,args= --ppid "$1" 2>/dev/null | sed 's/^/  child /'
+  [ -d /proc/"$1" ] || echo "  the program has ended"
+}
+
 window_gone() {
   for _ in $(seq 1 50); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0

@@ -27,7 +27,7 @@ make_work_dir "$data_dir"
 LC_ALL=cs_CZ.UTF-8 LANG=cs_CZ.UTF-8 "$program" >"$shots/program.log" 2>&1 &
 app_pid=$!
 
-main=$(wait_for_window '^Datov.* typy prom') || { fail "the window did not appear under openbox"; exit 1; }
+main=$(wait_for_window '^Datov.* typy prom') || { fail "the window did not appear under openbox"; describe_stuck "$app_pid"; exit 1; }
 pass "the window appears under openbox"
 
 # The client area's place on the screen and its size, and the frame's extents.

@@ -21,7 +21,7 @@ make_work_dir "$data_dir"
 LC_ALL=cs_CZ.UTF-8 LANG=cs_CZ.UTF-8 "$program" >"$shots/program.log" 2>&1 &
 app_pid=$!
 
-main=$(wait_for_window '^Datov.* typy prom') || { fail "the window titled 'Datové typy proměnných' did not appear"; exit 1; }
+main=$(wait_for_window '^Datov.* typy prom') || { fail "the window titled 'Datové typy proměnných' did not appear"; describe_stuck "$app_pid"; exit 1; }
 pass "the window appears"
 read -r width height < <(xwininfo -id "$main" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 if [ "$width" = 800 ] && [ "$height" = 600 ]; then pass "800 x 600"; else fail "window is $width x $height"; fi
