@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <iterator>
 #include <set>
+#include <system_error>
+#include <utility>
 
 #include "core/TypeCatalogue.h"
 
@@ -153,6 +157,35 @@ void ParseFigure(TTeachingOptions& options, const TScanned& scanned) {
                                    all ? "--all --pdf" : "--svg a --pdf");
 }
 
+// Two spellings of a path, or a link, can name one file; a file that exists is compared by what
+// it is, one not yet made by the path it would get.
+bool NameOneFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    if (std::filesystem::equivalent(first, second, error)) return true;
+    const std::filesystem::path firstPath = std::filesystem::weakly_canonical(first, error);
+    if (error) return first == second;
+    const std::filesystem::path secondPath = std::filesystem::weakly_canonical(second, error);
+    if (error) return first == second;
+    return firstPath == secondPath;
+}
+
+// The files are written one after another, so where two options name one file only the last
+// would be left, and reported as done: a worksheet's key in place of the sheet itself.
+void CheckSeparateFiles(const TTeachingOptions& options) {
+    const std::pair<const char*, const std::string*> files[] = {{"--svg", &options.SvgFile},
+                                                                {"--pdf", &options.PdfFile},
+                                                                {"--html", &options.HtmlFile},
+                                                                {"--key", &options.KeyFile}};
+    for (auto first = std::begin(files); first != std::end(files); ++first) {
+        for (auto second = first + 1; second != std::end(files); ++second) {
+            if (first->second->empty() || second->second->empty()) continue;
+            if (NameOneFile(*first->second, *second->second))
+                throw TUsageError(std::string(first->first) + " a " + second->first +
+                                  " nesmějí zapisovat do téhož souboru " + *second->second);
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<TTeachingOptions> ParseTeachingOptions(const std::vector<std::string>& arguments) {
@@ -166,6 +199,7 @@ std::optional<TTeachingOptions> ParseTeachingOptions(const std::vector<std::stri
         ParseWorksheet(options, scanned);
     else
         ParseFigure(options, scanned);
+    CheckSeparateFiles(options);
     return options;
 }
 

@@ -90,9 +90,14 @@ private:
 
 }  // namespace
 
+// XML 1.0 has no place for most control characters and for U+FFFE and U+FFFF, not even as
+// references, and a reader refuses the whole file for one of them: a control character stands
+// in the file as its picture (U+241B for ESC), the two non-characters as U+FFFD.
 std::string Escaped(const std::string& text) {
     std::string out;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
         if (c == '&')
             out += "&amp;";
         else if (c == '<')
@@ -101,7 +106,13 @@ std::string Escaped(const std::string& text) {
             out += "&gt;";
         else if (c == '"')
             out += "&quot;";
-        else
+        else if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            out += {'\xE2', '\x90', static_cast<char>(0x80 + byte)};
+        else if (text.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < text.size() &&
+                 (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
+            out += "\xEF\xBF\xBD";
+            i += 2;
+        } else
             out += c;
     }
     return out;

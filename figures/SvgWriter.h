@@ -14,7 +14,8 @@ std::string SvgElement(const TPage& page, const std::string& title, const std::s
 // A whole SVG file.
 std::string SvgFile(const TPage& page, const std::string& title);
 
-// Text made safe for XML and HTML.
+// Text made safe for XML and HTML: markup characters escaped, and the characters XML cannot hold
+// written as visible stand-ins.
 std::string Escaped(const std::string& text);
 
 }  // namespace bajty::figures

@@ -115,6 +115,18 @@ TEST_F(FigureTest, SvgShowsTheSameAndKeepsItsTextAsText) {
     EXPECT_NE(file.find(">znaménkový bit</text>"), std::string::npos);
 }
 
+// A text may hold characters an XML file cannot (ESC, U+0001, U+FFFE): the picture is still one
+// that every reader opens, with each such character shown by a stand-in.
+TEST_F(FigureTest, SvgOfATextWithControlCharactersIsStillWellFormed) {
+    const std::string svg = TemporaryPath("controls.svg");
+    const TCliResult run = Draw("--svg", svg, "22", "A\x1B[1m\x01\xEF\xBF\xBE");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_GT(RenderSvg(svg, 1).Width, 0) << "rsvg-convert refused the file";
+    const std::string file = ReadWholeFile(svg);
+    for (const char* forbidden : {"\x1B", "\x01", "\xEF\xBF\xBE"}) EXPECT_EQ(file.find(forbidden), std::string::npos);
+    EXPECT_NE(file.find("A\xE2\x90\x9B[1m\xE2\x90\x81\xEF\xBF\xBD"), std::string::npos) << file;
+}
+
 TEST_F(FigureTest, AReferenceShowsItsHeapStringWithAnArrowToTheFirstCharacter) {
     const std::string pdf = TemporaryPath("reference.pdf");
     const TCliResult run = Draw("--pdf", pdf, "20", "čau");

@@ -3,6 +3,9 @@
 // stores, asked for through its other commands.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -223,6 +226,31 @@ TEST(Worksheet, PositionsKeepTheTasksToThemAndTooFewTasksAreRefused) {
           {"--worksheet", "--seed", "1", "--pdf", "a.pdf", "--html", "b.html", "--key", "c.pdf"},
           {"--seed", "1", "--pdf", "a.pdf", "13", "1"}})
         EXPECT_EQ(RunCli(bad).ExitCode, 2) << bad[1] << " " << bad[2];
+}
+
+// The files are written one after another: a key named as its sheet, by another spelling or
+// through a link, would be the only file left, and the teacher would hand out the answers.
+TEST(Worksheet, NoTwoOptionsMayWriteOneFile) {
+    const std::string sheet = TemporaryPath("kept.html");
+    const std::string link = TemporaryPath("kept-link.html");
+    std::ofstream(sheet) << "kept";
+    std::remove(link.c_str());
+    ASSERT_EQ(symlink(sheet.c_str(), link.c_str()), 0);
+    const std::size_t slash = sheet.rfind('/');
+    const std::string otherSpelling = sheet.substr(0, slash) + "/." + sheet.substr(slash);
+    const std::string fresh = TemporaryPath("not-yet.pdf");
+    for (const std::vector<std::string>& clash :
+         {std::vector<std::string>{"--worksheet", "--seed", "1", "--html", sheet, "--key", sheet},
+          {"--worksheet", "--seed", "1", "--html", sheet, "--key", otherSpelling},
+          {"--worksheet", "--seed", "1", "--html", sheet, "--key", link},
+          {"--worksheet", "--seed", "1", "--pdf", fresh, "--key", fresh},
+          {"--svg", sheet, "--pdf", link, "13", "1"}}) {
+        const TCliResult run = RunCli(clash);
+        EXPECT_EQ(run.ExitCode, 2) << clash[clash.size() - 1];
+        EXPECT_NE(run.Err.find("nesmějí zapisovat do téhož souboru"), std::string::npos) << run.Err;
+    }
+    EXPECT_EQ(ReadWholeFile(sheet), "kept");
+    EXPECT_FALSE(std::ifstream(fresh).good());
 }
 
 }  // namespace
