@@ -1,4 +1,5 @@
-// Code page conversion on ICU's converters, with our own replacement of missing characters.
+// Code page conversion on ICU's converters, with our own replacement of missing characters and Windows' bytes
+// where ICU's table for a page differs.
 #include "platform/rtl/CodePageConversion.h"
 
 #include <unicode/normalizer2.h>
@@ -9,6 +10,7 @@
 #include <unicode/utf16.h>
 
 #include <atomic>
+#include <bitset>
 #include <cassert>
 #include <cstdlib>
 #include <limits>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "platform/rtl/WindowsByteMappings.h"
 
 namespace bajty::rtl {
 
@@ -41,6 +44,10 @@ struct TCodePageTables {
     // What the code page holds both ways; ICU's one-way fallbacks are not in it, so that
     // every other character goes through our replacement rule.
     icu::UnicodeSet RoundTrip;
+    // The bytes that Windows maps otherwise than the converter's table, both ways; RoundTrip holds
+    // Windows' characters for them, not the converter's.
+    std::vector<TByteMapping> WindowsMappings;
+    std::bitset<256> WindowsMapped;
     const icu::Normalizer2* Decomposition = nullptr;
     // Opened once; ICU's converters keep state, so one call at a time.
     std::mutex ConverterLock;
@@ -111,14 +118,60 @@ bool IsC1Control(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F; }
 
 // An undefined byte of 80 to 9F in a single-byte code page stands for the control character of
 // its number, as Windows maps the gaps of 1250 and 1252; anything else undecodable becomes U+FFFD.
+UChar UndecodableUnit(bool singleByte, const char* codeUnits, std::int32_t length) {
+    const auto first = static_cast<unsigned char>(codeUnits[0]);
+    return singleByte && length == 1 && IsC1Control(first) ? UChar{first} : UChar{0xFFFD};
+}
+
 void ReplaceUndecodable(const void* context, UConverterToUnicodeArgs* args, const char* codeUnits, std::int32_t length,
                         UConverterCallbackReason reason, UErrorCode* error) {
     if (reason > UCNV_IRREGULAR) return;
-    const bool singleByte = *static_cast<const bool*>(context);
-    const auto first = static_cast<unsigned char>(codeUnits[0]);
-    const UChar unit = singleByte && length == 1 && IsC1Control(first) ? UChar{first} : UChar{0xFFFD};
+    const UChar unit = UndecodableUnit(*static_cast<const bool*>(context), codeUnits, length);
     *error = U_ZERO_ERROR;
     ucnv_cbToUWriteUChars(args, &unit, 1, 0, error);
+}
+
+// ICU's reading of bytes on their own, written at out (room for two units a byte); the converter
+// must not be in use elsewhere.
+std::size_t DecodeByConverter(UConverter* converter, std::string_view bytes, char16_t* out) {
+    if (bytes.empty()) return 0;
+    UErrorCode error = U_ZERO_ERROR;
+    const std::int32_t length = ucnv_toUChars(converter, out, static_cast<std::int32_t>(2 * bytes.size()), bytes.data(),
+                                              static_cast<std::int32_t>(bytes.size()), &error);
+    assert(U_SUCCESS(error));
+    return U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0;
+}
+
+// The character a byte of WindowsMappings reads as.
+char16_t WindowsUnit(const TCodePageTables& tables, char byte) {
+    for (const TByteMapping& mapping : tables.WindowsMappings) {
+        if (mapping.Byte != static_cast<unsigned char>(byte)) continue;
+        return mapping.Unit != kNoCharacter ? mapping.Unit : UndecodableUnit(tables.SingleByte, &byte, 1);
+    }
+    assert(false);
+    return 0xFFFD;
+}
+
+// The byte Windows writes a character as where the converter's table differs.
+std::optional<char> WindowsByte(const TCodePageTables& tables, UChar32 c) {
+    for (const TByteMapping& mapping : tables.WindowsMappings)
+        if (mapping.Unit != kNoCharacter && mapping.Unit == c) return static_cast<char>(mapping.Byte);
+    return std::nullopt;
+}
+
+// Puts Windows' mapping of the code page's bytes in place of the converter's where they differ:
+// the converter's character for such a byte is no longer one the code page has, Windows' is.
+void TakeWindowsMappings(TCodePageTables& tables, std::uint32_t codePage) {
+    tables.WindowsMappings = WindowsByteMappings(codePage);
+    for (const TByteMapping& mapping : tables.WindowsMappings) {
+        const char byte = static_cast<char>(mapping.Byte);
+        char16_t units[2];
+        if (DecodeByConverter(tables.Converter.get(), std::string_view(&byte, 1), units) == 1)
+            tables.RoundTrip.remove(units[0]);
+        tables.WindowsMapped.set(mapping.Byte);
+    }
+    for (const TByteMapping& mapping : tables.WindowsMappings)
+        if (mapping.Unit != kNoCharacter) tables.RoundTrip.add(mapping.Unit);
 }
 
 std::shared_ptr<TCodePageTables> BuildTables(std::uint32_t codePage) {
@@ -134,13 +187,16 @@ std::shared_ptr<TCodePageTables> BuildTables(std::uint32_t codePage) {
     tables->MaxBytesPerUnit = ucnv_getMaxCharSize(converter);
     tables->SingleByte = tables->MaxBytesPerUnit == 1;
     UErrorCode error = U_ZERO_ERROR;
+    ucnv_setToUCallBack(converter, ReplaceUndecodable, &tables->SingleByte, nullptr, nullptr, &error);
     ucnv_getUnicodeSet(converter, tables->RoundTrip.toUSet(), UCNV_ROUNDTRIP_SET, &error);
     tables->RoundTrip.remove(0xD800, 0xDFFF);
+    TakeWindowsMappings(*tables, codePage);
     tables->RoundTrip.freeze();
     tables->Decomposition = icu::Normalizer2::getNFDInstance(error);
     if (U_FAILURE(error)) throw std::runtime_error("ICU's decomposition data is missing");
-    ucnv_setToUCallBack(converter, ReplaceUndecodable, &tables->SingleByte, nullptr, nullptr, &error);
     tables->ByCharacter = ConvertsByCharacter(converter, tables->RoundTrip);
+    // Windows' bytes are put in character by character; no code page with them converts otherwise.
+    assert(tables->ByCharacter || tables->WindowsMappings.empty());
     if (tables->ByCharacter) {
         // Zero pages from the system: only the entries asked for are ever touched.
         tables->UnitBytes.reset(static_cast<std::uint32_t*>(std::calloc(kUnitCount, sizeof(std::uint32_t))));
@@ -195,8 +251,13 @@ std::size_t ConvertRepresentable(TCodePageTables& tables, std::u16string_view un
 
 // The bytes of one character on its own; out has kCharacterRoom bytes.
 std::size_t CharacterBytes(TCodePageTables& tables, UChar32 c, char* out) {
+    const UChar32 standIn = StandIn(c, tables);
+    if (const std::optional<char> byte = WindowsByte(tables, standIn)) {
+        *out = *byte;
+        return 1;
+    }
     std::u16string units;
-    AppendUnits(units, StandIn(c, tables));
+    AppendUnits(units, standIn);
     return ConvertRepresentable(tables, units, out, kCharacterRoom);
 }
 
@@ -322,12 +383,23 @@ std::u16string TCodePageConversion::ToUnicode(std::string_view bytes) const {
     // No byte gives more than two units (a supplementary character), so the room is a bound.
     std::u16string out(bytes.size() * 2, u'\0');
     const std::lock_guard lock(tables_->ConverterLock);
-    UErrorCode error = U_ZERO_ERROR;
-    const std::int32_t length =
-        ucnv_toUChars(tables_->Converter.get(), out.data(), static_cast<std::int32_t>(out.size()), bytes.data(),
-                      static_cast<std::int32_t>(bytes.size()), &error);
-    assert(U_SUCCESS(error));
-    out.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
+    UConverter* converter = tables_->Converter.get();
+    if (tables_->WindowsMappings.empty()) {
+        out.resize(DecodeByConverter(converter, bytes, out.data()));
+        return out;
+    }
+    // A byte that Windows maps otherwise is a character of its own: the converter reads the bytes
+    // between such bytes.
+    std::size_t length = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!tables_->WindowsMapped.test(static_cast<unsigned char>(bytes[i]))) continue;
+        length += DecodeByConverter(converter, bytes.substr(start, i - start), out.data() + length);
+        out[length++] = WindowsUnit(*tables_, bytes[i]);
+        start = i + 1;
+    }
+    length += DecodeByConverter(converter, bytes.substr(start), out.data() + length);
+    out.resize(length);
     return out;
 }
 

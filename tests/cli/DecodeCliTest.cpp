@@ -89,6 +89,17 @@ TEST(CliDecode, TheLengthPrefixedTextReadsItsCharactersInTheCodePage) {
     EXPECT_NE(undefined.Out.find("  Proč žádný: převod textu zpět"), std::string::npos) << undefined.Out;
 }
 
+// The DOS Latin 2 page as Windows has it: each control is its own byte, and AA is the not sign.
+TEST(CliDecode, TheDosLatin2PageStoresAndReadsItsControlsAsThemselves) {
+    const TCliResult stored = RunCli({"--codepage", "852", "--batch"}, "22\t\x1A\x1C\x7F¬\n");
+    ASSERT_EQ(stored.ExitCode, 0) << stored.Err;
+    EXPECT_EQ(stored.Out, "04 1A 1C 7F AA 00 00 00 00 00\n");
+    const TCliResult run = RunCli({"--codepage", "852", "--decode", "22", "04 1A 1C 7F AA"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_TRUE(HasLine(run.Out, "  Hodnota: „‹U+001A›‹U+001C›‹U+007F›¬“")) << run.Out;
+    EXPECT_TRUE(HasLine(run.Out, "  Text, který uloží tytéž bajty: „‹U+001A›‹U+001C›‹U+007F›¬“")) << run.Out;
+}
+
 TEST(CliDecode, BadBytesAreRefusedWithExitOne) {
     struct Case {
         std::vector<std::string> arguments;

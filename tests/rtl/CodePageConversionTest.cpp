@@ -144,6 +144,9 @@ TEST(CodePageConversion, EachCharactersBytesAreThoseOfTheWholeText) {
         UErrorCode error = U_ZERO_ERROR;
         icu::UnicodeSet held;
         ucnv_getUnicodeSet(icu.get(), held.toUSet(), UCNV_ROUNDTRIP_SET, &error);
+        // Where ICU's table for 932 rotates the controls 1A, 1C and 7F, the conversion keeps Windows'
+        // bytes for them (tested on their own below).
+        held.remove(0x1A).remove(0x1C).remove(0x7F);
         std::u16string text;
         for (UChar32 c = 0; c <= 0xFFFF; ++c)
             if (!U_IS_SURROGATE(c) && held.contains(c)) text += static_cast<char16_t>(c);
@@ -163,6 +166,74 @@ TEST(CodePageConversion, EachCharactersBytesAreThoseOfTheWholeText) {
             u"b\xD800"
             u"c";
         EXPECT_EQ(Hex(conversion.FromUnicode(mixed)), Hex(conversion.FromUnicode(u"a?b?c")));
+    }
+}
+
+// The DOS code pages and 932 as Windows converts them, where ICU's IBM tables differ: the controls
+// 1A, 1C and 7F stand for themselves, not rotated, and characters Windows has both ways at bytes
+// where the IBM table has another character, a one-way mapping or none. Pages ICU has right keep
+// their bytes.
+TEST(CodePageConversion, DosPagesAnd932HaveWindowsBytesBothWays) {
+    const std::u16string controls = u"A\u001A\u001C\u007FB";
+    for (const std::uint32_t page : {437u, 737u, 775u, 850u, 852u, 855u, 857u, 860u, 861u, 862u, 863u, 864u, 865u, 866u,
+                                     869u, 932u, 1250u, 1252u}) {
+        SCOPED_TRACE(page);
+        const TCodePageConversion conversion(page);
+        EXPECT_EQ(Hex(conversion.FromUnicode(controls)), "41 1A 1C 7F 42");
+        EXPECT_EQ(conversion.ConvertedSize(controls), 5u);
+        EXPECT_TRUE(conversion.ToUnicode("A\x1A\x1C\x7F"
+                                         "B") == controls);
+    }
+    const FromUnicodeCase cases[] = {
+        {437, u"µ", "E6"},
+        {860, u"µ", "E6"},
+        {861, u"µ", "E6"},
+        {862, u"µ", "E6"},
+        {863, u"µ", "E6"},
+        {865, u"µ", "E6"},
+        {852, u"¬", "AA"},
+        {852, u"Ş¬ş", "B8 AA AD"},
+        {864, u"\u066A", "25"},  // the Arabic percent sign
+        {864, u"\uFEC1", "D7"},
+        {864, u"\uFEC5", "D8"},
+        {864, u"\u0651", "F1"},
+        {869, u"\u00B7", "88"},
+        {869, u"\u0384", "EF"},  // the Greek tonos
+        {932, u"日\u007F本\u001A", "93 FA 7F 96 7B 1A"},
+        {1250, u"¬µŞ", "AC B5 AA"},
+        {1252, u"¬µæ", "AC B5 E6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "code page " << c.CodePage << ", expected " << c.Bytes);
+        const TCodePageConversion conversion(c.CodePage);
+        const std::string bytes = conversion.FromUnicode(c.Text);
+        EXPECT_EQ(Hex(bytes), c.Bytes);
+        EXPECT_EQ(conversion.ConvertedSize(c.Text), bytes.size());
+        EXPECT_TRUE(conversion.ToUnicode(bytes) == c.Text);
+    }
+}
+
+// What the IBM tables have at those bytes is no character of the Windows page: it becomes the
+// first character of its decomposition where the page has that, else "?", and a byte Windows
+// leaves undefined reads as any undefined byte does.
+TEST(CodePageConversion, IbmCharactersAtThoseBytesAreNotInTheDosPages) {
+    const FromUnicodeCase cases[] = {
+        {437, u"\u03BC", "3F"},  // the Greek mu, not the micro sign
+        {864, u"%", "3F"},      {864, u"\u200B", "3F"}, {864, u"\uFEC3\uFEC7\uFE7C", "3F 3F 3F"},
+        {869, u"\u00B4", "3F"}, {869, u"\u0387", "88"},  // the Greek ano teleia: a middle dot
+        {869, u"\u1FFD", "3F"},                          // the Greek oxia: an acute accent, which 869 lacks
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "code page " << c.CodePage << ", expected " << c.Bytes);
+        EXPECT_EQ(Hex(TCodePageConversion(c.CodePage).FromUnicode(c.Text)), c.Bytes);
+    }
+    const ToUnicodeCase undefined[] = {
+        {864, "\x9F", u"\u009F"},
+        {932, "\x81\x7F", u"\uFFFD\u007F"},  // a lead byte without its trail byte, then the control
+    };
+    for (const auto& c : undefined) {
+        SCOPED_TRACE(::testing::Message() << "code page " << c.CodePage << ", bytes " << Hex(c.Bytes));
+        EXPECT_TRUE(TCodePageConversion(c.CodePage).ToUnicode(c.Bytes) == c.Text);
     }
 }
 
