@@ -7,6 +7,7 @@
 #include <charconv>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -157,16 +158,27 @@ void ParseFigure(TTeachingOptions& options, const TScanned& scanned) {
                                    all ? "--all --pdf" : "--svg a --pdf");
 }
 
+// The whole path a file has or would get, links resolved as far as they exist. A relative path
+// is made whole first: the library leaves one whose first part does not exist as it is given,
+// and "a.html" and "./a.html" would then differ.
+std::optional<std::filesystem::path> WholePath(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    if (error) return std::nullopt;
+    std::filesystem::path whole = std::filesystem::weakly_canonical(absolute, error);
+    if (error) return std::nullopt;
+    return whole;
+}
+
 // Two spellings of a path, or a link, can name one file; a file that exists is compared by what
 // it is, one not yet made by the path it would get.
 bool NameOneFile(const std::string& first, const std::string& second) {
     std::error_code error;
     if (std::filesystem::equivalent(first, second, error)) return true;
-    const std::filesystem::path firstPath = std::filesystem::weakly_canonical(first, error);
-    if (error) return first == second;
-    const std::filesystem::path secondPath = std::filesystem::weakly_canonical(second, error);
-    if (error) return first == second;
-    return firstPath == secondPath;
+    const auto firstPath = WholePath(first);
+    const auto secondPath = WholePath(second);
+    if (!firstPath || !secondPath) return first == second;
+    return *firstPath == *secondPath;
 }
 
 // The files are written one after another, so where two options name one file only the last

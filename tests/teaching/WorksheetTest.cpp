@@ -239,11 +239,16 @@ TEST(Worksheet, NoTwoOptionsMayWriteOneFile) {
     const std::size_t slash = sheet.rfind('/');
     const std::string otherSpelling = sheet.substr(0, slash) + "/." + sheet.substr(slash);
     const std::string fresh = TemporaryPath("not-yet.pdf");
+    // Relative names of files not yet made, in the folder the test runs in.
+    const std::string relative = "bajty-worksheet-" + std::to_string(getpid()) + ".html";
+    std::remove(relative.c_str());
     for (const std::vector<std::string>& clash :
          {std::vector<std::string>{"--worksheet", "--seed", "1", "--html", sheet, "--key", sheet},
           {"--worksheet", "--seed", "1", "--html", sheet, "--key", otherSpelling},
           {"--worksheet", "--seed", "1", "--html", sheet, "--key", link},
           {"--worksheet", "--seed", "1", "--pdf", fresh, "--key", fresh},
+          {"--worksheet", "--seed", "1", "--html", relative, "--key", "./" + relative},
+          {"--svg", relative, "--pdf", "./" + relative, "13", "1"},
           {"--svg", sheet, "--pdf", link, "13", "1"}}) {
         const TCliResult run = RunCli(clash);
         EXPECT_EQ(run.ExitCode, 2) << clash[clash.size() - 1];
@@ -251,6 +256,8 @@ TEST(Worksheet, NoTwoOptionsMayWriteOneFile) {
     }
     EXPECT_EQ(ReadWholeFile(sheet), "kept");
     EXPECT_FALSE(std::ifstream(fresh).good());
+    EXPECT_FALSE(std::ifstream(relative).good());
+    std::remove(relative.c_str());
 }
 
 }  // namespace
