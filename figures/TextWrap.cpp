@@ -1,6 +1,8 @@
 // Greedy line breaking, measured by the font the text is set in.
 #include "figures/TextWrap.h"
 
+#include <algorithm>
+
 namespace bajty::figures {
 namespace {
 
@@ -12,16 +14,17 @@ std::size_t SequenceLength(unsigned char lead) {
     return 4;
 }
 
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t blank = text.find(' ', start);
-        const std::size_t end = blank == std::string::npos ? text.size() : blank;
-        if (end > start) words.push_back(text.substr(start, end - start));
-        start = end + 1;
+// The text cut before each word: a piece is a word with the blanks typed before it, so that the
+// pieces joined give back the text as typed, runs of blanks and all.
+std::vector<std::string> Pieces(const std::string& text) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t word = text.find_first_not_of(' ', start);
+        const std::size_t end = word == std::string::npos ? text.size() : std::min(text.find(' ', word), text.size());
+        pieces.push_back(text.substr(start, end - start));
+        start = end;
     }
-    return words;
+    return pieces;
 }
 
 }  // namespace
@@ -30,12 +33,15 @@ std::vector<std::string> WrapText(const std::string& text, TFace face, double si
                                   const TTextMeasure& measure) {
     std::vector<std::string> lines(1);
     const auto room = [&] { return lines.size() == 1 ? firstWidth : width; };
-    for (const std::string& word : Words(text)) {
-        const std::string joined = lines.back().empty() ? word : lines.back() + " " + word;
+    for (const std::string& piece : Pieces(text)) {
+        const std::string joined = lines.back() + piece;
         if (measure.Width(joined, face, size) <= room()) {
             lines.back() = joined;
             continue;
         }
+        // The blanks where a line breaks are the break itself.
+        const std::string word = piece.substr(std::min(piece.find_first_not_of(' '), piece.size()));
+        if (word.empty()) continue;
         if (!lines.back().empty()) lines.emplace_back();
         // A word wider than a whole line is cut where the line is full.
         for (std::size_t i = 0; i < word.size();) {

@@ -127,6 +127,20 @@ TEST_F(FigureTest, SvgOfATextWithControlCharactersIsStillWellFormed) {
     EXPECT_NE(file.find("A\xE2\x90\x9B[1m\xE2\x90\x81\xEF\xBF\xBD"), std::string::npos) << file;
 }
 
+// The captions quote the text as typed: a run of blanks is stored byte for byte and shown so.
+TEST_F(FigureTest, CaptionsKeepRunsOfBlanks) {
+    const std::string svg = TemporaryPath("blanks.svg");
+    const TCliResult run = Draw("--svg", svg, "22", "A  B");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string file = ReadWholeFile(svg);
+    EXPECT_EQ(file.find("\u201EA B\u201C"), std::string::npos) << file;
+    std::size_t quoted = 0;
+    for (std::size_t at = file.find(">\u201EA  B\u201C</text>"); at != std::string::npos;
+         at = file.find(">\u201EA  B\u201C</text>", at + 1))
+        ++quoted;
+    EXPECT_EQ(quoted, 2u) << file;  // what was typed, and what was stored
+}
+
 TEST_F(FigureTest, AReferenceShowsItsHeapStringWithAnArrowToTheFirstCharacter) {
     const std::string pdf = TemporaryPath("reference.pdf");
     const TCliResult run = Draw("--pdf", pdf, "20", "čau");
