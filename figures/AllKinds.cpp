@@ -90,10 +90,10 @@ void DrawTypeRow(TPage& page, double y, const TTypeFacts& type, std::u16string_v
         for (std::size_t i = 0; i < shown; ++i)
             DrawByteBox(page, kBytesX + kBoxWidth * static_cast<double>(i), y, stored[i], i, fields);
         const TValueAnalysis analysis = AnalyseValue(type.Position, text, stored, env);
-        value = U8(analysis.StoredValue);
+        value = U8(analysis::VisibleText(analysis.StoredValue));
         if (analysis.Exact) exact = *analysis.Exact ? "ano" : "ne";
     } catch (const Exception& error) {
-        value = "hlášení " + U8(analysis::Quoted(error.Message()));
+        value = "hlášení " + U8(analysis::Quoted(analysis::VisibleText(error.Message())));
         page.Add(TTextShape{kBytesX, y + 10, "—", TFace::Sans, kSize, kGrey});
     }
     const double width = kExactX - kValueX - 10;

@@ -188,7 +188,8 @@ TDiagramContent DiagramContentOf(TVariableKind kind, std::int32_t position, std:
 }
 
 std::string DiagramTitle(const TDiagramContent& content) {
-    const std::u16string text = content.Text.empty() ? u"Prázdný text" : analysis::Quoted(content.Text);
+    const std::u16string text =
+        content.Text.empty() ? u"Prázdný text" : analysis::Quoted(analysis::VisibleText(content.Text));
     return U8(text + u" v proměnné typu " + TypeLine(*TypeAt(content.Position)) + u"; pozice " +
               analysis::Decimal(content.Position));
 }
@@ -324,8 +325,9 @@ double DrawCaption(TPage& page, double x, double y, double width, const std::vec
     for (const TAnalysisLine& line : caption) {
         const std::string label = U8(line.Label) + ":";
         const double labelWidth = measure.Width(label + " ", TFace::SansBold, kLabelSize);
-        std::vector<std::string> lines =
-            WrapText(U8(line.Value), TFace::Sans, kLabelSize, width - labelWidth, width - 12, measure);
+        // A control character would break the line or draw as nothing: it is shown by its number.
+        std::vector<std::string> lines = WrapText(U8(analysis::VisibleText(line.Value)), TFace::Sans, kLabelSize,
+                                                  width - labelWidth, width - 12, measure);
         if (lines.size() > maxLines) {
             lines.resize(maxLines);
             lines.back() += " …";

@@ -116,7 +116,7 @@ TEST_F(FigureTest, SvgShowsTheSameAndKeepsItsTextAsText) {
 }
 
 // A text may hold characters an XML file cannot (ESC, U+0001, U+FFFE): the picture is still one
-// that every reader opens, with each such character shown by a stand-in.
+// that every reader opens; the controls are shown by their numbers, as bajty-cli shows them.
 TEST_F(FigureTest, SvgOfATextWithControlCharactersIsStillWellFormed) {
     const std::string svg = TemporaryPath("controls.svg");
     const TCliResult run = Draw("--svg", svg, "22", "A\x1B[1m\x01\xEF\xBF\xBE");
@@ -124,7 +124,7 @@ TEST_F(FigureTest, SvgOfATextWithControlCharactersIsStillWellFormed) {
     EXPECT_GT(RenderSvg(svg, 1).Width, 0) << "rsvg-convert refused the file";
     const std::string file = ReadWholeFile(svg);
     for (const char* forbidden : {"\x1B", "\x01", "\xEF\xBF\xBE"}) EXPECT_EQ(file.find(forbidden), std::string::npos);
-    EXPECT_NE(file.find("A\xE2\x90\x9B[1m\xE2\x90\x81\xEF\xBF\xBD"), std::string::npos) << file;
+    EXPECT_NE(file.find("A\u2039U+001B\u203A[1m\u2039U+0001\u203A\xEF\xBF\xBD"), std::string::npos) << file;
 }
 
 // The captions quote the text as typed: a run of blanks is stored byte for byte and shown so.
@@ -139,6 +139,19 @@ TEST_F(FigureTest, CaptionsKeepRunsOfBlanks) {
          at = file.find(">\u201EA  B\u201C</text>", at + 1))
         ++quoted;
     EXPECT_EQ(quoted, 2u) << file;  // what was typed, and what was stored
+}
+
+// Tab, CR and LF would draw as blanks or break the captions over one another in the PDF: the
+// picture names them by their numbers, on one line.
+TEST_F(FigureTest, ControlCharactersAreShownByTheirNumbers) {
+    const std::string pdf = TemporaryPath("controls.pdf");
+    const TCliResult run = Draw("--pdf", pdf, "22", "A\tB\r\nC");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string words = RunCommand("pdftotext '" + pdf + "' -").Out;
+    const std::string shown = "\u201EA\u2039U+0009\u203AB\u2039U+000D\u203A\u2039U+000A\u203AC\u201C";
+    std::size_t count = 0;
+    for (std::size_t at = words.find(shown); at != std::string::npos; at = words.find(shown, at + 1)) ++count;
+    EXPECT_EQ(count, 3u) << words;  // the title, what was typed and what was stored
 }
 
 TEST_F(FigureTest, AReferenceShowsItsHeapStringWithAnArrowToTheFirstCharacter) {
