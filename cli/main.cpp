@@ -8,11 +8,11 @@
 
 #include "cli/AnalysisOutput.h"
 #include "cli/Batch.h"
-#include "cli/CliOptions.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
-#include "cli/StandardStreams.h"
 #include "cli/TeachingStart.h"
+#include "commandline/CliOptions.h"
+#include "commandline/StandardStreams.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"

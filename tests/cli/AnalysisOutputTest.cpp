@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "cli/AnalysisOutput.h"
-#include "cli/CliOptions.h"
+#include "commandline/CliOptions.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "platform/rtl/CodePageConversion.h"

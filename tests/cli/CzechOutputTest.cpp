@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "cli/AnalysisOutput.h"
-#include "cli/CliOptions.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "commandline/CliOptions.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
