@@ -116,7 +116,8 @@ TEST_F(FigureTest, SvgShowsTheSameAndKeepsItsTextAsText) {
 }
 
 // A text may hold characters an XML file cannot (ESC, U+0001, U+FFFE): the picture is still one
-// that every reader opens; the controls are shown by their numbers, as bajty-cli shows them.
+// that every reader opens; the controls and the noncharacter are shown by their numbers, as
+// bajty-cli shows them.
 TEST_F(FigureTest, SvgOfATextWithControlCharactersIsStillWellFormed) {
     const std::string svg = TemporaryPath("controls.svg");
     const TCliResult run = Draw("--svg", svg, "22", "A\x1B[1m\x01\xEF\xBF\xBE");
@@ -124,7 +125,7 @@ TEST_F(FigureTest, SvgOfATextWithControlCharactersIsStillWellFormed) {
     EXPECT_GT(RenderSvg(svg, 1).Width, 0) << "rsvg-convert refused the file";
     const std::string file = ReadWholeFile(svg);
     for (const char* forbidden : {"\x1B", "\x01", "\xEF\xBF\xBE"}) EXPECT_EQ(file.find(forbidden), std::string::npos);
-    EXPECT_NE(file.find("A\u2039U+001B\u203A[1m\u2039U+0001\u203A\xEF\xBF\xBD"), std::string::npos) << file;
+    EXPECT_NE(file.find("A\u2039U+001B\u203A[1m\u2039U+0001\u203A\u2039U+FFFE\u203A"), std::string::npos) << file;
 }
 
 // The captions quote the text as typed: a run of blanks is stored byte for byte and shown so.
@@ -210,8 +211,8 @@ TEST_F(FigureTest, RefusalsAndBadCommandLines) {
     EXPECT_EQ(RunCli({"--html", pdf, "13", "1"}).ExitCode, 2);  // --html belongs to worksheets
     const TCliResult unwritable = Draw("--pdf", "/nonexistent/folder/x.pdf", "13", "1,5");
     EXPECT_EQ(unwritable.ExitCode, 1);
-    EXPECT_NE(unwritable.Err.find("soubor /nonexistent/folder/x.pdf nelze zapsat"), std::string::npos)
-        << unwritable.Err;
+    EXPECT_EQ(unwritable.Err,
+              "bajty-cli: soubor „/nonexistent/folder/x.pdf“ nelze zapsat: No such file or directory\n");
 }
 
 // The teacher's usage errors speak Czech as the rest of bajty-cli does, and point to --help.
