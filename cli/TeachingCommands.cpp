@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cli/CheckOutput.h"
+#include "cli/ShownText.h"
 #include "cli/StandardStreams.h"
 #include "core/ByteText.h"
 #include "core/Errors.h"
@@ -51,7 +52,7 @@ int RunCheck(const TTeachingOptions& options) {
     try {
         given = ReadByteText(*bytesText);
     } catch (const EConvertError& error) {
-        return UsageFailure("BAJTY: " + Utf16ToUtf8(error.Message()));
+        return UsageFailure("BAJTY: " + ShownArgument(Utf16ToUtf8(error.Message())));
     }
     const TEncodingEnvironment env = rtl::ProcessEnvironment();
     const std::int32_t position = options.Common.Position;
@@ -61,7 +62,7 @@ int RunCheck(const TTeachingOptions& options) {
     try {
         view = ShowVariable(position, options.Common.Text, env);
     } catch (const Exception& error) {
-        std::cerr << "bajty-cli: " << Utf16ToUtf8(ExceptionReportText(error.Message()))
+        std::cerr << "bajty-cli: " << ShownArgument(Utf16ToUtf8(ExceptionReportText(error.Message())))
                   << "\n(--check potřebuje TEXT, který typ uloží)\n";
         return 2;
     }
