@@ -76,6 +76,10 @@ std::vector<std::string> EnvironmentOf(const TCliCall& call) {
         const rlimit limit{*call.FileSizeLimit, *call.FileSizeLimit};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (call.DescriptorLimit) {
+        const rlimit limit{*call.DescriptorLimit, *call.DescriptorLimit};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
     execve(BAJTY_CLI_PATH, argv, envp);
     _exit(126);
 }

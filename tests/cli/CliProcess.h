@@ -42,6 +42,8 @@ struct TCliCall {
     std::optional<rlim_t> AddressSpaceLimit;
     // RLIMIT_FSIZE in bytes (ulimit -f), set the same way.
     std::optional<rlim_t> FileSizeLimit;
+    // RLIMIT_NOFILE (ulimit -n), set the same way.
+    std::optional<rlim_t> DescriptorLimit;
     bool IgnoreSigpipe = false;
     // SIGXFSZ ignored, so that a write past FileSizeLimit fails with EFBIG instead of ending the program.
     bool IgnoreSigxfsz = false;

@@ -379,6 +379,42 @@ TEST(HostileSweep, OutputWithoutMemoryOrFonts) {
     for (const TOutputCase& c : cases) Sweep(c, {place.Folder()});
 }
 
+// What a command prints, read through a pipe.
+std::string Output(const std::string& command) {
+    std::string out;
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// With only a few descriptors the fonts' files may not open: a run either writes a figure with
+// its fonts and its words, or fails with a message and leaves the good file; only the loader may
+// refuse the program before it starts (127).
+TEST(HostileSweep, OutputWithFewDescriptors) {
+    TPlace place("descriptors");
+    for (rlim_t limit = 4; limit <= 10; ++limit) {
+        const std::string pdf = place / ("figure-" + std::to_string(limit) + ".pdf");
+        Write(pdf, kGoodBytes);
+        TCliCall call = Figure("--pdf", pdf);
+        call.DescriptorLimit = limit;
+        const TCliResult run = RunCli(call);
+        TVerdict verdict;
+        const std::string fonts = Output("pdffonts '" + pdf + "' 2>/dev/null");
+        const bool written = run.ExitCode == 0 && fonts.find("DejaVuSans") != std::string::npos &&
+                             fonts.find("DejaVuSansMono") != std::string::npos &&
+                             Output("pdftotext '" + pdf + "' - 2>/dev/null").find("Ukazatel") != std::string::npos;
+        const bool refused = run.ExitCode == 1 && run.Err.starts_with("bajty-cli: ") && Read(pdf) == kGoodBytes;
+        const bool loaderRefused = run.ExitCode == 127 && Read(pdf) == kGoodBytes;
+        verdict.HandledWell = run.Signal == 0 && !run.Hung && (written || refused || loaderRefused) &&
+                              TemporaryFiles({place.Folder()}) == 0;
+        verdict.Why = "exit " + std::to_string(run.ExitCode) + ": " + run.Err + fonts;
+        TSweepTally::Instance().Record(kGroup, "ulimit -n " + std::to_string(limit), verdict, 0);
+    }
+}
+
 // Two runs make the same sheet and key at once, with different seeds, while a reader reads the
 // key: each file is always whole, and the sheet and the key left are always of one run.
 TEST(HostileSweep, TwoRunsWritingTheSameSheetAtOnce) {

@@ -128,6 +128,24 @@ TEST_F(FigureTest, SvgOfATextWithControlCharactersIsStillWellFormed) {
     EXPECT_NE(file.find("A\u2039U+001B\u203A[1m\u2039U+0001\u203A\u2039U+FFFE\u203A"), std::string::npos) << file;
 }
 
+// Noncharacters are valid text, which the display stores: the figure takes them too, in PDF and
+// in SVG, each shown by its number, and over an older figure it replaces it whole.
+TEST_F(FigureTest, NoncharactersAreDrawnByTheirNumbers) {
+    const std::string pdf = TemporaryPath("nonchar.pdf");
+    const std::string svg = TemporaryPath("nonchar.svg");
+    ASSERT_EQ(Draw("--pdf", pdf, "13", "1,5").ExitCode, 0);
+    const std::string text = "A\xEF\xBF\xBF\xEF\xBF\xBE\xEF\xB7\x90\xF0\x9F\xBF\xBE";  // U+FFFF U+FFFE U+FDD0 U+1FFFE
+    const TCliResult run = RunCli({"--separator", ",", "--pdf", pdf, "--svg", svg, "21", text});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    const std::string shown = "A‹U+FFFF›‹U+FFFE›‹U+FDD0›‹U+1FFFE›";
+    const std::string words = RunCommand("pdftotext '" + pdf + "' -").Out;
+    EXPECT_NE(words.find(shown), std::string::npos) << words;
+    EXPECT_NE(RunCommand("pdfinfo '" + pdf + "'").Out.find(shown), std::string::npos);
+    EXPECT_NE(ReadWholeFile(svg).find(shown), std::string::npos);
+    EXPECT_GT(RenderSvg(svg, 1).Width, 0) << "rsvg-convert refused the file";
+}
+
 // The captions quote the text as typed: a run of blanks is stored byte for byte and shown so.
 TEST_F(FigureTest, CaptionsKeepRunsOfBlanks) {
     const std::string svg = TemporaryPath("blanks.svg");
