@@ -66,7 +66,8 @@ int Commit(const std::function<std::vector<TOutputFile>()>& make) {
     }
 }
 
-std::vector<std::string> Named(std::initializer_list<const std::string*> names) {
+// The names of the files asked for.
+std::vector<std::string> GivenNames(std::initializer_list<const std::string*> names) {
     std::vector<std::string> given;
     for (const std::string* name : names)
         if (!name->empty()) given.push_back(*name);
@@ -92,10 +93,11 @@ int RunFigure(const cli::TTeachingOptions& options) {
         std::cerr << "bajty-cli: " << cli::PositionWithoutType(position) << "\n" << cli::HelpHint << "\n";
         return 2;
     }
-    if (const int status = CheckReady(Named({&options.SvgFile, &options.PdfFile})); status != 0) return status;
     try {
+        // A value the type refuses is said as bajty-cli says it, before anything else is looked at.
         const auto view = ShowVariable(position, options.Common.Text, env);
         const TDiagramContent content = DiagramContentOf(*kind, position, options.Common.Text, *view, env);
+        if (const int status = CheckReady(GivenNames({&options.SvgFile, &options.PdfFile})); status != 0) return status;
         const TPangoMeasure measure;
         return WriteDocument({DiagramTitle(content), {DiagramPage(content, measure)}}, options);
     } catch (const Exception& error) {
@@ -105,7 +107,7 @@ int RunFigure(const cli::TTeachingOptions& options) {
 }
 
 int RunAllKindsFigure(const cli::TTeachingOptions& options) {
-    if (const int status = CheckReady(Named({&options.SvgFile, &options.PdfFile})); status != 0) return status;
+    if (const int status = CheckReady(GivenNames({&options.SvgFile, &options.PdfFile})); status != 0) return status;
     const TPangoMeasure measure;
     const std::u16string& text = options.Common.Text;
     const std::string title = "Text „" + Utf16ToUtf8(analysis::VisibleText(text)) + "“ ve všech druzích proměnných";
@@ -124,7 +126,7 @@ int RunWorksheet(const cli::TTeachingOptions& options) {
         std::cerr << "bajty-cli: " << error.what() << "\n" << cli::HelpHint << "\n";
         return 2;
     }
-    if (const int status = CheckReady(Named({&options.HtmlFile, &options.PdfFile, &options.KeyFile})); status != 0)
+    if (const int status = CheckReady(GivenNames({&options.HtmlFile, &options.PdfFile, &options.KeyFile})); status != 0)
         return status;
     const TPangoMeasure measure;
     // The sheet and its key are both made before either is written, and placed together.
