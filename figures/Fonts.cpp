@@ -23,6 +23,8 @@ void ReleaseFontCaches() { pango_cairo_font_map_set_default(nullptr); }
 // fontconfig's caches live as long as the process (see ReleaseFontCaches): the leak checker of
 // the sanitizer build reads them as fontconfig's own, not as leaks of the program.
 extern "C" __attribute__((used)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The count of suppressed leaks would otherwise follow the program's own messages on standard error.
+extern "C" __attribute__((used)) const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace bajty::figures {

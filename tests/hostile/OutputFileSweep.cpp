@@ -394,6 +394,7 @@ std::string Output(const std::string& command) {
 // its fonts and its words, or fails with a message and leaves the good file; only the loader may
 // refuse the program before it starts (127).
 TEST(HostileSweep, OutputWithFewDescriptors) {
+    if (UnderAddressSanitizer()) GTEST_SKIP() << "the sanitizers' run-time needs descriptors of its own";
     TPlace place("descriptors");
     for (rlim_t limit = 4; limit <= 10; ++limit) {
         const std::string pdf = place / ("figure-" + std::to_string(limit) + ".pdf");
