@@ -21,7 +21,7 @@ namespace bajty::figures {
 std::string TFileError::Message() const {
     const std::string reason =
         error_ != 0 ? Utf16ToUtf8(rtl::TrimmedDescription(rtl::SystemErrorDescription(error_))) : reason_;
-    if (path_.empty()) return "prázdné jméno souboru nelze zapsat: " + reason;
+    if (path_.empty()) return "soubor nelze zapsat: " + reason;
     return "soubor „" + cli::ShownArgument(path_) + "“ nelze zapsat: " + reason;
 }
 

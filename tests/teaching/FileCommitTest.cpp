@@ -116,7 +116,7 @@ TEST_F(FileCommitTest, NamesThatAreNoRegularFileAreRefusedWithTheirCause) {
     Write(Path("file"), "a file");
     MakeLink(Path("to-null"), "/dev/null");
     const std::pair<std::string, std::string> cases[] = {
-        {"", "prázdné jméno souboru nelze zapsat: jméno souboru je prázdné"},
+        {"", "soubor nelze zapsat: jméno souboru je prázdné"},
         {Path("pipe"), "soubor „" + Path("pipe") + "“ nelze zapsat: je to pojmenovaná roura, ne obyčejný soubor"},
         {Path("folder"), "soubor „" + Path("folder") + "“ nelze zapsat: Is a directory"},
         {"/dev/full", "soubor „/dev/full“ nelze zapsat: je to zařízení, ne obyčejný soubor"},
