@@ -2,6 +2,7 @@
 // and runs until it is closed.
 #include <cstdio>
 
+#include "app/DisplayCheck.h"
 #include "core/Text.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/DesignFile.h"
@@ -10,6 +11,10 @@
 
 int main(int, char** argv) {
     using bajty::vcl::Application;
+    if (const auto why = bajty::WhyNoDisplay()) {
+        std::fprintf(stderr, "bajty: %s\n", why->c_str());
+        return 1;
+    }
     bajty::vcl::TPlatformStartup platform(argv[0]);
     try {
         Application.Initialize();

@@ -37,6 +37,9 @@ const char* const TeachingUsage =
     "                  a klíč (--key) se všemi odpověďmi, obrázkem a rozborem každé\n"
     "                  úlohy. Totéž N v --seed dá tytéž soubory; --positions 13,15,3\n"
     "                  omezí úlohy na tyto pozice seznamu typů.\n"
+    "  Každý soubor se zapíše celý, nebo vůbec: když zápis selže, soubor, který\n"
+    "  už existoval, zůstane beze změny a program skončí kódem 1 s jedním řádkem\n"
+    "  hlášení, který soubor nejde zapsat a proč.\n"
     "  Tyto volby provede program bajty-teach; bajty-cli ho pro ně sám spustí.\n";
 
 namespace {

@@ -12,6 +12,7 @@
 #include "cli/Display.h"
 #include "cli/TeachingStart.h"
 #include "commandline/CliOptions.h"
+#include "commandline/ShownText.h"
 #include "commandline/StandardStreams.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
@@ -42,6 +43,13 @@ void Complain(std::string_view text) {
 
 void Print(std::string_view text) { cli::WriteAll(STDOUT_FILENO, text); }
 
+// A report that quotes what was typed, as one line the terminal shows and does not act on: an
+// escape sequence in the text is shown by its numbers.
+void ComplainQuoting(std::string_view report) {
+    if (report.ends_with('\n')) report.remove_suffix(1);
+    Complain(cli::ShownArgument(report) + "\n");
+}
+
 int ShowOne(const cli::TCliOptions& options) {
     try {
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
@@ -56,11 +64,11 @@ int ShowOne(const cli::TCliOptions& options) {
             Print("\n" + cli::FormatExplanation(options.Position, options.Text, *view, env));
         return 0;
     } catch (const Exception& error) {
-        Complain(Utf16ToUtf8(ExceptionReportText(error.Message())) + "\n");
+        ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));
         // The report stays the system's own; the explanation a pupil asked for follows it in Czech.
         // Out of memory the report stands alone: the line would need memory of its own.
         if (options.Mode == cli::TCliMode::Explain && !dynamic_cast<const EOutOfMemory*>(&error))
-            Complain(cli::FormatRefusal(options.Position, error, rtl::DecimalSeparator()));
+            ComplainQuoting(cli::FormatRefusal(options.Position, error, rtl::DecimalSeparator()));
         return 1;
     }
 }
@@ -73,10 +81,10 @@ int DecodeOne(const cli::TCliOptions& options) {
         return 0;
     } catch (const EConvertError& error) {
         // The program's own Czech refusal of the bytes typed, said as its other refusals are.
-        Complain("bajty-cli: " + Utf16ToUtf8(error.Message()) + "\n");
+        ComplainQuoting("bajty-cli: " + Utf16ToUtf8(error.Message()));
         return 1;
     } catch (const Exception& error) {
-        Complain(Utf16ToUtf8(ExceptionReportText(error.Message())) + "\n");
+        ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));
         return 1;
     }
 }

@@ -1,9 +1,12 @@
 // Parsing bajty-cli's options; every refusal names what was wrong.
 #include "commandline/CliOptions.h"
 
+#include <unicode/uchar.h>
+
 #include <charconv>
 #include <cstdio>
 
+#include "commandline/ShownText.h"
 #include "core/Text.h"
 
 namespace bajty::cli {
@@ -79,7 +82,8 @@ constexpr std::string_view kUsage =
     "                  („+infinity“, „quiet NaN“, „unnormal“, „reference“, …) nebo\n"
     "                  „unreachable“; „none“ a „error: “ jako u --batch.\n"
     "  --separator Z   desetinný oddělovač reálných čísel (jeden znak; ne číslice,\n"
-    "                  znaménko, E ani e, $, mezera, tabulátor ani řídicí znak);\n"
+    "                  znaménko, E ani e, $, mezera, tabulátor, řídicí znak ani\n"
+    "                  znak, který není vidět);\n"
     "                  bez této volby ho určí regionální nastavení (LC_ALL, jinak\n"
     "                  LC_NUMERIC, jinak LANG).\n"
     "  --codepage N    kódová stránka textů AnsiString a ShortString (například 1250,\n"
@@ -100,12 +104,32 @@ std::string CodeOf(char16_t c) {
 
 std::string Quoted(char16_t c) { return "„" + Utf16ToUtf8(std::u16string(1, c)) + "“"; }
 
-std::string Quoted(const std::string& text) { return "„" + text + "“"; }
+std::string Quoted(const std::string& text) { return "„" + ShownArgument(text) + "“"; }
 
 bool IsControl(char16_t c) { return c < u' ' || (c >= 0x7F && c <= 0x9F); }
 
+// Characters that show as nothing or as a plain blank (U+FEFF, U+200B, U+00A0, U+2028), and
+// marks that join the character before them (U+0301): "1", one of them and "5" reads as "15".
+std::optional<std::string_view> WhyUnseen(char16_t c) {
+    switch (u_charType(c)) {
+    case U_FORMAT_CHAR:
+        return "neviditelný formátovací znak";
+    case U_SPACE_SEPARATOR:
+        return "znak mezery";
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+        return "znak, který zalomí řádek";
+    case U_NON_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+    case U_COMBINING_SPACING_MARK:
+        return "kombinující znak, který se připojí k předchozímu znaku";
+    default:
+        return std::nullopt;
+    }
+}
+
 // A character as a message names it: quoted where it can be seen, else by its code.
-std::string Named(char16_t c) { return c == u' ' || IsControl(c) ? CodeOf(c) : Quoted(c); }
+std::string Named(char16_t c) { return c == u' ' || IsControl(c) || WhyUnseen(c) ? CodeOf(c) : Quoted(c); }
 
 }  // namespace
 
@@ -125,7 +149,10 @@ std::string HelpText(char16_t separator, std::string_view origin) {
            "5.\nJiný oddělovač nastaví --separator, například bajty-cli --separator . 13 1.5\n";
 }
 
-std::optional<std::string_view> WhyNoSeparator(char16_t c) {
+namespace {
+
+// Characters that numbers are typed with, or that the reading skips or splits lines at.
+std::optional<std::string_view> WhyNumbersBreak(char16_t c) {
     if (c >= u'0' && c <= u'9') return "číslice";
     if (c == u'+' || c == u'-') return "znaménko";
     if (c == u'E' || c == u'e') return "písmeno exponentu";
@@ -134,6 +161,13 @@ std::optional<std::string_view> WhyNoSeparator(char16_t c) {
     if (c == u'\t') return "tabulátor, který v --batch odděluje pozici od textu";
     if (IsControl(c)) return "řídicí znak";
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string_view> WhyNoSeparator(char16_t c) {
+    if (const auto why = WhyNumbersBreak(c)) return why;
+    return WhyUnseen(c);
 }
 
 std::optional<std::int32_t> ParsePosition(std::string_view text) {
@@ -152,9 +186,13 @@ char16_t ParseSeparator(const std::string& argument) {
     const auto text = Utf8ToUtf16(argument);
     if (!text || text->size() != 1) throw TUsageError("--separator musí být právě jeden znak, ne " + Quoted(argument));
     // Such a separator would make numbers that read back as other numbers, or none at all.
-    if (const auto why = WhyNoSeparator((*text)[0]))
+    if (const auto why = WhyNumbersBreak((*text)[0]))
         throw TUsageError("--separator nemůže být " + Named((*text)[0]) + " (" + std::string(*why) +
                           "), čísla psaná s ním by program četl jako jiná čísla, nebo by je nepřečetl vůbec");
+    if (const auto why = WhyUnseen((*text)[0]))
+        throw TUsageError("--separator nemůže být " + Named((*text)[0]) + " (" + std::string(*why) +
+                          "), oddělovač by nebyl vidět jako samostatný znak a čísla psaná s ním by vypadala jako jiná "
+                          "čísla");
     return (*text)[0];
 }
 
@@ -167,9 +205,15 @@ std::uint32_t ParseCodePage(const std::string& argument) {
     return value;
 }
 
-const std::string& ValueOf(const std::vector<std::string>& arguments, std::size_t& i) {
+const std::string& ValueOf(const std::vector<std::string>& arguments, std::size_t& i, TGivenValues& given) {
     if (i + 1 >= arguments.size()) throw TUsageError("za " + arguments[i] + " chybí hodnota");
+    given.Take(arguments[i], arguments[i + 1]);
     return arguments[++i];
+}
+
+// What people type for help out of habit; in the place of POZICE it can mean nothing else.
+bool AsksForHelp(const std::vector<std::string>& operands) {
+    return !operands.empty() && (operands[0] == "-h" || operands[0] == "-help" || operands[0] == "-?");
 }
 
 // --batch, --explain and --all each choose what the program does: only one of them.
@@ -195,8 +239,16 @@ std::u16string TextOperand(const std::string& operand, bool bytes) {
 
 }  // namespace
 
+void TGivenValues::Take(const std::string& option, const std::string& value) {
+    const auto [given, added] = values_.emplace(option, value);
+    if (!added && given->second != value)
+        throw TUsageError("volba " + option + " je zadána dvakrát s různými hodnotami (" + Quoted(given->second) +
+                          " a " + Quoted(value) + "), platit může jen jedna");
+}
+
 TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     TCliOptions options;
+    TGivenValues given;
     std::vector<std::string> operands;
     bool optionsEnded = false;
     bool help = false;
@@ -217,16 +269,16 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--decode") {
             options.Decode = true;
         } else if (argument == "--separator") {
-            options.Separator = ParseSeparator(ValueOf(arguments, i));
+            options.Separator = ParseSeparator(ValueOf(arguments, i, given));
         } else if (argument == "--codepage") {
-            options.CodePage = ParseCodePage(ValueOf(arguments, i));
+            options.CodePage = ParseCodePage(ValueOf(arguments, i, given));
         } else {
             throw TUsageError("neznámá volba " + argument +
                               " (TEXT, který začíná „--“, napište za dvě pomlčky, například bajty-cli 2 -- --5)");
         }
     }
     // --help shows the separator that the other options set; it needs no operands.
-    if (help) {
+    if (help || (options.Mode != TCliMode::All && options.Mode != TCliMode::Batch && AsksForHelp(operands))) {
         options.Mode = TCliMode::Help;
         return options;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,18 @@ private:
     std::string message_;
 };
 
-// Raises TUsageError with a message fit for the terminal.
+// The values the options of one command line were given: an option given twice with two values
+// raises TUsageError, rather than one of them being kept without a word.
+class TGivenValues {
+public:
+    void Take(const std::string& option, const std::string& value);
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+// Raises TUsageError with a message fit for the terminal. "-h" or "-help" in the place of
+// POZICE asks for the help.
 TCliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 
 // A list position as the terminal writes it: optional "-", decimal digits, signed 32-bit.
@@ -67,7 +79,8 @@ std::string CodePageUnavailable(std::uint32_t codePage);
 std::string PositionWithoutType(std::int32_t position);
 
 // Why a character cannot be the decimal separator, in Czech ("číslice", "znaménko", …): with
-// it, typed numbers would read as other numbers or as none.
+// it, typed numbers would read as other numbers or as none, or a number would show as another
+// (a separator that cannot be seen).
 std::optional<std::string_view> WhyNoSeparator(char16_t c);
 
 }  // namespace bajty::cli

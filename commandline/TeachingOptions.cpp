@@ -12,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "commandline/ShownText.h"
 #include "core/TypeCatalogue.h"
 
 namespace bajty::cli {
@@ -23,6 +24,13 @@ bool TakesValue(const std::string& option) {
            option == "--html" || option == "--key" || option == "--seed" || option == "--tasks" ||
            option == "--positions";
 }
+
+bool NamesFile(const std::string& option) {
+    return option == "--svg" || option == "--pdf" || option == "--html" || option == "--key";
+}
+
+// A value as a message quotes it, its control characters shown by their numbers.
+std::string Quoted(const std::string& value) { return "„" + ShownArgument(value) + "“"; }
 
 bool IsTeachingOption(const std::string& option) {
     return option == "--check" || option == "--worksheet" || option == "--svg" || option == "--pdf" ||
@@ -46,7 +54,7 @@ std::vector<std::int32_t> ParsePositions(const std::string& list) {
         const std::string item = list.substr(start, comma - start);
         const auto position = ParsePosition(item);
         if (!position || !CatalogueEntryAt(*position).Kind)
-            throw TUsageError("za --positions musí být pozice seznamu s typem oddělené čárkami, ne „" + item + "“");
+            throw TUsageError("za --positions musí být pozice seznamu s typem oddělené čárkami, ne " + Quoted(item));
         positions.push_back(*position);
         start = comma + 1;
     }
@@ -59,24 +67,28 @@ struct TScanned {
     bool Check = false;
     bool Worksheet = false;
     std::set<std::string> Given;  // the teacher's options named
+    TGivenValues Values;
     bool Has(const char* option) const { return Given.count(option) != 0; }
 };
 
 void TakeOption(TTeachingOptions& options, TScanned& scanned, const std::string& option, const std::string& value) {
+    // An empty name would be read as no file at all, and the run would write nothing.
+    if (NamesFile(option) && value.empty()) throw TUsageError("za " + option + " chybí jméno souboru, je prázdné");
+    if (option != "--separator" && option != "--codepage") scanned.Values.Take(option, value);
     if (option == "--svg") options.SvgFile = value;
     if (option == "--pdf") options.PdfFile = value;
     if (option == "--html") options.HtmlFile = value;
     if (option == "--key") options.KeyFile = value;
     if (option == "--seed") {
         const auto seed = WholeNumber<std::uint64_t>(value);
-        if (!seed) throw TUsageError("za --seed musí být celé číslo od 0, ne „" + value + "“");
+        if (!seed) throw TUsageError("za --seed musí být celé číslo od 0, ne " + Quoted(value));
         options.Seed = *seed;
     }
     if (option == "--tasks") {
         const auto tasks = WholeNumber<unsigned>(value);
         if (!tasks || *tasks == 0 || *tasks > kMaxWorksheetTasks)
-            throw TUsageError("počet úloh za --tasks musí být 1 až " + std::to_string(kMaxWorksheetTasks) + ", ne „" +
-                              value + "“");
+            throw TUsageError("počet úloh za --tasks musí být 1 až " + std::to_string(kMaxWorksheetTasks) + ", ne " +
+                              Quoted(value));
         options.Tasks = *tasks;
     }
     if (option == "--positions") options.Positions = ParsePositions(value);
@@ -114,6 +126,12 @@ TScanned Scan(const std::vector<std::string>& arguments, TTeachingOptions& optio
     return scanned;
 }
 
+// The teacher's commands take a value text, never bytes: --decode would leave the bytes read as
+// a text typed.
+void RefuseDecode(const TCliOptions& parsed, const std::string& command) {
+    if (parsed.Decode) throw TUsageError(command + " nelze spojit s --decode");
+}
+
 // ParseCliOptions on the shared options and the operands; it must find a plain display there.
 TCliOptions CommonOptions(std::vector<std::string> common, const std::vector<std::string>& operands, TCliMode expected,
                           const std::string& command) {
@@ -121,6 +139,7 @@ TCliOptions CommonOptions(std::vector<std::string> common, const std::vector<std
     common.insert(common.end(), operands.begin(), operands.end());
     TCliOptions parsed = ParseCliOptions(common);
     if (parsed.Mode != expected) throw TUsageError(command + " nelze spojit s --explain, --batch ani --help");
+    RefuseDecode(parsed, command);
     return parsed;
 }
 
@@ -193,7 +212,7 @@ void CheckSeparateFiles(const TTeachingOptions& options) {
             if (first->second->empty() || second->second->empty()) continue;
             if (NameOneFile(*first->second, *second->second))
                 throw TUsageError(std::string(first->first) + " a " + second->first +
-                                  " nesmějí zapisovat do téhož souboru " + *second->second);
+                                  " nesmějí zapisovat do téhož souboru " + ShownArgument(*second->second));
         }
     }
 }

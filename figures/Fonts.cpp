@@ -3,6 +3,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "figures/DrawnText.h"
+
 namespace bajty::figures {
 
 const char* FamilyOf(TFace face) {
@@ -21,6 +23,8 @@ void ReleaseFontCaches() { pango_cairo_font_map_set_default(nullptr); }
 // fontconfig's caches live as long as the process (see ReleaseFontCaches): the leak checker of
 // the sanitizer build reads them as fontconfig's own, not as leaks of the program.
 extern "C" __attribute__((used)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The count of suppressed leaks would otherwise follow the program's own messages on standard error.
+extern "C" __attribute__((used)) const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace bajty::figures {
@@ -51,7 +55,8 @@ double TPangoMeasure::Width(const std::string& text, TFace face, double size) co
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(state_->Layout, font);
     pango_font_description_free(font);
-    pango_layout_set_text(state_->Layout, text.c_str(), static_cast<int>(text.size()));
+    const std::string drawn = DrawnText(text);
+    pango_layout_set_text(state_->Layout, drawn.c_str(), static_cast<int>(drawn.size()));
     PangoRectangle logical;
     pango_layout_get_extents(state_->Layout, nullptr, &logical);
     return static_cast<double>(logical.width) / PANGO_SCALE;

@@ -1,19 +1,23 @@
 // Storing the value as bajty-cli would, then writing its figure to the files asked for.
 #include "figures/Output.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <functional>
 #include <iostream>
+#include <new>
+#include <vector>
 
 #include "commandline/CliOptions.h"
+#include "commandline/ShownText.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/analysis/CzechText.h"
 #include "figures/AllKinds.h"
 #include "figures/Diagram.h"
+#include "figures/FileCommit.h"
+#include "figures/FontCheck.h"
 #include "figures/Fonts.h"
+#include "figures/MemoryHeadroom.h"
 #include "figures/PdfWriter.h"
 #include "figures/SheetHeap.h"
 #include "figures/SvgWriter.h"
@@ -23,30 +27,63 @@
 namespace bajty::figures {
 namespace {
 
-bool WritePdfFile(const TDocument& document, const std::string& path) {
-    const std::string error = WritePdf(document, path);
-    if (error.empty()) return true;
-    std::cerr << "bajty-cli: soubor " << path << " nelze zapsat: " << error << "\n";
-    return false;
-}
+void Complain(const std::string& message) { std::cerr << "bajty-cli: " << message << "\n"; }
 
-int WriteDocument(const TDocument& document, const cli::TTeachingOptions& options) {
-    if (!options.SvgFile.empty() && !WriteFile(options.SvgFile, SvgFile(document.Pages.at(0), document.Title)))
+// Before anything is drawn: every name can take a file, the drawing has the memory it needs (the
+// drawing library ends the program where an allocation of its own fails), and the fonts are there
+// (without them the text would be missing). Returns the exit status of a failure, else 0.
+int CheckReady(const std::vector<std::string>& names) {
+    try {
+        for (const std::string& name : names) CheckOutputName(name);
+    } catch (const TFileError& error) {
+        Complain(error.Message());
         return 1;
-    if (!options.PdfFile.empty() && !WritePdfFile(document, options.PdfFile)) return 1;
+    }
+    if (!HasRoomToDraw()) throw std::bad_alloc();
+    if (const auto missing = MissingFont()) {
+        Complain(*missing + "; nic se nezapsalo");
+        return 1;
+    }
     return 0;
 }
 
-}  // namespace
-
-bool WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file) file.close();
-    if (file) return true;
-    std::cerr << "bajty-cli: soubor " << path << " nelze zapsat: " << std::strerror(errno) << "\n";
-    return false;
+std::string Pdf(const TDocument& document, const std::string& path) {
+    try {
+        return PdfFile(document);
+    } catch (const TDrawingError& error) {
+        throw TFileError(path, std::string("knihovna cairo dokument odmítla („") + error.what() + "“)");
+    }
 }
+
+// The files made in memory, written whole or not at all.
+int Commit(const std::function<std::vector<TOutputFile>()>& make) {
+    try {
+        CommitFiles(make());
+        return 0;
+    } catch (const TFileError& error) {
+        Complain(error.Message());
+        return 1;
+    }
+}
+
+// The names of the files asked for.
+std::vector<std::string> GivenNames(std::initializer_list<const std::string*> names) {
+    std::vector<std::string> given;
+    for (const std::string* name : names)
+        if (!name->empty()) given.push_back(*name);
+    return given;
+}
+
+int WriteDocument(const TDocument& document, const cli::TTeachingOptions& options) {
+    return Commit([&] {
+        std::vector<TOutputFile> files;
+        if (!options.SvgFile.empty()) files.push_back({options.SvgFile, SvgFile(document.Pages.at(0), document.Title)});
+        if (!options.PdfFile.empty()) files.push_back({options.PdfFile, Pdf(document, options.PdfFile)});
+        return files;
+    });
+}
+
+}  // namespace
 
 int RunFigure(const cli::TTeachingOptions& options) {
     const TEncodingEnvironment env = rtl::ProcessEnvironment();
@@ -57,17 +94,20 @@ int RunFigure(const cli::TTeachingOptions& options) {
         return 2;
     }
     try {
+        // A value the type refuses is said as bajty-cli says it, before anything else is looked at.
         const auto view = ShowVariable(position, options.Common.Text, env);
         const TDiagramContent content = DiagramContentOf(*kind, position, options.Common.Text, *view, env);
+        if (const int status = CheckReady(GivenNames({&options.SvgFile, &options.PdfFile})); status != 0) return status;
         const TPangoMeasure measure;
         return WriteDocument({DiagramTitle(content), {DiagramPage(content, measure)}}, options);
     } catch (const Exception& error) {
-        std::cerr << Utf16ToUtf8(ExceptionReportText(error.Message())) << "\n";
+        std::cerr << cli::ShownArgument(Utf16ToUtf8(ExceptionReportText(error.Message()))) << "\n";
         return 1;
     }
 }
 
 int RunAllKindsFigure(const cli::TTeachingOptions& options) {
+    if (const int status = CheckReady(GivenNames({&options.SvgFile, &options.PdfFile})); status != 0) return status;
     const TPangoMeasure measure;
     const std::u16string& text = options.Common.Text;
     const std::string title = "Text „" + Utf16ToUtf8(analysis::VisibleText(text)) + "“ ve všech druzích proměnných";
@@ -86,16 +126,19 @@ int RunWorksheet(const cli::TTeachingOptions& options) {
         std::cerr << "bajty-cli: " << error.what() << "\n" << cli::HelpHint << "\n";
         return 2;
     }
+    if (const int status = CheckReady(GivenNames({&options.HtmlFile, &options.PdfFile, &options.KeyFile})); status != 0)
+        return status;
     const TPangoMeasure measure;
+    // The sheet and its key are both made before either is written, and placed together.
     if (!options.HtmlFile.empty())
-        return WriteFile(options.HtmlFile, SheetHtml(sheet)) &&
-                       WriteFile(options.KeyFile, KeyHtml(sheet, engine, measure))
-                   ? 0
-                   : 1;
-    return WritePdfFile(SheetDocument(sheet, measure), options.PdfFile) &&
-                   WritePdfFile(KeyDocument(sheet, engine, measure), options.KeyFile)
-               ? 0
-               : 1;
+        return Commit([&] {
+            return std::vector<TOutputFile>{{options.HtmlFile, SheetHtml(sheet)},
+                                            {options.KeyFile, KeyHtml(sheet, engine, measure)}};
+        });
+    return Commit([&] {
+        return std::vector<TOutputFile>{{options.PdfFile, Pdf(SheetDocument(sheet, measure), options.PdfFile)},
+                                        {options.KeyFile, Pdf(KeyDocument(sheet, engine, measure), options.KeyFile)}};
+    });
 }
 
 }  // namespace bajty::figures

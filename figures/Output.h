@@ -1,4 +1,5 @@
-// The commands bajty-teach carries out, each returning the exit status.
+// The commands bajty-teach carries out, each returning the exit status. Each raises std::bad_alloc
+// when memory runs out; no file is written then.
 #pragma once
 
 #include "commandline/TeachingOptions.h"
@@ -8,8 +9,5 @@ namespace bajty::figures {
 int RunFigure(const cli::TTeachingOptions& options);
 int RunAllKindsFigure(const cli::TTeachingOptions& options);
 int RunWorksheet(const cli::TTeachingOptions& options);
-
-// Writes bytes to a file; prints why and returns false when it cannot.
-bool WriteFile(const std::string& path, const std::string& bytes);
 
 }  // namespace bajty::figures

@@ -4,6 +4,9 @@
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
+#include <new>
+
+#include "figures/DrawnText.h"
 #include "figures/Fonts.h"
 #include "figures/Hatches.h"
 
@@ -12,6 +15,11 @@ namespace {
 
 // Fixed, so that a document is the same file whenever it is written.
 constexpr const char* kCreationDate = "2024-01-01T00:00:00Z";
+
+struct TPdfBytes {
+    std::string Bytes;
+    bool OutOfMemory = false;
+};
 
 void SetColor(cairo_t* cr, TColor color) {
     cairo_set_source_rgb(cr, color.R / 255.0, color.G / 255.0, color.B / 255.0);
@@ -76,7 +84,8 @@ void Draw(cairo_t* cr, PangoLayout* layout, const TTextShape& text) {
     pango_font_description_set_absolute_size(font, text.Size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-    pango_layout_set_text(layout, text.Text.c_str(), static_cast<int>(text.Text.size()));
+    const std::string drawn = DrawnText(text.Text);
+    pango_layout_set_text(layout, drawn.c_str(), static_cast<int>(drawn.size()));
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const double width = static_cast<double>(logical.width) / PANGO_SCALE;
@@ -89,16 +98,24 @@ void Draw(cairo_t* cr, PangoLayout* layout, const TTextShape& text) {
     pango_cairo_show_layout(cr, layout);
 }
 
-}  // namespace
+// The file is made in memory: the writing of files, with its checks, is the caller's.
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) noexcept {
+    auto& out = *static_cast<TPdfBytes*>(closure);
+    try {
+        out.Bytes.append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        out.OutOfMemory = true;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+}
 
-std::string WritePdf(const TDocument& document, const std::string& path) {
-    if (document.Pages.empty()) return "nothing to write";
-    cairo_surface_t* surface =
-        cairo_pdf_surface_create(path.c_str(), document.Pages[0].Width, document.Pages[0].Height);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.Title.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "bajty");
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, kCreationDate);
-    cairo_t* cr = cairo_create(surface);
+void Raise(cairo_status_t status, const TPdfBytes& out) {
+    if (status == CAIRO_STATUS_NO_MEMORY || out.OutOfMemory) throw std::bad_alloc();
+    throw TDrawingError(cairo_status_to_string(status));
+}
+
+void DrawPages(cairo_surface_t* surface, cairo_t* cr, const TDocument& document) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     for (const TPage& page : document.Pages) {
         cairo_pdf_surface_set_size(surface, page.Width, page.Height);
@@ -108,14 +125,31 @@ std::string WritePdf(const TDocument& document, const std::string& path) {
             if (const auto* text = std::get_if<TTextShape>(&shape)) Draw(cr, layout, *text);
         }
         cairo_show_page(cr);
+        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) break;
     }
     g_object_unref(layout);
+}
+
+}  // namespace
+
+std::string PdfFile(const TDocument& document) {
+    if (document.Pages.empty()) throw TDrawingError("nothing to write");
+    TPdfBytes out;
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(Append, &out, document.Pages[0].Width, document.Pages[0].Height);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, DrawnText(document.Title).c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "bajty");
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, kCreationDate);
+    cairo_t* cr = cairo_create(surface);
+    if (cairo_status(cr) == CAIRO_STATUS_SUCCESS) DrawPages(surface, cr, document);
+    const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
-    const cairo_status_t status = cairo_surface_status(surface);
+    const cairo_status_t finished = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
-    return {};
+    if (drawn != CAIRO_STATUS_SUCCESS) Raise(drawn, out);
+    if (finished != CAIRO_STATUS_SUCCESS) Raise(finished, out);
+    return std::move(out.Bytes);
 }
 
 }  // namespace bajty::figures

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "figures/DrawnText.h"
 #include "figures/Fonts.h"
 #include "figures/Hatches.h"
 
@@ -92,8 +93,9 @@ private:
 
 // XML 1.0 has no place for most control characters and for U+FFFE and U+FFFF, not even as
 // references, and a reader refuses the whole file for one of them: a control character stands
-// in the file as its picture (U+241B for ESC), the two non-characters as U+FFFD.
-std::string Escaped(const std::string& text) {
+// in the file as its picture (U+241B for ESC), a noncharacter by its number, as the PDF has it.
+std::string Escaped(const std::string& typed) {
+    const std::string text = DrawnText(typed);
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -108,11 +110,7 @@ std::string Escaped(const std::string& text) {
             out += "&quot;";
         else if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r')
             out += {'\xE2', '\x90', static_cast<char>(0x80 + byte)};
-        else if (text.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < text.size() &&
-                 (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
-            out += "\xEF\xBF\xBD";
-            i += 2;
-        } else
+        else
             out += c;
     }
     return out;

@@ -1,6 +1,11 @@
 // bajty-teach: the teacher's material of bajty-cli (the check of an answer, the figures, the
 // worksheets), which bajty-cli starts for those options with its own command line.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,7 +31,14 @@ int Run(const bajty::cli::TTeachingOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
+    // A file grown past ulimit -f fails with EFBIG and is reported and removed, instead of the
+    // signal ending the program with its temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The threads Pango starts would each get an allocation arena of their own, 64 MiB of address
+    // space apiece, as many as they happen to contend: one arena keeps the memory a drawing takes
+    // the same from run to run, so that the room for it can be looked for beforehand.
+    mallopt(M_ARENA_MAX, 1);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::optional<bajty::cli::TTeachingOptions> options;
     try {
@@ -44,4 +56,9 @@ int main(int argc, char** argv) {
     const int status = Run(*options);
     bajty::figures::ReleaseFontCaches();
     return status;
+} catch (const std::bad_alloc&) {
+    // Every file is made in memory and only then written, so nothing half-written is left.
+    static constexpr char kReport[] = "Out of memory.\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kReport, sizeof kReport - 1);
+    return 1;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "commandline/ShownText.h"
 #include "commandline/StandardStreams.h"
 #include "core/ByteText.h"
 #include "core/Errors.h"
@@ -52,7 +53,7 @@ int RunCheck(const cli::TTeachingOptions& options) {
     try {
         given = ReadByteText(*bytesText);
     } catch (const EConvertError& error) {
-        return UsageFailure("BAJTY: " + Utf16ToUtf8(error.Message()));
+        return UsageFailure("BAJTY: " + cli::ShownArgument(Utf16ToUtf8(error.Message())));
     }
     const TEncodingEnvironment env = rtl::ProcessEnvironment();
     const std::int32_t position = options.Common.Position;
@@ -62,7 +63,7 @@ int RunCheck(const cli::TTeachingOptions& options) {
     try {
         view = ShowVariable(position, options.Common.Text, env);
     } catch (const Exception& error) {
-        std::cerr << "bajty-cli: " << Utf16ToUtf8(ExceptionReportText(error.Message()))
+        std::cerr << "bajty-cli: " << cli::ShownArgument(Utf16ToUtf8(ExceptionReportText(error.Message())))
                   << "\n(--check potřebuje TEXT, který typ uloží)\n";
         return 2;
     }

@@ -5,7 +5,7 @@ BAJTY_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libicu-dev qt6-base-dev libgmp-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-  libcairo2-dev libpango1.0-dev
+  libcairo2-dev libpango1.0-dev libxcb1-dev
   fonts-liberation fonts-wine fonts-dejavu-core
 )
 BAJTY_TEST_PACKAGES=(

@@ -37,6 +37,7 @@ vcl::TEdit* CreateRowEdit(int left, int top, int width) {
     edit->SetWidth(width);
     edit->SetHeight(RowPitch);
     edit->SetVisible(false);
+    edit->SetMaxLength(RowEditMaxLength);
     // Controls of a window being destroyed may lose the focus after Form1 is gone.
     edit->OnExit = [](TObject* sender) {
         if (Form1) Form1->RowEditExit(sender);
@@ -109,6 +110,7 @@ void TForm1::FormCreate(TObject*) {
     Label5->SetWordWrap(true);
     Label6->SetWordWrap(true);
     Memo1->Font().SetName(u"Courier");
+    Edit1->SetMaxLength(ValueEditMaxLength);
 
     PointerLabel = CreateFixedLabel(310, RowTop, 50);
     PointerLabel->SetVisible(false);

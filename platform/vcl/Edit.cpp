@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 #include <limits>
 
 #include "platform/vcl/Application.h"
@@ -78,6 +79,11 @@ void TEdit::SetModified(bool modified) { LineEdit()->setModified(modified); }
 
 void TEdit::SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
+void TEdit::SetMaxLength(int maxLength) {
+    maxLength_ = std::max(maxLength, 0);
+    LineEdit()->setMaxLength(maxLength_ == 0 ? std::numeric_limits<int>::max() : maxLength_);
+}
+
 void TEdit::FontChanged() {
     TWinControl::FontChanged();
     if (autoSize_ && !Loading()) SetHeight(MetricsOf(Font().Data()).Height() + EditFrameHeight);
@@ -88,6 +94,7 @@ bool TEdit::SetDesignProperty(const TDesignProperty& property, TDesignContext& c
         SetText(property.AsString());
     else if (property.Name() == u"AutoSize")
         SetAutoSize(property.AsBoolean());
+
     else
         return TWinControl::SetDesignProperty(property, context);
     return true;

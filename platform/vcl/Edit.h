@@ -28,6 +28,10 @@ public:
     // On: the height follows the font (the font's height and the frame) when the font changes.
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
+    // The most characters the edit holds, typed, pasted or set (the rest of a longer text is cut
+    // off); 0, the default, for no limit of its own.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int maxLength);
 
     QLineEdit* LineEdit() const;
     bool SetDesignProperty(const TDesignProperty& property, TDesignContext& context) override;
@@ -41,6 +45,7 @@ protected:
 
 private:
     bool autoSize_ = true;
+    int maxLength_ = 0;
 };
 
 }  // namespace bajty::vcl

@@ -67,9 +67,18 @@ std::vector<std::string> EnvironmentOf(const TCliCall& call) {
     if (call.InputKind == TInput::Closed) close(0);
     if (call.OutputKind == TOutput::Closed) close(1);
     if (call.IgnoreSigpipe) signal(SIGPIPE, SIG_IGN);
+    if (call.IgnoreSigxfsz) signal(SIGXFSZ, SIG_IGN);
     if (call.AddressSpaceLimit) {
         const rlimit limit{*call.AddressSpaceLimit, *call.AddressSpaceLimit};
         setrlimit(RLIMIT_AS, &limit);
+    }
+    if (call.FileSizeLimit) {
+        const rlimit limit{*call.FileSizeLimit, *call.FileSizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (call.DescriptorLimit) {
+        const rlimit limit{*call.DescriptorLimit, *call.DescriptorLimit};
+        setrlimit(RLIMIT_NOFILE, &limit);
     }
     execve(BAJTY_CLI_PATH, argv, envp);
     _exit(126);

@@ -40,7 +40,13 @@ struct TCliCall {
     TOutput OutputKind = TOutput::MemoryFile;
     // RLIMIT_AS in bytes, set in the child before the program is loaded.
     std::optional<rlim_t> AddressSpaceLimit;
+    // RLIMIT_FSIZE in bytes (ulimit -f), set the same way.
+    std::optional<rlim_t> FileSizeLimit;
+    // RLIMIT_NOFILE (ulimit -n), set the same way.
+    std::optional<rlim_t> DescriptorLimit;
     bool IgnoreSigpipe = false;
+    // SIGXFSZ ignored, so that a write past FileSizeLimit fails with EFBIG instead of ending the program.
+    bool IgnoreSigxfsz = false;
     // Variables set (or, without a value, removed) on top of LC_ALL=C.UTF-8 with LANGUAGE removed,
     // so that the system's descriptions are in English unless a test asks otherwise.
     std::vector<std::pair<std::string, std::optional<std::string>>> Environment;

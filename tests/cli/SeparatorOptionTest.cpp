@@ -2,6 +2,7 @@
 // and --help naming the separator in force and how to choose another.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct TRefused {
     const char* Named;
 };
 
-// Each of these would make typed numbers read as other numbers, or as none.
+// Each of these would make typed numbers read as other numbers, or as none; the unseen ones
+// would make "1", the separator and "5" show as 15, or break the line.
 TEST(CliSeparator, CharactersThatBelongToNumbersAreRefused) {
     const TRefused refused[] = {
         {"0", "„0“ (číslice"},
@@ -34,7 +36,18 @@ TEST(CliSeparator, CharactersThatBelongToNumbersAreRefused) {
         {"\xC2\x85", "U+0085 (řídicí znak"},
         {"\xC2\x9F", "U+009F (řídicí znak"},
     };
-    for (const TRefused& r : refused) {
+    const TRefused unseen[] = {
+        {"\xEF\xBB\xBF", "U+FEFF (neviditelný formátovací znak"},
+        {"\xE2\x80\x8B", "U+200B (neviditelný formátovací znak"},
+        {"\xC2\xA0", "U+00A0 (znak mezery"},
+        {"\xE3\x80\x80", "U+3000 (znak mezery"},
+        {"\xE2\x80\xA8", "U+2028 (znak, který zalomí řádek"},
+        {"\xE2\x80\xA9", "U+2029 (znak, který zalomí řádek"},
+        {"\xCC\x81", "U+0301 (kombinující znak, který se připojí k předchozímu znaku"},
+    };
+    std::vector<TRefused> all(std::begin(refused), std::end(refused));
+    all.insert(all.end(), std::begin(unseen), std::end(unseen));
+    for (const TRefused& r : all) {
         SCOPED_TRACE(r.Named);
         for (const std::vector<std::string>& rest :
              std::vector<std::vector<std::string>>{{"--explain", "13", "1E-1"}, {"--batch"}, {"--help"}}) {
@@ -64,8 +77,8 @@ TEST(CliSeparator, OtherCharactersSeparateDecimals) {
         {";", "1;5"},
         {"'", "1'5"},
         {"x", "1x5"},
-        {"\xE2\x80\xA8",
-         "1\xE2\x80\xA8"
+        {"\xC3\xA9",
+         "1\xC3\xA9"
          "5"},
     };
     for (const TTaken& t : taken) {

@@ -235,6 +235,11 @@ TVerdict JudgeCommandLine(const TCliResult& run, int exitCode) {
     if (exitCode != 0 && (!run.Out.empty() || run.Err.empty() || run.Err.back() != '\n'))
         return fail("no one report on standard error: " + run.Err);
     if (exitCode == 2 && !run.Err.starts_with("bajty-cli: ")) return fail("not a usage message: " + run.Err);
+    // A quoted text or name must not reach the terminal with its escape sequences or line breaks.
+    for (std::size_t i = 0; i + 1 < run.Err.size(); ++i) {
+        const auto c = static_cast<unsigned char>(run.Err[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7F) return fail("a control character in the message: " + run.Err);
+    }
     return verdict;
 }
 
@@ -274,8 +279,21 @@ TEST(HostileSweep, CommandLines) {
         {"explain a huge exponent", {"--explain", "15", "1E4932"}, 0},
         {"explain the least denormal", {"--explain", "15", "1E-4950"}, 0},
         {"all of an empty text", {"--all", ""}, 0},
+        {"a terminal escape in refused bytes", {"--decode", "13", "\x1B]0;x\x07"}, 1},
+        {"a line break in a refused value", {"--explain", "2", "1\n2"}, 1},
+        {"a terminal escape in a file name", {"--pdf", "/nonexistent/\x1B[2J.pdf", "13", "1"}, 1},
+        {"a terminal escape in a code page", {"--codepage", "\x1B[2J", "20", "a"}, 2},
+        {"decode beside a figure", {"--decode", "--pdf", "/nonexistent/x.pdf", "13", "00 00 C0 3F"}, 2},
+        {"decode beside a check", {"--decode", "--check", "13", "1", "00 00 80 3F"}, 2},
+        {"decode beside a worksheet", {"--decode", "--worksheet", "--seed", "1", "--html", "a", "--key", "b"}, 2},
+        {"a file named twice", {"--pdf", "a.pdf", "--pdf", "b.pdf", "13", "1"}, 2},
+        {"a separator given twice", {"--separator", ",", "--separator", ".", "13", "1"}, 2},
+        {"a seed given twice", {"--worksheet", "--seed", "1", "--seed", "2", "--html", "a", "--key", "b"}, 2},
+        {"-h", {"-h"}, 0},
+        {"-help", {"-help"}, 0},
     };
-    for (const char* refused : {"0", "9", "+", "-", "E", "e", "$", " ", "\t", "\x01", "\x7F", "\xC2\x85"})
+    for (const char* refused : {"0", "9", "+", "-", "E", "e", "$", " ", "\t", "\x01", "\x7F", "\xC2\x85",
+                                "\xEF\xBB\xBF", "\xE2\x80\x8B", "\xC2\xA0", "\xE2\x80\xA8", "\xCC\x81"})
         lines.push_back({"separator refused", {"--separator", refused, "--explain", "13", "1E-1"}, 2});
     for (const int position :
          {-2147483647 - 1, -1, 0, 1, 10, 18, 19, CataloguePositionCount - 1, CataloguePositionCount, 2147483647})

@@ -116,7 +116,8 @@ TEST_F(FigureTest, SvgShowsTheSameAndKeepsItsTextAsText) {
 }
 
 // A text may hold characters an XML file cannot (ESC, U+0001, U+FFFE): the picture is still one
-// that every reader opens; the controls are shown by their numbers, as bajty-cli shows them.
+// that every reader opens; the controls and the noncharacter are shown by their numbers, as
+// bajty-cli shows them.
 TEST_F(FigureTest, SvgOfATextWithControlCharactersIsStillWellFormed) {
     const std::string svg = TemporaryPath("controls.svg");
     const TCliResult run = Draw("--svg", svg, "22", "A\x1B[1m\x01\xEF\xBF\xBE");
@@ -124,7 +125,25 @@ TEST_F(FigureTest, SvgOfATextWithControlCharactersIsStillWellFormed) {
     EXPECT_GT(RenderSvg(svg, 1).Width, 0) << "rsvg-convert refused the file";
     const std::string file = ReadWholeFile(svg);
     for (const char* forbidden : {"\x1B", "\x01", "\xEF\xBF\xBE"}) EXPECT_EQ(file.find(forbidden), std::string::npos);
-    EXPECT_NE(file.find("A\u2039U+001B\u203A[1m\u2039U+0001\u203A\xEF\xBF\xBD"), std::string::npos) << file;
+    EXPECT_NE(file.find("A\u2039U+001B\u203A[1m\u2039U+0001\u203A\u2039U+FFFE\u203A"), std::string::npos) << file;
+}
+
+// Noncharacters are valid text, which the display stores: the figure takes them too, in PDF and
+// in SVG, each shown by its number, and over an older figure it replaces it whole.
+TEST_F(FigureTest, NoncharactersAreDrawnByTheirNumbers) {
+    const std::string pdf = TemporaryPath("nonchar.pdf");
+    const std::string svg = TemporaryPath("nonchar.svg");
+    ASSERT_EQ(Draw("--pdf", pdf, "13", "1,5").ExitCode, 0);
+    const std::string text = "A\xEF\xBF\xBF\xEF\xBF\xBE\xEF\xB7\x90\xF0\x9F\xBF\xBE";  // U+FFFF U+FFFE U+FDD0 U+1FFFE
+    const TCliResult run = RunCli({"--separator", ",", "--pdf", pdf, "--svg", svg, "21", text});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    const std::string shown = "A‹U+FFFF›‹U+FFFE›‹U+FDD0›‹U+1FFFE›";
+    const std::string words = RunCommand("pdftotext '" + pdf + "' -").Out;
+    EXPECT_NE(words.find(shown), std::string::npos) << words;
+    EXPECT_NE(RunCommand("pdfinfo '" + pdf + "'").Out.find(shown), std::string::npos);
+    EXPECT_NE(ReadWholeFile(svg).find(shown), std::string::npos);
+    EXPECT_GT(RenderSvg(svg, 1).Width, 0) << "rsvg-convert refused the file";
 }
 
 // The captions quote the text as typed: a run of blanks is stored byte for byte and shown so.
@@ -210,8 +229,8 @@ TEST_F(FigureTest, RefusalsAndBadCommandLines) {
     EXPECT_EQ(RunCli({"--html", pdf, "13", "1"}).ExitCode, 2);  // --html belongs to worksheets
     const TCliResult unwritable = Draw("--pdf", "/nonexistent/folder/x.pdf", "13", "1,5");
     EXPECT_EQ(unwritable.ExitCode, 1);
-    EXPECT_NE(unwritable.Err.find("soubor /nonexistent/folder/x.pdf nelze zapsat"), std::string::npos)
-        << unwritable.Err;
+    EXPECT_EQ(unwritable.Err,
+              "bajty-cli: soubor „/nonexistent/folder/x.pdf“ nelze zapsat: No such file or directory\n");
 }
 
 // The teacher's usage errors speak Czech as the rest of bajty-cli does, and point to --help.

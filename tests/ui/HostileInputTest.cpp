@@ -24,9 +24,10 @@ std::vector<std::u16string> HostileTexts() {
     for (const auto& sign : signs)
         for (const auto& prefix : prefixes)
             for (const auto& body : bodies) texts.push_back(sign + prefix + body);
-    texts.push_back(std::u16string(1 << 20, u'9'));
-    texts.push_back(std::u16string(1 << 20, u'a'));
-    texts.push_back(u"1" + std::u16string(1 << 20, u'0') + u"E-1048576");
+    // As long as the value edit takes.
+    texts.push_back(std::u16string(ValueEditMaxLength, u'9'));
+    texts.push_back(std::u16string(ValueEditMaxLength, u'a'));
+    texts.push_back(u"1" + std::u16string(ValueEditMaxLength - 7, u'0') + u"E-4089");
     for (const char16_t surrogate : {char16_t{0xD800}, char16_t{0xDBFF}, char16_t{0xDC00}, char16_t{0xDFFF}}) {
         texts.push_back(std::u16string(1, surrogate));
         texts.push_back(u"1" + std::u16string(1, surrogate));

@@ -3,8 +3,11 @@
 // variable's bytes now mean; a text that is no byte writes nothing and says what a byte looks
 // like; a reference's bytes are written but never read through.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <string>
 
+#include "core/Text.h"
 #include "platform/rtl/Runtime.h"
 #include "tests/ui/WindowFixture.h"
 
@@ -158,6 +161,55 @@ TEST_F(RowEditsTest, AReferenceIsWrittenButNeverReadThrough) {
               "Bajty teď znamenají: odkaz $00000010 (AnsiString); bajt 6 k proměnné nepatří, "
               "přepsal se zbytek bloku paměti");
     EXPECT_TRUE(reports.All().empty());
+}
+
+// Both edits of a row read a byte by one rule: blanks around the digits do not count (the hex
+// edit shows its byte as "  $BF"), blanks inside them or any other character make no byte.
+TEST_F(RowEditsTest, TheBitsAndTheHexEditFollowOneRule) {
+    Show(3, u"0");
+    for (const char* text : {"1", " 1", "1 ", "   1  ", "10", " 10 "}) {
+        for (vcl::TEdit* edit : {BitsEdits[0], HexEdits[0]}) {
+            SCOPED_TRACE(std::string(edit == BitsEdits[0] ? "bits " : "hex ") + "'" + text + "'");
+            TypeInto(edit, text);
+            Key(Qt::Key_Return);
+            const std::string digits = std::string(text).substr(std::string(text).find_first_not_of(' '), 2);
+            const int base = edit == BitsEdits[0] ? 2 : 16;
+            EXPECT_EQ(BlockByte(0), std::stoi(digits, nullptr, base));
+        }
+    }
+    for (const char* text : {"1 1", "\t1", "1\t", "\u00A01", "$ 1", ""}) {
+        for (vcl::TEdit* edit : {BitsEdits[0], HexEdits[0]}) {
+            SCOPED_TRACE(std::string(edit == BitsEdits[0] ? "bits " : "hex ") + "'" + text + "'");
+            const std::uint8_t before = BlockByte(0);
+            // As pasted: a tab typed would move the focus.
+            edit->SetFocus();
+            edit->SetText(*Utf8ToUtf16(text));
+            edit->SetModified(true);
+            Key(Qt::Key_Return);
+            EXPECT_EQ(BlockByte(0), before);
+            EXPECT_NE(Utf8(LastPanelLine()).find("není bajt"), std::string::npos) << Utf8(LastPanelLine());
+        }
+    }
+}
+
+// A paste of megabytes is cut to the edit's length at once: a row edit takes a byte's text and
+// blanks, the value edit far more than any value a pupil types, so neither is laid out whole.
+TEST_F(RowEditsTest, APasteOfMegabytesIsCutToTheEditsLength) {
+    Show(13, u"1,5");
+    QApplication::clipboard()->setText(QString(10'000'000, QLatin1Char('1')));
+    for (vcl::TEdit* edit : {BitsEdits[0], Form1->Edit1}) {
+        edit->SetFocus();
+        QTest::keyClick(edit->LineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit->LineEdit(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->Text().size(), static_cast<std::size_t>(edit->MaxLength()));
+    }
+    EXPECT_EQ(BitsEdits[0]->MaxLength(), RowEditMaxLength);
+    EXPECT_EQ(Form1->Edit1->MaxLength(), ValueEditMaxLength);
+    // Ended by Enter, the cut text of the row edit is no byte and writes nothing.
+    const std::uint8_t before = BlockByte(0);
+    BitsEdits[0]->SetFocus();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(BlockByte(0), before);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+// Arguments as messages echo them: what the terminal would act on instead of showing is shown by
+// its number.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bajty::cli {
+
+// The argument with each control character (C0, DEL, C1) and each character that breaks a line
+// (U+2028, U+2029) written as ‹U+001B›, and each byte that is not UTF-8 as ‹$FF›, so that an
+// escape sequence in a text or a file name cannot retitle or clear the terminal.
+std::string ShownArgument(std::string_view argument);
+
+}  // namespace bajty::cli
