@@ -99,6 +99,10 @@ std::u16string ShownCharacter(char32_t character) {
     return {static_cast<char16_t>(0xD800 + (above >> 10)), static_cast<char16_t>(0xDC00 + (above & 0x3FF))};
 }
 
+std::u16string NamedCharacter(char32_t character) {
+    return character == u' ' ? std::u16string(u"mezera") : ShownCharacter(character);
+}
+
 std::u16string VisibleText(std::u16string_view text) {
     std::u16string out;
     for (const char16_t c : text) {

@@ -199,8 +199,7 @@ TValueAnalysis AnalyseChar16(const TTypeFacts& type, TTypedText typed, const std
     const bool surrogate = IsHigh(unit) || IsLow(unit);
     TValueAnalysis a = Begin(type);
     const std::u16string code = HexNumber(unit) + u" (" + DecimalUnsigned(unit) + u")";
-    // A blank is named, so that it can be seen.
-    const std::u16string character = unit == u' ' ? u"mezera" : ShownCharacter(unit);
+    const std::u16string character = NamedCharacter(unit);
     const std::u16string shown = surrogate ? code : character + u" = " + code;
     a.Lines.push_back({u"Uložená kódová jednotka", shown + u", bajty " + HexBytes(stored, 2)});
     a.StoredValue = shown;
