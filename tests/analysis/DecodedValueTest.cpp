@@ -92,12 +92,17 @@ mpq_class LastPlaceOf(const std::string& text) {
     return NumberOf(one) * NumberOf("1" + exponent);
 }
 
+// The bytes as the first type of the kind reads them.
+TDecodedValue Decode(TVariableKind kind, const std::vector<std::uint8_t>& bytes) {
+    static const testing::TAsciiConversion ansi;
+    return DecodeStoredBytes(*TypeAt(FirstPositionOf(kind)), bytes, u',', ansi);
+}
+
 // Fails where the text states a value the bits do not hold.
 void ExpectTrueValue(TVariableKind kind, const std::vector<std::uint8_t>& bytes) {
     const auto exact = ValueOfBits(kind, bytes);
     if (!exact) return;
-    static const testing::TAsciiConversion ansi;
-    const TDecodedValue d = DecodeStoredBytes(*TypeAt(FirstPositionOf(kind)), bytes, u',', ansi);
+    const TDecodedValue d = Decode(kind, bytes);
     std::string value = Utf16ToUtf8(d.Value);
     SCOPED_TRACE(testing::HexBytes(bytes.data(), bytes.size()) + " -> " + value);
     if (value == "-0") value = "0";
@@ -132,9 +137,7 @@ TEST(DecodedValue, IsTheStoredValueOrMarkedAsRounded) {
         {vkFloat48, "82 00 00 00 00 40", "3"},
     };
     for (const auto& c : cases) {
-        static const testing::TAsciiConversion ansi;
-        const TDecodedValue d = DecodeStoredBytes(*TypeAt(FirstPositionOf(c.kind)), BytesOf(c.bytes), u',', ansi);
-        EXPECT_EQ(Utf16ToUtf8(d.Value), c.value) << c.bytes;
+        EXPECT_EQ(Utf16ToUtf8(Decode(c.kind, BytesOf(c.bytes)).Value), c.value) << c.bytes;
         ExpectTrueValue(c.kind, BytesOf(c.bytes));
     }
 }
@@ -155,14 +158,9 @@ TEST(DecodedValue, RandomPatternsOfEveryLayoutStateTheirTrueValue) {
 
 // The rounded and scaled integers are whole numbers of units, always written out.
 TEST(DecodedValue, CompAndCurrencyAreWrittenExactly) {
-    static const testing::TAsciiConversion ansi;
-    const TDecodedValue currency =
-        DecodeStoredBytes(*TypeAt(FirstPositionOf(vkScaled64)), BytesOf("B5 25 FA 9C 6B 9C A0 6E"), u',', ansi);
     // 7971543326454850997 / 10000, which no text reaches.
-    EXPECT_EQ(Utf16ToUtf8(currency.Value), "797154332645485,0997");
-    const TDecodedValue comp =
-        DecodeStoredBytes(*TypeAt(FirstPositionOf(vkRounded64)), BytesOf("FF FF FF FF FF FF FF 7F"), u',', ansi);
-    EXPECT_EQ(Utf16ToUtf8(comp.Value), "9223372036854775807");
+    EXPECT_EQ(Utf16ToUtf8(Decode(vkScaled64, BytesOf("B5 25 FA 9C 6B 9C A0 6E")).Value), "797154332645485,0997");
+    EXPECT_EQ(Utf16ToUtf8(Decode(vkRounded64, BytesOf("FF FF FF FF FF FF FF 7F")).Value), "9223372036854775807");
 }
 
 }  // namespace
