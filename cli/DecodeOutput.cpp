@@ -30,18 +30,6 @@ bool HasControlCharacter(std::u16string_view text) {
                        [](char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; });
 }
 
-// The text that stores the bytes as the terminal shows it: numbers as they are typed, characters
-// and texts in quotation marks, an invisible character by its code.
-std::u16string ShownText(const TDecodedValue& d) {
-    const std::u16string& text = *d.ReadBackText;
-    if (d.Kind == vkChar16 && HasControlCharacter(text)) return analysis::CodeUnitName(text[0]);
-    if (d.Kind == vkChar16 || KindFacts(d.Kind).Family == TKindFamily::Text) {
-        if (text.empty()) return u"prázdný text";
-        return analysis::Quoted(analysis::VisibleText(text));
-    }
-    return text;
-}
-
 std::u16string Heading(const TTypeFacts& type, const std::vector<std::uint8_t>& bytes) {
     return u"Rozbor: " + std::u16string(type.Name) + u", zadané bajty " +
            analysis::HexBytes(bytes.data(), bytes.size());
@@ -55,7 +43,7 @@ constexpr std::u16string_view kNumberKindLabel = u"Druh čísla";
 std::vector<TAnalysisLine> LinesOf(const TDecodedValue& d) {
     std::vector<TAnalysisLine> lines = {{u"Hodnota", d.Value}};
     if (!FindLine({d.Type, d.Kind, d.Lines, {}, {}}, kNumberKindLabel)) lines.push_back({u"Druh hodnoty", d.ClassName});
-    lines.push_back({u"Text, který uloží tytéž bajty", d.ReadBackText ? ShownText(d) : u"žádný"});
+    lines.push_back({u"Text, který uloží tytéž bajty", ShownReadBackText(d)});
     if (!d.ReadBackText) lines.push_back({u"Proč žádný", d.Unreachable});
     lines.insert(lines.end(), d.Lines.begin(), d.Lines.end());
     return lines;
@@ -135,7 +123,7 @@ std::string FormatDecodedAllTypes(std::u16string_view bytesText, const TEncoding
         const TDecodedValue d = Decode(type, bytes, env);
         rows.push_back(
             {std::u16string(type.Name) + u" (" + analysis::DecimalUnsigned(KindFacts(type.Kind).StorageSize) + u" B)",
-             d.Value, d.ClassName, d.ReadBackText ? ShownText(d) : u"žádný"});
+             d.Value, d.ClassName, ShownReadBackText(d)});
     }
     return "Bajty " + Utf16ToUtf8(analysis::HexBytes(bytes.data(), bytes.size())) +
            " ve všech typech, jejichž bajty to mohou být (desetinný oddělovač " +

@@ -41,13 +41,14 @@ std::span<const std::uint8_t> VariableBytes(TVariableKind kind, const std::uint8
     return {block, size};
 }
 
-// "Bajty teď znamenají: 1,75 (Single)", with what changed for a reference, or that the byte lies
+// "Bajty teď znamenají: 1,75 (Single)" or "… asi 0,09999999404 (Single)", with what changed for a reference, or that the byte lies
 // outside the variable. ShortString's bytes past its text are the variable's own, only unused.
 std::u16string MeaningLine(const TShownDisplay& shown, std::uint32_t row, const TEncodingEnvironment& env) {
     const TTypeFacts type = *TypeAt(shown.Position);
     const std::span<const std::uint8_t> bytes = VariableBytes(type.Kind, env.Heap.Resolve(shown.BlockAddress));
     const TDecodedValue decoded = DecodeStoredBytes(type, bytes, env.DecimalSeparator, env.Ansi);
-    std::u16string line = u"Bajty teď znamenají: " + decoded.Value + u" (" + std::u16string(type.Name) + u")";
+    std::u16string line = u"Bajty teď znamenají: " + analysis::WithoutApproximationSign(decoded.Value) + u" (" +
+                          std::u16string(type.Name) + u")";
     if (row >= bytes.size() && row < KindFacts(type.Kind).StorageSize)
         return line + u"; " + analysis::ByteRun(row, row) +
                u" je nevyužitý bajt proměnné za koncem textu, hodnota se tím nezměnila";

@@ -1,6 +1,8 @@
 // Czech counted nouns and the plain notations of bits, bytes and code units.
 #include "core/analysis/CzechText.h"
 
+#include <algorithm>
+
 #include "core/HexDigits.h"
 
 namespace bajty::analysis {
@@ -97,6 +99,23 @@ std::u16string ShownCharacter(char32_t character) {
     if (character <= 0xFFFF) return std::u16string(1, static_cast<char16_t>(character));
     const char32_t above = character - 0x10000;
     return {static_cast<char16_t>(0xD800 + (above >> 10)), static_cast<char16_t>(0xDC00 + (above & 0x3FF))};
+}
+
+std::u16string NamedCharacter(char32_t character) {
+    return character == u' ' ? std::u16string(u"mezera") : ShownCharacter(character);
+}
+
+std::u16string WithoutApproximationSign(std::u16string_view text) {
+    constexpr std::u16string_view sign = u"≈ ";
+    std::u16string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = std::min(text.find(sign, at), text.size());
+        out.append(text.substr(at, next - at));
+        if (next == text.size()) break;
+        out += u"asi ";
+        at = next + sign.size();
+    }
+    return out;
 }
 
 std::u16string VisibleText(std::u16string_view text) {

@@ -58,6 +58,12 @@ std::u16string CodeUnitName(char16_t unit);
 // A character as a text shows it: the character itself, or "U+0009" where it cannot be shown
 // (a control character, a lone surrogate, a blank other than U+0020 or a mark that shows nothing).
 std::u16string ShownCharacter(char32_t character);
+// A character as a line of the analysis names it: the blank as "mezera", so that it can be seen,
+// any other character as ShownCharacter writes it.
+std::u16string NamedCharacter(char32_t character);
+// The text as the window writes it: each "≈ " as "asi ", since the window's texts keep to code
+// page 1250, which has no ≈.
+std::u16string WithoutApproximationSign(std::u16string_view text);
 // The text with each character that has no glyph (C0 and C1 controls, DEL) written as ‹U+0009›.
 std::u16string VisibleText(std::u16string_view text);
 

@@ -8,15 +8,13 @@
 #include "core/analysis/CzechText.h"
 #include "core/analysis/DecodingFamilies.h"
 #include "core/analysis/ExactDecimal.h"
+#include "core/analysis/NumberLines.h"
 #include "core/analysis/ReadBack.h"
 #include "core/whole/WholeEncoders.h"
 #include "core/whole/WholeNumber.h"
 
 namespace bajty::analysis {
 namespace {
-
-// Digits of the short value of a number that no text gives.
-constexpr unsigned kShortDigits = 21;
 
 std::u16string NoTextOfUpToTheDigits() {
     return u"žádný text do " + DecimalUnsigned(kReadBackMaxDigits) +
@@ -96,6 +94,14 @@ std::u16string ExactText(const TRealFormat& layout, const TRealFields& f, char16
     return ExactDecimalText(f.Value, separator);
 }
 
+// The value the bits hold, never the text that reads back as them: 0,1 in Single holds
+// ≈ 0,1000000015. Exact while short, else rounded to the digits that tell the layout's values
+// apart, after "≈".
+std::u16string StoredValueText(const TRealFormat& layout, const TRealFields& f, char16_t separator) {
+    if (f.Class == TRealClass::Zero) return ExactText(layout, f, separator);
+    return ExactOrRounded(f.Value, separator, DistinguishingDigits(layout));
+}
+
 }  // namespace
 
 TDecodedValue DecodeBinaryReal(const TTypeFacts& type, const std::uint8_t* bytes, char16_t separator,
@@ -109,26 +115,18 @@ TDecodedValue DecodeBinaryReal(const TTypeFacts& type, const std::uint8_t* bytes
     d.ClassName = RealClassName(layout, f);
     d.ReadBackText = ShortestReadBackText(kind, bytes, separator);
     if (!d.ReadBackText) d.Unreachable = UnreachableReal(kind, f);
-    if (detail == TDecodeDetail::ClassAndText) {
-        d.Value = d.ReadBackText.value_or(d.ClassName);
-        return d;
-    }
+    if (detail == TDecodeDetail::ClassAndText) return d;
     d.Lines = AnalyseBinaryReal(type, std::nullopt, bytes, separator).Lines;
     if (const auto unit = UnitText(layout, f)) d.Lines.push_back({u"Jednotka x87", *unit});
     if (&layout == &kReal48 && f.Class == TRealClass::Zero && (f.Negative || FieldOf(bytes, layout.Fraction) != 0))
         d.Lines.push_back({u"Poznámka", u"exponent 0 znamená nulu, ať ostatní bity obsahují cokoli"});
     if (HasNumericValue(f.Class)) d.ExactValue = ExactText(layout, f, separator);
-    if (d.ReadBackText)
-        d.Value = *d.ReadBackText;
-    else if (f.Class == TRealClass::Zero)
-        d.Value = ExactText(layout, f, separator);
-    else if (f.Class == TRealClass::Unnormal)
-        d.Value =
-            ApproximateText(f.Value, separator, kShortDigits) + u" (tak by se bity četly, jednotka x87 je odmítne)";
-    else if (HasNumericValue(f.Class))
-        d.Value = ApproximateText(f.Value, separator, kShortDigits);
-    else
+    if (!HasNumericValue(f.Class))
         d.Value = d.ClassName;
+    else if (f.Class == TRealClass::Unnormal)
+        d.Value = StoredValueText(layout, f, separator) + u" (tak by se bity četly, jednotka x87 je odmítne)";
+    else
+        d.Value = StoredValueText(layout, f, separator);
     return d;
 }
 
@@ -143,7 +141,8 @@ TDecodedValue DecodeRoundedInteger(const TTypeFacts& type, const std::uint8_t* b
     d.Lines = a.Lines;
     d.ExactValue = a.StoredValue;
     d.ReadBackText = ShortestReadBackText(kind, bytes, separator);
-    d.Value = d.ReadBackText.value_or(d.ExactValue);
+    // Whole numbers of units: the exact value is short.
+    d.Value = d.ExactValue;
     if (!d.ReadBackText)
         d.Unreachable = NoTextOfUpToTheDigits() + u"; text se přečte do 80bitového formátu a součin s " +
                         DecimalUnsigned(kScaledFactor) +

@@ -22,6 +22,18 @@ bool StoresTheCharacter(const std::u16string& text, const std::uint8_t* bytes) {
     return EncodeChar16(text, stored).Ok() && std::memcmp(stored, bytes, 2) == 0;
 }
 
+// ShortString's bytes past its text: the variable's own, though the text does not use them. Storing
+// a text writes none of them, so they keep what the memory held before.
+TAnalysisLine UnusedBytesLine(std::span<const std::uint8_t> bytes, std::size_t length) {
+    const std::size_t count = bytes.size() - length - 1;
+    const std::u16string what = count == 1 ? u" je nevyužitý bajt proměnné, k textu nepatří; program ho při uložení "
+                                             u"textu nezapisuje, a tak v něm zůstane, co v paměti bylo předtím"
+                                           : u" jsou nevyužité bajty proměnné, k textu nepatří; program je při uložení "
+                                             u"textu nezapisuje, a tak v nich zůstane, co v paměti bylo předtím";
+    return {u"Za textem (" + ByteRun(length + 1, bytes.size() - 1) + u")",
+            HexBytes(bytes.data() + length + 1, count) + what};
+}
+
 }  // namespace
 
 TDecodedValue DecodeBoolean(const TTypeFacts& type, const std::uint8_t* bytes) {
@@ -77,7 +89,7 @@ TDecodedValue DecodeChar16(const TTypeFacts& type, const std::uint8_t* bytes) {
         return d;
     } else {
         d.ClassName = u"znak (kódová jednotka UTF-16)";
-        d.Value = ShownCharacter(unit) + u" = " + HexNumber(unit);
+        d.Value = NamedCharacter(unit) + u" = " + HexNumber(unit);
     }
     if (StoresTheCharacter(text, bytes)) d.ReadBackText = text;
     return d;
@@ -124,10 +136,7 @@ TDecodedValue DecodeShortText(const TTypeFacts& type, std::span<const std::uint8
         d.Lines.push_back({u"Znaky (" + ByteRun(1, length) + u")",
                            HexBytes(bytes.data() + 1, length) + u" = " + Quoted(VisibleText(text)) +
                                u" v kódové stránce " + DecimalUnsigned(ansi.CodePage())});
-    if (bytes.size() > length + 1)
-        d.Lines.push_back({u"Za textem (" + ByteRun(length + 1, bytes.size() - 1) + u")",
-                           HexBytes(bytes.data() + length + 1, bytes.size() - length - 1) +
-                               u", k textu nepatří, program je nezapisuje a drží to, co v bloku bylo předtím"});
+    if (bytes.size() > length + 1) d.Lines.push_back(UnusedBytesLine(bytes, length));
     std::uint8_t kept[kShortTextMaxBytes];
     const std::size_t keptBytes = ConvertShortText(text, ansi, kept).KeptBytes;
     if (std::string_view(reinterpret_cast<const char*>(kept), keptBytes) == characters)

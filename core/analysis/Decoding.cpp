@@ -1,6 +1,7 @@
 // Dispatch of the decoding to the family of each kind, and the classes as scripts name them.
 #include "core/analysis/Decoding.h"
 
+#include "core/analysis/CzechText.h"
 #include "core/analysis/DecodingFamilies.h"
 
 namespace bajty {
@@ -45,6 +46,20 @@ TDecodedValue DecodeStoredBytes(const TTypeFacts& type, std::span<const std::uin
     decoded.Type = type;
     decoded.Kind = type.Kind;
     return decoded;
+}
+
+std::u16string ShownReadBackText(const TDecodedValue& value) {
+    if (!value.ReadBackText) return u"žádný";
+    const std::u16string& text = *value.ReadBackText;
+    if (value.Kind == vkChar16 && text == u" ") return u"jedna mezera";
+    if (value.Kind == vkChar16 && text.size() == 1 && analysis::ShownCharacter(text[0]) != text) {
+        const std::u16string code = analysis::ShownCharacter(text[0]);
+        return u"text z jediného znaku " + code + u" (napsaný text " + analysis::Quoted(code) + u" uloží jen " +
+               code.substr(0, 1) + u" = " + analysis::HexNumber(code[0]) + u")";
+    }
+    if (value.Kind == vkChar16 || KindFacts(value.Kind).Family == TKindFamily::Text)
+        return text.empty() ? u"prázdný text" : analysis::Quoted(analysis::VisibleText(text));
+    return text;
 }
 
 std::string_view DecodedClassToken(const TDecodedValue& value) {

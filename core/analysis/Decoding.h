@@ -46,8 +46,9 @@ struct TDecodedValue {
     // What the bytes are, in Czech: "normalizované číslo", "záporná nula", "tichý NaN (quiet NaN),
     // obsah (payload) $0", "celé číslo", "znak", "nulový odkaz (nil)", …
     std::u16string ClassName;
-    // The value in a few words, in Czech, with the decimal separator: "1,5", "kladné nekonečno",
-    // "U+0041 „A“", "„Ahoj“", "odkaz $02A3B4C8".
+    // The value in a few words, in Czech, with the decimal separator: "1,5", "≈ 0,1000000015",
+    // "kladné nekonečno", "A = $41", "„Ahoj“", "odkaz $02A3B4C8". A number that is not written out
+    // exactly has "≈ " before it; the text that reads back as the bytes is never given for it.
     std::u16string Value;
     // The exact value of the numeric kinds (reals with a value, whole numbers, the rounded and
     // scaled integers), with the decimal separator: "0,100000001490116119384765625"; else empty.
@@ -71,6 +72,13 @@ enum class TDecodeDetail { Full, ClassAndText };
 // right size.
 TDecodedValue DecodeStoredBytes(const TTypeFacts& type, std::span<const std::uint8_t> bytes, char16_t separator,
                                 const TAnsiConversion& ansi, TDecodeDetail detail = TDecodeDetail::Full);
+
+// The text that stores the bytes as a line shows it to a person: a number as it is typed, a text
+// in quotation marks, the empty text named; a character that shows as nothing is named, and one
+// written by its code is told apart from the text of that code, which stores its first letter:
+// "text z jediného znaku U+001F (napsaný text „U+001F“ uloží jen U = $55)". "žádný" when no text
+// stores the bytes.
+std::u16string ShownReadBackText(const TDecodedValue& value);
 
 // The class as a script reads it, for the machine-readable answers: "+infinity", "quiet NaN",
 // "pseudo-denormal", "unnormal", "control character", "reference", … ("value" for the rest).

@@ -14,7 +14,17 @@ std::u16string WithNote(std::u16string text, const std::u16string& note) {
     return note.empty() ? text : text + u" " + note;
 }
 
+bool IsLong(const mpq_class& value, unsigned digits) {
+    const std::size_t count = SignificantDigits(value);
+    return count > kLongExactDigits && count > digits;
+}
+
 }  // namespace
+
+std::u16string ExactOrRounded(const mpq_class& value, char16_t separator, unsigned digits, bool plusSign) {
+    if (IsLong(value, digits)) return ShortNumber(value, separator, plusSign, digits);
+    return Signed(value, ExactDecimalText(value, separator), plusSign);
+}
 
 unsigned DistinguishingDigits(const TRealFormat& layout) {
     // 1 + ceil(precision × log10 2): log10 2 is 0,30103 to the digits that matter here.
@@ -24,16 +34,11 @@ unsigned DistinguishingDigits(const TRealFormat& layout) {
 
 void AddNumberLines(std::vector<TAnalysisLine>& lines, std::u16string_view label, const mpq_class& value,
                     char16_t separator, const TNumberStyle& style, std::u16string_view exactLabel, TLineRole role) {
-    const std::u16string exact = Signed(value, ExactDecimalText(value, separator), style.PlusSign);
-    const std::size_t digits = SignificantDigits(value);
-    if (digits <= kLongExactDigits || digits <= style.Digits) {
-        lines.push_back({std::u16string(label), WithNote(exact, style.Note), role});
-        return;
-    }
-    lines.push_back({std::u16string(label),
-                     WithNote(ShortNumber(value, separator, style.PlusSign, style.Digits), style.Note), role});
-    lines.push_back(
-        {exactLabel.empty() ? std::u16string(label) + u" přesně" : std::u16string(exactLabel), exact, role});
+    const std::u16string first = ExactOrRounded(value, separator, style.Digits, style.PlusSign);
+    lines.push_back({std::u16string(label), WithNote(first, style.Note), role});
+    if (!IsLong(value, style.Digits)) return;
+    lines.push_back({exactLabel.empty() ? std::u16string(label) + u" přesně" : std::u16string(exactLabel),
+                     Signed(value, ExactDecimalText(value, separator), style.PlusSign), role});
 }
 
 void AddErrorLines(std::vector<TAnalysisLine>& lines, const mpq_class& difference, char16_t separator) {

@@ -32,6 +32,11 @@ struct TNumberStyle {
 // Extended), but no fewer than kRoundedDigits.
 unsigned DistinguishingDigits(const TRealFormat& layout);
 
+// The number as the first line of AddNumberLines writes it: exact while it is short (up to
+// kLongExactDigits or `digits` significant digits), else rounded to `digits` after "≈ ".
+std::u16string ExactOrRounded(const mpq_class& value, char16_t separator, unsigned digits = kRoundedDigits,
+                              bool plusSign = false);
+
 // Adds "label: exact note", or for a long value "label: ≈ rounded note" and then
 // "label přesně: exact" (exactLabel, when given, in place of "label přesně"); both lines with
 // the role given.

@@ -168,10 +168,17 @@ bool IsHalfway(const TRealFormat& layout, const TRealFields& f, const mpq_class&
     return neighbour && value * 2 == f.Value + *neighbour;
 }
 
+// The stored value's neighbour on the side of value; value lies halfway to it.
+mpq_class NeighbourToward(const TRealFormat& layout, const TRealFields& f, const mpq_class& value) {
+    return *(value > f.Value ? NextLarger(layout, f) : NextSmaller(layout, f));
+}
+
+mpq_class AwayFromZero(const mpq_class& a, const mpq_class& b) { return abs(a) > abs(b) ? a : b; }
+
 // "leží přesně uprostřed mezi 16777216 a 16777218": the stored value and its neighbour toward value.
 std::u16string BetweenText(const TRealFormat& layout, const TRealFields& f, const mpq_class& value,
                            char16_t separator) {
-    const mpq_class neighbour = *(value > f.Value ? NextLarger(layout, f) : NextSmaller(layout, f));
+    const mpq_class neighbour = NeighbourToward(layout, f, value);
     const unsigned digits = DistinguishingDigits(layout);
     const mpq_class& low = neighbour < f.Value ? neighbour : f.Value;
     const mpq_class& high = neighbour < f.Value ? f.Value : neighbour;
@@ -203,20 +210,40 @@ void AddNearestLine(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat
                                                          HalfRuleText(layout, name) + u", proto uloží " + storedText});
         return;
     }
-    if (!nearest || *nearest == f.Value || flushed) return;
-    const std::u16string differs = u"uloženo je " + storedText + u", ačkoli zadanému číslu je nejblíž " +
-                                   ShortNumber(*nearest, separator, false, digits);
     const std::u16string readingRounds =
         u"už čtení textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti";
+    if (!nearest || flushed) return;
+    // A typed number halfway between the stored value and its neighbour has no nearer value: the
+    // rule for halves decides, and Real48's rule is not the one of NearestInLayout.
+    const bool halfway = IsHalfway(layout, f, typed);
+    const mpq_class expected =
+        halfway && &layout == &kReal48 ? AwayFromZero(f.Value, NeighbourToward(layout, f, typed)) : *nearest;
+    const std::u16string rightValue =
+        halfway ? u"hodnotu, kterou dává pravidlo pro polovinu" : u"hodnotu nejbližší zadanému číslu";
+    const auto nearestRead = NearestInLayout(kExtended80, typed);
+    if (expected == f.Value) {
+        if (read && nearestRead && nearestRead != read)
+            a.Lines.push_back({u"Vícenásobné zaokrouhlení",
+                               u"hodnota po přečtení (80 bitů) není 80bitová hodnota nejbližší zadanému číslu (ta je " +
+                                   ShortNumber(*nearestRead, separator, false, DistinguishingDigits(kExtended80)) +
+                                   u"), protože " + readingRounds + u"; zaokrouhlení na " + name + u" přesto dalo " +
+                                   rightValue});
+        return;
+    }
+    const std::u16string expectedText = ShortNumber(expected, separator, false, digits);
+    const std::u16string differs =
+        halfway ? u"uloženo je " + storedText + u", ačkoli zadané číslo " + BetweenText(layout, f, typed, separator) +
+                      u" a " + HalfRuleText(layout, name) + u", podle čehož by se uložilo " + expectedText
+                : u"uloženo je " + storedText + u", ačkoli zadanému číslu je nejblíž " + expectedText;
     if (!read) {
         a.Lines.push_back({u"Vícenásobné zaokrouhlení", differs + u"; " + readingRounds});
         return;
     }
-    if (NearestInLayout(kExtended80, typed) != read) {
+    if (nearestRead != read) {
         a.Lines.push_back({u"Vícenásobné zaokrouhlení", differs + u"; " + readingRounds +
                                                             u", takže hodnota po přečtení není 80bitová hodnota "
                                                             u"nejbližší zadanému číslu, a její zaokrouhlení na " +
-                                                            name + u" pak nejbližší hodnotu nedalo"});
+                                                            name + u" pak nedalo " + rightValue});
         return;
     }
     const std::u16string why = IsHalfway(layout, f, *read)

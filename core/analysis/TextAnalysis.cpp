@@ -124,13 +124,16 @@ std::vector<TReplacement> Replacements(std::u16string_view typed, std::u16string
     return found;
 }
 
-// "ñ → n (podobný znak), æ → ? (kódová stránka 1250 nemá ani podobný znak)"
+// "ñ → n (podobný znak), Ł → ? (v kódové stránce 1252 chybí a program pro něj náhradu nemá)": the
+// program replaces only a letter whose marks it can take off (ñ is n with a tilde); Ł and æ have
+// none to take off, though a reader might find L or a similar.
 std::u16string ReplacementText(const std::vector<TReplacement>& replacements, const TEncodingEnvironment& env) {
     std::u16string out;
     for (const TReplacement& r : replacements) {
         if (!out.empty()) out += u", ";
         out += ShownCharacter(r.Typed) + u" → " + ShownCharacter(r.Stored) + u" (";
-        out += r.Stored == u'?' ? u"kódová stránka " + DecimalUnsigned(env.Ansi.CodePage()) + u" nemá ani podobný znak"
+        out += r.Stored == u'?' ? u"v kódové stránce " + DecimalUnsigned(env.Ansi.CodePage()) +
+                                      u" chybí a program pro něj náhradu nemá"
                                 : std::u16string(u"podobný znak");
         if (r.Count > 1) out += u", " + DecimalUnsigned(r.Count) + u"×";
         out += u")";
@@ -199,8 +202,7 @@ TValueAnalysis AnalyseChar16(const TTypeFacts& type, TTypedText typed, const std
     const bool surrogate = IsHigh(unit) || IsLow(unit);
     TValueAnalysis a = Begin(type);
     const std::u16string code = HexNumber(unit) + u" (" + DecimalUnsigned(unit) + u")";
-    // A blank is named, so that it can be seen.
-    const std::u16string character = unit == u' ' ? u"mezera" : ShownCharacter(unit);
+    const std::u16string character = NamedCharacter(unit);
     const std::u16string shown = surrogate ? code : character + u" = " + code;
     a.Lines.push_back({u"Uložená kódová jednotka", shown + u", bajty " + HexBytes(stored, 2)});
     a.StoredValue = shown;

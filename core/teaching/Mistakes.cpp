@@ -331,10 +331,10 @@ std::u16string Bias(const TRealFormat& layout) { return analysis::Decimal(layout
 
 TMistake BiasOf(const TRealFormat& other, std::u16string_view name) {
     return {u"exponent s posunem jiného formátu (" + Bias(other) + u")",
-            u"K skutečnému exponentu je přičten posun " + Bias(other) + u", který patří formátu " +
-                std::u16string(name) + u". Každý formát má svůj posun (bias): binary32 " + Bias(kBinary32) +
-                u", binary64 " + Bias(kBinary64) + u", 80bitový formát " + Bias(kExtended80) + u", Real48 " +
-                Bias(kReal48) + u"; uložený exponent = skutečný exponent + posun.",
+            u"Ke skutečnému exponentu je přičten posun " + Bias(other) + u", který patří typu " + std::u16string(name) +
+                u". Každý typ má svůj posun (bias): Single " + Bias(kBinary32) + u", Double " + Bias(kBinary64) +
+                u", Extended " + Bias(kExtended80) + u", Real48 " + Bias(kReal48) +
+                u"; uložený exponent = skutečný exponent + posun.",
             WithBiasOf(other)};
 }
 
@@ -370,8 +370,8 @@ std::vector<TMistake> BuildMistakes() {
          u"Do exponentu je zapsán skutečný exponent. Ukládá se exponent s posunem (bias): uložený exponent = "
          u"skutečný exponent + posun.",
          WithoutBias},
-        BiasOf(kBinary32, u"binary32 (Single)"),
-        BiasOf(kBinary64, u"binary64 (Double)"),
+        BiasOf(kBinary32, u"Single"),
+        BiasOf(kBinary64, u"Double"),
         // The 80-bit format's bias fits no narrower exponent field, and the 80-bit format's own
         // field takes the others' biases: it is no mistake of its own.
         BiasOf(kReal48, u"Real48"),

@@ -144,7 +144,6 @@ TEST(DecodeStoredBytes, EveryClassOfEveryRealLayout) {
         EXPECT_EQ(Utf16ToUtf8(d.ExactValue).substr(0, std::string_view(c.Exact).size()), c.Exact);
         if (d.ReadBackText) {
             EXPECT_EQ(StoredFrom(c.Kind, *d.ReadBackText), c.Bytes);
-            EXPECT_EQ(d.Value, *d.ReadBackText);
             EXPECT_TRUE(d.Unreachable.empty());
         } else {
             EXPECT_FALSE(d.Unreachable.empty());
@@ -269,7 +268,10 @@ TEST(DecodeStoredBytes, TruthValueCharacterAndTexts) {
     const TDecodedValue shortText = Decode(vkShortText, "01 41 42 43");
     const std::string text = testing::AllLines({shortText.Type, shortText.Kind, shortText.Lines, {}, {}});
     EXPECT_NE(text.find("Znaky (bajt 1): $41 = „A“"), std::string::npos) << text;
-    EXPECT_NE(text.find("Za textem (bajty 2 až 3): $42 $43, k textu nepatří"), std::string::npos) << text;
+    EXPECT_NE(text.find("Za textem (bajty 2 až 3): $42 $43 jsou nevyužité bajty proměnné, k textu nepatří; program "
+                        "je při uložení textu nezapisuje, a tak v nich zůstane, co v paměti bylo předtím"),
+              std::string::npos)
+        << text;
 }
 
 }  // namespace

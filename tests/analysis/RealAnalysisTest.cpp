@@ -313,7 +313,23 @@ TEST(RealAnalysis, NamesTheCauseOfEachRoundingAndOfEachUnderflow) {
         {14, u"4463603246510034371375130E95", u"Vícenásobné zaokrouhlení",
          "uloženo je ≈ 4,463603246510034E119, ačkoli zadanému číslu je nejblíž ≈ 4,4636032465100347E119; už čtení "
          "textu zaokrouhluje po každé číslici a po každém násobení či dělení mocninou deseti, takže hodnota po přečtení "
-         "není 80bitová hodnota nejbližší zadanému číslu, a její zaokrouhlení na Double pak nejbližší hodnotu nedalo"},
+         "není 80bitová hodnota nejbližší zadanému číslu, a její zaokrouhlení na Double pak nedalo hodnotu nejbližší "
+         "zadanému číslu"},
+        // 2^-150 lies halfway between 0 and the smallest denormal; the text reads a little above it.
+        {13,
+         u"7,00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625E-"
+         u"46",
+         u"Vícenásobné zaokrouhlení",
+         "uloženo je ≈ 1,401298464E-45, ačkoli zadané číslo leží přesně uprostřed mezi 0 a ≈ 1,401298464E-45 a Single "
+         "zaokrouhluje polovinu k sudé mantise, podle čehož by se uložilo 0; už čtení textu zaokrouhluje po každé "
+         "číslici a po každém násobení či dělení mocninou deseti, takže hodnota po přečtení není 80bitová hodnota "
+         "nejbližší zadanému číslu, a její zaokrouhlení na Single pak nedalo hodnotu, kterou dává pravidlo pro "
+         "polovinu"},
+        // The reading misses the nearest 80-bit value (≈ 1,03155918506623827798E-10), Double's value does not move.
+        {14, u"1,031559185066238278E-10", u"Vícenásobné zaokrouhlení",
+         "hodnota po přečtení (80 bitů) není 80bitová hodnota nejbližší zadanému číslu (ta je ≈ "
+         "1,03155918506623827798E-10), protože už čtení textu zaokrouhluje po každé číslici a po každém násobení či "
+         "dělení mocninou deseti; zaokrouhlení na Double přesto dalo hodnotu nejbližší zadanému číslu"},
         {13, u"-1E-46", u"Podtečení",
          "zadané číslo je blíž nule než záporné hodnotě typu Single nejbližší nule (≈ -1,401298464E-45), a tak se "
          "uloží záporná nula (bez hlášení)"},

@@ -35,14 +35,17 @@ TEST_F(ReplacedCharactersTest, ListsEveryCharacterTheCodePageLacked) {
     const char* const none1250 = "žádné, kódová stránka 1250 má všechny znaky textu";
     const char16_t lone[] = {u'a', 0xD800, u'b'};  // a lone surrogate: no character at all
     const Case cases[] = {
-        {u"ñÅæ", 1250, "ñ → n (podobný znak), Å → A (podobný znak), æ → ? (kódová stránka 1250 nemá ani podobný znak)"},
+        {u"ñÅæ", 1250,
+         "ñ → n (podobný znak), Å → A (podobný znak), æ → ? (v kódové stránce 1250 chybí a program pro něj náhradu nemá)"},
         {u"Ωλ", 1250,
-         "Ω → ? (kódová stránka 1250 nemá ani podobný znak), λ → ? (kódová stránka 1250 nemá ani podobný znak)"},
+         "Ω → ? (v kódové stránce 1250 chybí a program pro něj náhradu nemá), λ → ? (v kódové stránce 1250 chybí a program pro něj náhradu nemá)"},
         {u"ñ a ñ a ñ", 1250, "ñ → n (podobný znak, 3×)"},
         {u"čau", 1252, "č → c (podobný znak)"},
-        {u"Łódź", 1252, "Ł → ? (kódová stránka 1252 nemá ani podobný znak), ź → z (podobný znak)"},
+        // Neither Ł nor Ø loses a mark to become a letter of the page, though 1252 has L and 1250 has O.
+        {u"Øre", 1250, "Ø → ? (v kódové stránce 1250 chybí a program pro něj náhradu nemá)"},
+        {u"Łódź", 1252, "Ł → ? (v kódové stránce 1252 chybí a program pro něj náhradu nemá), ź → z (podobný znak)"},
         {u"日ñ本", 932, "ñ → n (podobný znak)"},
-        {std::u16string_view(lone, 3), 1250, "U+D800 → ? (kódová stránka 1250 nemá ani podobný znak)"},
+        {std::u16string_view(lone, 3), 1250, "U+D800 → ? (v kódové stránce 1250 chybí a program pro něj náhradu nemá)"},
         {u"čau ?", 1250, none1250},
         {u"\tTab", 1250, none1250},
     };

@@ -53,6 +53,35 @@ TEST(CliDecode, BytesOfSingleShowTheirRowsValueAndAnalysis) {
     EXPECT_EQ(run.Out.find("Zadané"), std::string::npos) << run.Out;
 }
 
+// The value line states what the bytes hold: exactly, or rounded after "≈"; the text that stores
+// them is offered under its own name, written so that typing it gives those bytes.
+TEST(CliDecode, TheValueIsTheStoredOneAndTheTextThatStoresItIsNamedSo) {
+    const struct {
+        const char* position;
+        const char* bytes;
+        const char* value;
+        const char* text;
+    } cases[] = {
+        // 0,300000011920928955078125 and 2^64 = 18446744073709551616.
+        {"13", "9A 99 99 3E", "≈ 0,3000000119", "0,3"},
+        {"14", "00 00 00 00 00 00 F0 43", "≈ 1,8446744073709552E19", "18446744073709552000"},
+        {"13", "00 00 C0 3F", "1,5", "1,5"},
+        {"16", "FE FF FF FF FF FF FF FF", "-2", "-2"},
+        // A blank is named; a character written by its code is not the text of that code, which
+        // stores its first letter.
+        {"19", "20 00", "mezera = $20", "jedna mezera"},
+        {"19", "1F 00", "řídicí znak $1F", "text z jediného znaku U+001F (napsaný text „U+001F“ uloží jen U = $55)"},
+    };
+    for (const auto& c : cases) {
+        const TCliResult run = RunCli({"--separator", ",", "--decode", c.position, c.bytes});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_TRUE(HasLine(run.Out, std::string("  Hodnota: ") + c.value)) << run.Out;
+        EXPECT_TRUE(HasLine(run.Out, std::string("  Text, který uloží tytéž bajty: ") + c.text)) << run.Out;
+    }
+    // Typed, "U+001F" stores U = $55, not the control character.
+    EXPECT_EQ(RunCli({"--batch"}, "19\tU+001F\n").Out, "55\n");
+}
+
 TEST(CliDecode, ValuesWithoutATextSaySoAndGiveTheExactValue) {
     const TCliResult run = RunCli({"--separator", ",", "--decode", "17", "B525FA9C6B9CA06E"});
     ASSERT_EQ(run.ExitCode, 0) << run.Out;
@@ -77,8 +106,8 @@ TEST(CliDecode, TheLengthPrefixedTextReadsItsCharactersInTheCodePage) {
     EXPECT_TRUE(HasLine(run.Out, "  Text, který uloží tytéž bajty: „čau“")) << run.Out;
     EXPECT_TRUE(HasLine(run.Out, "  Znaky (bajty 1 až 3): $E8 $61 $75 = „čau“ v kódové stránce 1250")) << run.Out;
     EXPECT_TRUE(HasLine(run.Out,
-                        "  Za textem (bajt 4): $58, k textu nepatří, program je nezapisuje a drží to, co v bloku bylo "
-                        "předtím"))
+                        "  Za textem (bajt 4): $58 je nevyužitý bajt proměnné, k textu nepatří; program ho při "
+                        "uložení textu nezapisuje, a tak v něm zůstane, co v paměti bylo předtím"))
         << run.Out;
     // $81 is the control character U+0081 in code page 1250; $D2 is no character of code page 1253.
     const TCliResult control = RunCli({"--codepage", "1250", "--decode", "22", "02 41 81"});
@@ -146,7 +175,9 @@ TEST(CliDecode, AllReadsTheBytesAsEveryTypeTheyFill) {
     EXPECT_EQ(lines[2].rfind("Integer (4 B) ", 0), 0u) << lines[2];
     EXPECT_NE(lines[4].find("1036831949"), std::string::npos) << lines[4];
     EXPECT_NE(lines[4].find("bez znaménka"), std::string::npos) << lines[4];
-    EXPECT_NE(lines[5].find("0,1 "), std::string::npos) << lines[5];
+    // The value the bytes hold, and the text that stores them as such.
+    EXPECT_NE(lines[5].find("≈ 0,1000000015 "), std::string::npos) << lines[5];
+    EXPECT_TRUE(lines[5].ends_with(" 0,1")) << lines[5];
     EXPECT_NE(lines[6].find("odkaz $3DCCCCCD"), std::string::npos) << lines[6];
     // One byte: the truth value and both 8-bit whole numbers; no ShortString, whose length would
     // be 255.

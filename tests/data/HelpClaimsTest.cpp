@@ -275,11 +275,10 @@ const TClaim Claims[] = {
     {"PrReal.txt", u"0,0001 až 9,22E14", 17, u"9,215E14"},
     TClaim{"PrReal.txt", u"0,0001 až 9,22E14", 17, u"9,225E14"}.Refused(u"Invalid floating point operation"),
     // Real numbers: the worked examples.
-    TClaim{"PrReal.txt", u"Vyzkoušejte v Single 1,5 = 0 | 01111111 | 100…0 ($0 $0 $C0 $3F)", 13, u"1,5"}.Showing(
-        u"$0 $0 $C0 $3F"),
-    TClaim{"PrReal.txt", u"(m = 0; -0 dá zápornou nulu)", 13, u"-0"}.Showing(u"$0 $0 $0 $80"),
-    TClaim{"PrReal.txt", u"Real48 z toho všeho má jen nulu", 12, u"-0"}.Showing(u"$0 $0 $0 $0 $0 $0"),
-    TClaim{"PrReal.txt", u"Real48 z toho všeho má jen nulu", 12, u"1E-40"}.Showing(u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"1,5 = 0 | 01111111 | 100…0 ($0 $0 $C0 $3F)", 13, u"1,5"}.Showing(u"$0 $0 $C0 $3F"),
+    TClaim{"PrReal.txt", u"(m = 0; -0 je záporná nula)", 13, u"-0"}.Showing(u"$0 $0 $0 $80"),
+    TClaim{"PrReal.txt", u"Real48 má z nich jen nulu", 12, u"-0"}.Showing(u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"Real48 má z nich jen nulu", 12, u"1E-40"}.Showing(u"$0 $0 $0 $0 $0 $0"),
     TClaim{"PrReal.txt", u"(Single má 24 platných bitů: 0,75 ano, 16777217 ne)", 13, u"0,75"}.Showing(u"$0 $0 $40 $3F"),
     TClaim{"PrReal.txt", u"(Single má 24 platných bitů: 0,75 ano, 16777217 ne)", 13, u"16777217"}.Showing(
         u"$0 $0 $80 $4B"),
@@ -294,29 +293,41 @@ const TClaim Claims[] = {
     TClaim{"PrReal.txt", u"Currency 0,00025 dá 0,0002", 17, u"0,00025"}.Showing(u"$2 $0 $0 $0 $0 $0 $0 $0"),
     // Halves away from zero in Real48: 2^40 + 1 lies halfway between 2^40 and 2^40 + 2.
     TClaim{"PrReal.txt", u"(Real48 od nuly", 12, u"1099511627777"}.Showing(u"$A9 $1 $0 $0 $0 $0"),
-    TClaim{"PrReal.txt", u"Zápis: -0,25; 1E10; 1,5E-3 = 1,5 × 10^-3", 13, u"-0,25"}.Showing(u"$0 $0 $80 $BE"),
-    TClaim{"PrReal.txt", u"Zápis: -0,25; 1E10; 1,5E-3 = 1,5 × 10^-3", 13, u"1,5E-3"}.Showing(u"$A6 $9B $C4 $3A"),
-    TClaim{"PrReal.txt", u"Zápis: -0,25; 1E10; 1,5E-3 = 1,5 × 10^-3", 13, u"1E10"}.Showing(u"$F9 $2 $15 $50"),
+    TClaim{"PrReal.txt", u"Zápis: -1,5E-3 = -1,5 × 10^-3", 13, u"-1,5E-3"}.Showing(u"$A6 $9B $C4 $BA"),
+    // Which texts reach the nearest value. The nearest values were worked out apart, exactly (Python's
+    // fractions): 123,456 and 5E-27 store them in Extended; 1,031559185066238278E-10 (exponent -10
+    // minus 18 places) misses $C3 $35 $A0 $C2 $98 $9E $D7 $E2 $DD $3F, 6,4790395572079283E8 in Double
+    // misses $F1 $42 $DC $69 $1D $4F $C3 $41, and Comp's nearest to 2,3219995099508558853871E17 is
+    // 232199950995085589.
+    TClaim{"PrReal.txt", u"jehož exponent minus počet desetinných míst je -27 až 27", 15, u"123,456"}.Showing(
+        u"$46 $B6 $F3 $FD $D4 $78 $E9 $F6 $5 $40"),
+    TClaim{"PrReal.txt", u"jehož exponent minus počet desetinných míst je -27 až 27", 15, u"5E-27"}.Showing(
+        u"$DB $9D $58 $76 $25 $6 $12 $C6 $A7 $3F"),
+    TClaim{"PrReal.txt", u"jiným často ne", 15, u"1,031559185066238278E-10"}.Showing(
+        u"$C4 $35 $A0 $C2 $98 $9E $D7 $E2 $DD $3F"),
+    TClaim{"PrReal.txt", u"nejbližší hodnotu mine v Double asi 1 text z několika tisíc", 14, u"6,4790395572079283E8"}
+        .Showing(u"$F0 $42 $DC $69 $1D $4F $C3 $41"),
+    TClaim{"PrReal.txt", u"v Comp a Currency asi 1 z 60 textů nad 19 platných číslic", 16,
+           u"2,3219995099508558853871E17"}
+        .In(TWhere::Stored)
+        .Showing(u"$14 $D9 $EC $B $A0 $F0 $38 $3"),
     // Real numbers: what the reports mean.
-    TClaim{"PrReal.txt", u"mezeru či písmeno v čísle", 13, u"1 5"}.Refused(
-        u"'1 5' is not a valid floating point value"),
-    TClaim{"PrReal.txt", u"mezeru či písmeno v čísle", 13, u" 1,5 "}.Showing(u"$0 $0 $C0 $3F"),
-    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent mimo -4999 až 4999", 13, u"1,2E4932"}.Refused(
+    TClaim{"PrReal.txt", u"mezera, písmeno v čísle", 13, u"1 5"}.Refused(u"'1 5' is not a valid floating point value"),
+    TClaim{"PrReal.txt", u"mezera, písmeno v čísle", 13, u" 1,5 "}.Showing(u"$0 $0 $C0 $3F"),
+    TClaim{"PrReal.txt", u"číslo mimo rozsah Extended, exponent mimo -4999 až 4999", 13, u"1,2E4932"}.Refused(
         u"'1,2E4932' is not a valid floating point value"),
-    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent mimo -4999 až 4999", 13, u"1E-5000"}.Refused(
+    TClaim{"PrReal.txt", u"číslo mimo rozsah Extended, exponent mimo -4999 až 4999", 13, u"1E-5000"}.Refused(
         u"'1E-5000' is not a valid floating point value"),
-    TClaim{"PrReal.txt", u"je mimo rozsah Extended nebo má exponent mimo -4999 až 4999", 13, u"1E-4999"}.Showing(
+    TClaim{"PrReal.txt", u"číslo mimo rozsah Extended, exponent mimo -4999 až 4999", 13, u"1E-4999"}.Showing(
         u"$0 $0 $0 $0"),
-    TClaim{"PrReal.txt", u"číslo je v absolutní hodnotě pro typ příliš velké", 13, u"-1E400"}.Refused(
+    TClaim{"PrReal.txt", u"číslo v absolutní hodnotě pro typ příliš velké", 13, u"-1E400"}.Refused(
         u"Floating point overflow"),
-    TClaim{"PrReal.txt", u"nebo NaN (není číslo); ty zadat nelze", 14, u"NaN"}.Refused(
+    TClaim{"PrReal.txt", u"či NaN (není číslo); ty zadat nelze", 14, u"NaN"}.Refused(
         u"'NaN' is not a valid floating point value"),
-    TClaim{"PrReal.txt", u"nebo NaN (není číslo); ty zadat nelze", 15, u"Inf"}.Refused(
+    TClaim{"PrReal.txt", u"či NaN (není číslo); ty zadat nelze", 15, u"Inf"}.Refused(
         u"'Inf' is not a valid floating point value"),
-    TClaim{"PrReal.txt", u"příliš blízké nule se bez hlášení uloží jako nula či -0 (podtečení)", 14, u"-1E-330"}
-        .Showing(u"$0 $0 $0 $0 $0 $0 $0 $80"),
-    TClaim{"PrReal.txt", u"příliš blízké nule se bez hlášení uloží jako nula či -0 (podtečení)", 12, u"-1E-40"}.Showing(
-        u"$0 $0 $0 $0 $0 $0"),
+    TClaim{"PrReal.txt", u"blízké nule dá tiše nulu", 14, u"-1E-330"}.Showing(u"$0 $0 $0 $0 $0 $0 $0 $80"),
+    TClaim{"PrReal.txt", u"blízké nule dá tiše nulu", 12, u"-1E-40"}.Showing(u"$0 $0 $0 $0 $0 $0"),
     {"PrReal.txt", u"1E-45 ($1 $0 $0 $0)", 13, u"1E-45"},
     // Characters.
     {"PrChar.txt", u"A = $41 (65)", 19, u"A"},
@@ -443,9 +454,8 @@ TEST(HelpClaims, EachExplainedMessageIsTheProgramsOwn) {
 
 TEST(HelpClaims, LocaleRulesAreTheRunTimeLayers) {
     const std::u16string real = ProseOf("PrReal.txt");
-    EXPECT_NE(
-        real.find(u"Desetinnou čárku dá české nastavení (LC_ALL=cs_CZ.UTF-8 bajty), tečku anglické a nastavení C"),
-        std::u16string::npos);
+    EXPECT_NE(real.find(u"Čárku dá české nastavení (LC_ALL=cs_CZ.UTF-8 bajty), tečku anglické a nastavení C"),
+              std::u16string::npos);
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("cs_CZ.UTF-8"), u',');
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("en_US.UTF-8"), u'.');
     EXPECT_EQ(rtl::DecimalSeparatorOfLocale("C"), u'.');

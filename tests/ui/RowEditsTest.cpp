@@ -67,6 +67,12 @@ TEST_F(RowEditsTest, AHexValueLeftByTheFocusIsWrittenToo) {
     EXPECT_EQ(BlockByte(2), 0xE0);
     EXPECT_EQ(BitsEdits[2]->Text(), u"11100000");
     EXPECT_EQ(HexEdits[2]->Text(), u"  $E0");
+    // $CC $CC $CC $3D hold 0,0999999940395355224609375: the line gives that value, rounded and
+    // marked so in the window's words, not the text 0,099999994 that would store it.
+    Show(13, u"0,1");
+    TypeInto(HexEdits[0], "CC");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Utf8(LastPanelLine()), "Bajty teď znamenají: asi 0,09999999404 (Single)");
     // Bits of fewer than eight digits, and the other types' words.
     Show(7, u"200");
     TypeInto(BitsEdits[0], "1");
