@@ -66,7 +66,8 @@ std::vector<std::string> EnvironmentOf(const TCliCall& call) {
     dup2(error, 2);
     if (call.InputKind == TInput::Closed) close(0);
     if (call.OutputKind == TOutput::Closed) close(1);
-    if (call.IgnoreSigpipe) signal(SIGPIPE, SIG_IGN);
+    // The test process ignores SIGPIPE for good (see RunCli); the program gets it as asked.
+    signal(SIGPIPE, call.IgnoreSigpipe ? SIG_IGN : SIG_DFL);
     if (call.IgnoreSigxfsz) signal(SIGXFSZ, SIG_IGN);
     if (call.AddressSpaceLimit) {
         const rlimit limit{*call.AddressSpaceLimit, *call.AddressSpaceLimit};
@@ -172,11 +173,10 @@ TCliResult RunCli(const TCliCall& call) {
 
     const pid_t child = fork();
     if (child == 0) StartChild(call, input, output, error, argv.data(), envp.data());
-    // Writing to a pipe the program left must not end the test.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    struct sigaction previous {};
-    sigaction(SIGPIPE, &ignore, &previous);
+    // Writing to a pipe the program left must not end the test. Ignored once for the whole
+    // process: saving and restoring it around each call lost the default when two calls ran at once.
+    static const bool sigpipe_ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)sigpipe_ignored;
     if (call.OutputKind == TOutput::Full || call.OutputKind == TOutput::ReaderGone ||
         call.OutputKind == TOutput::AppendToInput)
         close(output);
@@ -217,7 +217,6 @@ TCliResult RunCli(const TCliCall& call) {
     if (call.OutputKind == TOutput::NonBlockingPipe) close(output);
     if (feeder.joinable()) feeder.join();
     if (drainer.joinable()) drainer.join();
-    sigaction(SIGPIPE, &previous, nullptr);
 
     result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
