@@ -1,0 +1,57 @@
+// One block per record; a refused value gives back everything the record obtained.
+#include "core/records/RecordValues.h"
+
+#include <cstring>
+
+#include "core/EncodeValue.h"
+#include "core/analysis/CzechText.h"
+
+namespace bajty::records {
+
+std::vector<std::u16string> SplitValues(std::u16string_view values) {
+    std::vector<std::u16string> out;
+    if (values.empty()) return out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = values.find(u';', start)) != std::u16string_view::npos; start = end + 1)
+        out.emplace_back(values.substr(start, end - start));
+    out.emplace_back(values.substr(start));
+    return out;
+}
+
+TStorageBlock FieldBlock(const TStorageBlock& record, const TLaidField& field) {
+    return {record.Bytes + field.Offset, record.Address + field.Offset, field.Type->ValueSize()};
+}
+
+TStoredRecord StoreRecord(const TRecordLayout& layout, const std::vector<std::u16string>& values,
+                          const TEncodingEnvironment& env) {
+    TStoredRecord stored;
+    if (values.size() > layout.Fields.size()) {
+        stored.Refusal = u"hodnot je " + analysis::DecimalUnsigned(values.size()) + u", záznam má ale jen " +
+                         analysis::Counted(layout.Fields.size(), u"pole", u"pole", u"polí") +
+                         u" (pole prvků po prvcích, vnořené záznamy po polích)";
+        return stored;
+    }
+    const THeapMark mark = env.Heap.Mark();
+    const TStorageBlock block = env.Heap.TryObtainBlock(layout.Size);
+    if (block.Bytes == nullptr) {
+        stored.Failure = TFailure::OutOfMemory;
+        return stored;
+    }
+    // Zero is every type's zero: 0, False, the character $0, the null reference, the empty text.
+    std::memset(block.Bytes, 0, block.Size);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i].empty()) continue;
+        const TLaidField& field = layout.Fields[i];
+        const TResult<TCharEcho> result = TryEncodeValue(field.Type->Kind(), values[i], FieldBlock(block, field), env);
+        if (!result) {
+            env.Heap.ReleaseTo(mark);
+            stored.FailedField = i;
+            stored.Failure = result.Failure();
+            return stored;
+        }
+    }
+    stored.Block = block;
+    return stored;
+}
+
+}  // namespace bajty::records
