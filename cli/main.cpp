@@ -11,6 +11,8 @@
 #include "cli/CliOptions.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "cli/RecordOptions.h"
+#include "cli/RecordOutput.h"
 #include "cli/StandardStreams.h"
 #include "cli/TeachingStart.h"
 #include "core/Errors.h"
@@ -92,7 +94,7 @@ int Run(const cli::TCliOptions& options) {
         return DecodeOne(options);
     switch (options.Mode) {
     case cli::TCliMode::Help:
-        Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(options)) + cli::TeachingUsage);
+        Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(options)) + cli::TeachingUsage + cli::RecordUsage);
         return 0;
     case cli::TCliMode::Batch: {
         if (cli::SameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
@@ -127,31 +129,42 @@ void ReportStreamError(const cli::TStreamError& error) {
     }
 }
 
-}  // namespace
+// --separator and --codepage in force for what follows; false, with the report written, for a code
+// page the system lacks.
+bool ApplyEnvironmentOptions(const std::optional<char16_t>& separator, const std::optional<std::uint32_t>& codePage) {
+    if (separator) rtl::SetDecimalSeparator(*separator);
+    if (codePage) {
+        if (!rtl::CodePageAvailable(*codePage)) {
+            Complain("bajty-cli: " + cli::CodePageUnavailable(*codePage) + "\n" + std::string(cli::HelpHint) + "\n");
+            return false;
+        }
+        rtl::SetAnsiCodePage(*codePage);
+    }
+    return true;
+}
 
-int main(int argc, char** argv) {
-    std::set_new_handler(OutOfMemory);
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (cli::NamesTeachingOption(arguments)) return cli::StartTeachingProgram(argv);
-    cli::TCliOptions options;
+int ShowRecord(const std::vector<std::string>& arguments) {
+    cli::TRecordOptions options;
     try {
-        options = cli::ParseCliOptions(arguments);
+        options = cli::ParseRecordOptions(arguments);
     } catch (const cli::TUsageError& error) {
         Complain("bajty-cli: " + std::string(error.what()) + "\n" + std::string(cli::HelpHint) + "\n");
         return 2;
     }
-    if (options.Separator) rtl::SetDecimalSeparator(*options.Separator);
-    if (options.CodePage) {
-        if (!rtl::CodePageAvailable(*options.CodePage)) {
-            Complain("bajty-cli: " + cli::CodePageUnavailable(*options.CodePage) + "\n" + std::string(cli::HelpHint) +
-                     "\n");
-            return 2;
-        }
-        rtl::SetAnsiCodePage(*options.CodePage);
-    }
+    if (!ApplyEnvironmentOptions(options.Separator, options.CodePage)) return 2;
+    const cli::TRecordAnswer answer = cli::AnswerRecord(options, rtl::ProcessEnvironment());
+    Complain(answer.Err);
+    Print(answer.Out);
+    return answer.Status;
+}
+
+}  // namespace
+
+// Runs one command to its end: a write the system deferred reports its failure at the close.
+template <typename TCommand>
+int RunToTheEnd(TCommand command) {
     try {
-        const int status = Run(options);
-        // A write the system deferred reports its failure at the close.
+        const int status = command();
         if (status == 0) cli::CloseOutput(STDOUT_FILENO);
         return status;
     } catch (const cli::TStreamError& error) {
@@ -160,4 +173,20 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         OutOfMemory();
     }
+}
+
+int main(int argc, char** argv) {
+    std::set_new_handler(OutOfMemory);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (cli::NamesTeachingOption(arguments)) return cli::StartTeachingProgram(argv);
+    if (cli::NamesRecordOption(arguments)) return RunToTheEnd([&] { return ShowRecord(arguments); });
+    cli::TCliOptions options;
+    try {
+        options = cli::ParseCliOptions(arguments);
+    } catch (const cli::TUsageError& error) {
+        Complain("bajty-cli: " + std::string(error.what()) + "\n" + std::string(cli::HelpHint) + "\n");
+        return 2;
+    }
+    if (!ApplyEnvironmentOptions(options.Separator, options.CodePage)) return 2;
+    return RunToTheEnd([&] { return Run(options); });
 }

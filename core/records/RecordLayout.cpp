@@ -68,7 +68,7 @@ private:
         }
         if (record.Size > end)
             Pad(base + end, record.Size - end,
-                u"konec záznamu" + (path.empty() ? u"" : u" " + path) + u": velikost zaokrouhlená na násobek " +
+                u"konec záznamu" + (path.empty() ? u"" : u" " + path) + u", velikost zaokrouhlená na násobek " +
                     analysis::DecimalUnsigned(record.Alignment));
     }
 

@@ -62,7 +62,7 @@ TEST(RecordLayout, EveryByteHasItsOwnerAndPaddingItsReason) {
     ASSERT_EQ(layout.Paddings.size(), 3u);
     EXPECT_EQ(layout.Paddings[0].Reason, u"zarovnání pole d na 8 bajtů");
     EXPECT_EQ(layout.Paddings[1].Reason, u"zarovnání pole x na 16 bajtů");
-    EXPECT_EQ(layout.Paddings[2].Reason, u"konec záznamu: velikost zaokrouhlená na násobek 16");
+    EXPECT_EQ(layout.Paddings[2].Reason, u"konec záznamu, velikost zaokrouhlená na násobek 16");
     EXPECT_EQ(layout.Paddings[2].Offset, 49u);
     EXPECT_EQ(layout.Paddings[2].Size, 15u);
     // The long double's bytes past its 80-bit value belong to it, unused.

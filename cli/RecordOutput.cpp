@@ -1,0 +1,108 @@
+// The record's display for a terminal, built from the layout and the block that holds it.
+#include "cli/RecordOutput.h"
+
+#include "cli/AnalysisOutput.h"
+#include "cli/Display.h"
+#include "core/Errors.h"
+#include "core/MemoryView.h"
+#include "core/Text.h"
+#include "core/TypeNames.h"
+#include "core/analysis/CzechText.h"
+#include "core/analysis/ValueAnalysis.h"
+#include "core/records/RecordParser.h"
+#include "core/records/RecordTexts.h"
+#include "core/records/RecordValues.h"
+
+namespace bajty::cli {
+namespace {
+
+using namespace records;
+
+std::string Line(const std::u16string& text) { return Utf16ToUtf8(text) + "\n"; }
+
+// The pointer line, then "address bits  $hex  owner" per byte of the record.
+std::string Rows(const TRecordLayout& layout, const TStorageBlock& block) {
+    std::u16string out = std::u16string(PointerLinePrefix) + std::u16string(AddressText(block.Address)) + u"\n";
+    for (std::uint32_t offset = 0; offset < layout.Size; ++offset) {
+        const std::uint8_t value = block.Bytes[offset];
+        std::u16string hex(HexText(value));
+        hex.resize(5, u' ');
+        out += std::u16string(AddressText(block.Address + offset)) + u" " + std::u16string(BitsText(value)) + hex +
+               u"  " + ByteLabel(layout, offset) + u"\n";
+    }
+    return Utf16ToUtf8(out);
+}
+
+// The heap string each reference field points at, as the single variable's display shows it.
+std::string ReferencedStrings(const TRecordLayout& layout, const TStorageBlock& block, const THeap& heap) {
+    std::string out;
+    for (const TLaidField& field : layout.Fields) {
+        if (!IsReferenceKind(field.Type->Kind())) continue;
+        TMemoryView view;
+        view.BlockAddress = block.Address + field.Offset;
+        out += Utf16ToUtf8(field.Path) + ": " + FormatReferencedString(field.Type->Kind(), view, heap);
+    }
+    return out;
+}
+
+std::string Summary(const TRecordLayout& layout, const TRecordDeclaration& declaration) {
+    std::string out = "\nPole záznamu:\n";
+    for (const std::u16string& line : FieldLines(layout, declaration.Notation)) out += "  " + Line(line);
+    for (const std::u16string& line : SizeLines(layout, declaration)) out += Line(line);
+    return out;
+}
+
+// Each field with a value, analysed as --explain analyses one variable of its type.
+std::string Explanations(const TRecordLayout& layout, const std::vector<std::u16string>& values,
+                         const TStorageBlock& block, const TEncodingEnvironment& env) {
+    std::string out;
+    for (std::size_t i = 0; i < layout.Fields.size(); ++i) {
+        const TLaidField& field = layout.Fields[i];
+        const TTypeFacts type = *TypeAt(field.Type->Position);
+        const std::u16string name = FieldTypeName(*field.Type);
+        const std::u16string heading = u"\nRozbor pole " + field.Path + u" (" + name +
+                                       (name == type.Name ? u"" : u", uložené jako " + std::u16string(type.Name)) +
+                                       u")";
+        if (i >= values.size() || values[i].empty()) {
+            out += Line(heading + u": bez hodnoty, všechny bajty pole jsou $0");
+            continue;
+        }
+        out += Line(heading + u", zadaný text " + analysis::Quoted(values[i]));
+        out +=
+            FormatAnalysisLines(AnalyseValue(field.Type->Position, values[i], block.Bytes + field.Offset, env).Lines);
+    }
+    return out;
+}
+
+TRecordAnswer Refused(std::u16string message) { return {1, {}, "bajty-cli: " + Utf16ToUtf8(message) + "\n"}; }
+
+// An encoder's refusal as the single variable reports it, then which field it belongs to.
+TRecordAnswer RefusedValue(const TLaidField& field, TFailure failure, const std::u16string& text) {
+    const std::u16string report = ExceptionReportText(FailureText(failure, text));
+    return {1,
+            {},
+            Utf16ToUtf8(report) + "\n" +
+                Utf16ToUtf8(u"bajty-cli: hodnotu " + analysis::Quoted(text) + u" pole " + field.Path + u" (" +
+                            FieldTypeName(*field.Type) + u") program odmítl, záznam se neuložil") +
+                "\n"};
+}
+
+}  // namespace
+
+TRecordAnswer AnswerRecord(const TRecordOptions& options, const TEncodingEnvironment& env) {
+    const TParsedDeclaration parsed = ParseDeclaration(options.Declaration);
+    if (!parsed.Declaration) return Refused(u"deklaraci nelze použít: " + parsed.Refusal);
+    const TRecordLayout layout = LayOut(*parsed.Declaration);
+    const std::vector<std::u16string> values = SplitValues(options.Values);
+    const TStoredRecord stored = StoreRecord(layout, values, env);
+    if (!stored.Refusal.empty()) return Refused(stored.Refusal);
+    if (stored.Failure == TFailure::OutOfMemory && !stored.FailedField) return {1, {}, "Out of memory.\n"};
+    if (stored.FailedField)
+        return RefusedValue(layout.Fields[*stored.FailedField], *stored.Failure, values[*stored.FailedField]);
+    std::string out = Rows(layout, stored.Block) + ReferencedStrings(layout, stored.Block, env.Heap) +
+                      Summary(layout, *parsed.Declaration);
+    if (options.Explain) out += Explanations(layout, values, stored.Block, env);
+    return {0, std::move(out), {}};
+}
+
+}  // namespace bajty::cli
