@@ -13,6 +13,7 @@ const char* const RecordUsage =
     "Záznamy a struktury jazyka C:\n"
     "         bajty-cli [--separator Z] [--codepage N] --record DEKLARACE [HODNOTY]\n"
     "         bajty-cli [--separator Z] [--codepage N] --record --explain DEKLARACE [HODNOTY]\n"
+    "         bajty-cli [--separator Z] [--codepage N] --record --decode DEKLARACE BAJTY\n"
     "\n"
     "  --record        uloží záznam do nového bloku paměti a ukáže ho po bajtech:\n"
     "                  u každého bajtu adresu, bity, šestnáctkovou hodnotu a pole,\n"
@@ -27,6 +28,9 @@ const char* const RecordUsage =
     "                  prvky pole prvků po sobě; chybějící a prázdné hodnoty jsou 0.\n"
     "                  Pravidla rozložení popisuje docs/record-layout.md.\n"
     "                  S --explain přidá rozbor hodnoty každého pole jako --explain.\n"
+    "                  S --decode jsou místo hodnot zadané BAJTY celého záznamu\n"
+    "                  v pořadí adres (i výplň), jako u --decode, a program ukáže,\n"
+    "                  co znamenají bajty každého pole.\n"
     "                  Příklad: bajty-cli --record \"record a: Byte; b: Double; end\" \"1;0,1\"\n"
     "                  Návratový kód 1 pro deklaraci nebo hodnotu, kterou program\n"
     "                  odmítne (nic se neuloží).\n";
@@ -72,6 +76,8 @@ TRecordOptions ParseRecordOptions(const std::vector<std::string>& arguments) {
             continue;
         } else if (argument == "--explain") {
             options.Explain = true;
+        } else if (argument == "--decode") {
+            options.Decode = true;
         } else if (argument == "--separator") {
             options.Separator = SeparatorOption(ValueOf(arguments, i));
         } else if (argument == "--codepage") {
@@ -81,12 +87,17 @@ TRecordOptions ParseRecordOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (operands.empty()) throw TUsageError("za --record chybí DEKLARACE");
+    if (options.Decode && options.Explain)
+        throw TUsageError("--record --decode bajty rozebere samo a nelze ho spojit s --explain");
+    if (options.Decode && operands.size() == 1) throw TUsageError("za DEKLARACÍ chybí BAJTY záznamu");
+    if (options.Decode && operands.size() > 2)
+        throw TUsageError("za --record --decode patří DEKLARACE a BAJTY (bajty oddělené mezerami dejte do uvozovek)");
     if (operands.size() > 2)
         throw TUsageError(
             "za --record patří DEKLARACE a nejvýše jeden argument HODNOTY (hodnoty oddělené „;“ dejte "
             "do uvozovek jako jeden argument)");
     options.Declaration = Operand(operands[0], "DEKLARACE");
-    if (operands.size() == 2) options.Values = Operand(operands[1], "HODNOTY");
+    if (operands.size() == 2) options.Values = Operand(operands[1], options.Decode ? "BAJTY" : "HODNOTY");
     return options;
 }
 

@@ -11,8 +11,9 @@ namespace bajty::cli {
 
 struct TRecordOptions {
     std::u16string Declaration;
-    std::u16string Values;  // "1;2,5;Ahoj", empty for all zero
+    std::u16string Values;  // "1;2,5;Ahoj", empty for all zero; with Decode the record's bytes
     bool Explain = false;
+    bool Decode = false;
     std::optional<char16_t> Separator;
     std::optional<std::uint32_t> CodePage;
 };

@@ -2,7 +2,9 @@
 #include "cli/RecordOutput.h"
 
 #include "cli/AnalysisOutput.h"
+#include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "core/ByteText.h"
 #include "core/Errors.h"
 #include "core/MemoryView.h"
 #include "core/Text.h"
@@ -74,6 +76,21 @@ std::string Explanations(const TRecordLayout& layout, const std::vector<std::u16
     return out;
 }
 
+// Each field's bytes read back as --decode reads one variable's.
+std::string Decodings(const TRecordLayout& layout, const TStorageBlock& block, const TEncodingEnvironment& env) {
+    std::string out;
+    for (const TLaidField& field : layout.Fields) {
+        const TTypeFacts type = *TypeAt(field.Type->Position);
+        const std::u16string name = FieldTypeName(*field.Type);
+        const std::span<const std::uint8_t> bytes(block.Bytes + field.Offset, field.Type->ValueSize());
+        out += Line(u"\nRozbor pole " + field.Path + u" (" + name +
+                    (name == type.Name ? u"" : u", čtené jako " + std::u16string(type.Name)) + u"), bajty " +
+                    analysis::HexBytes(bytes.data(), bytes.size()));
+        out += FormatDecodedLines(DecodeStoredBytes(type, bytes, env.DecimalSeparator, env.Ansi));
+    }
+    return out;
+}
+
 TRecordAnswer Refused(std::u16string message) { return {1, {}, "bajty-cli: " + Utf16ToUtf8(message) + "\n"}; }
 
 // An encoder's refusal as the single variable reports it, then which field it belongs to.
@@ -87,12 +104,27 @@ TRecordAnswer RefusedValue(const TLaidField& field, TFailure failure, const std:
                 "\n"};
 }
 
+TRecordAnswer AnswerDecodedRecord(const TRecordDeclaration& declaration, const TRecordLayout& layout,
+                                  std::u16string_view bytesText, const TEncodingEnvironment& env) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadByteText(bytesText);
+    } catch (const EConvertError& error) {
+        return Refused(error.Message());
+    }
+    const TStoredRecord stored = StoreRecordBytes(layout, bytes, env.Heap);
+    if (!stored.Refusal.empty()) return Refused(stored.Refusal);
+    if (stored.Failure) return {1, {}, "Out of memory.\n"};
+    return {0, Rows(layout, stored.Block) + Summary(layout, declaration) + Decodings(layout, stored.Block, env), {}};
+}
+
 }  // namespace
 
 TRecordAnswer AnswerRecord(const TRecordOptions& options, const TEncodingEnvironment& env) {
     const TParsedDeclaration parsed = ParseDeclaration(options.Declaration);
     if (!parsed.Declaration) return Refused(u"deklaraci nelze použít: " + parsed.Refusal);
     const TRecordLayout layout = LayOut(*parsed.Declaration);
+    if (options.Decode) return AnswerDecodedRecord(*parsed.Declaration, layout, options.Values, env);
     const std::vector<std::u16string> values = SplitValues(options.Values);
     const TStoredRecord stored = StoreRecord(layout, values, env);
     if (!stored.Refusal.empty()) return Refused(stored.Refusal);

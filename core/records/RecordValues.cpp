@@ -22,6 +22,21 @@ TStorageBlock FieldBlock(const TStorageBlock& record, const TLaidField& field) {
     return {record.Bytes + field.Offset, record.Address + field.Offset, field.Type->ValueSize()};
 }
 
+namespace {
+
+// Zero is every type's zero: 0, False, the character $0, the null reference, the empty text.
+TStorageBlock ClearedBlock(const TRecordLayout& layout, THeap& heap, TStoredRecord& stored) {
+    const TStorageBlock block = heap.TryObtainBlock(layout.Size);
+    if (block.Bytes == nullptr) {
+        stored.Failure = TFailure::OutOfMemory;
+        return block;
+    }
+    std::memset(block.Bytes, 0, block.Size);
+    return block;
+}
+
+}  // namespace
+
 TStoredRecord StoreRecord(const TRecordLayout& layout, const std::vector<std::u16string>& values,
                           const TEncodingEnvironment& env) {
     TStoredRecord stored;
@@ -32,13 +47,8 @@ TStoredRecord StoreRecord(const TRecordLayout& layout, const std::vector<std::u1
         return stored;
     }
     const THeapMark mark = env.Heap.Mark();
-    const TStorageBlock block = env.Heap.TryObtainBlock(layout.Size);
-    if (block.Bytes == nullptr) {
-        stored.Failure = TFailure::OutOfMemory;
-        return stored;
-    }
-    // Zero is every type's zero: 0, False, the character $0, the null reference, the empty text.
-    std::memset(block.Bytes, 0, block.Size);
+    const TStorageBlock block = ClearedBlock(layout, env.Heap, stored);
+    if (block.Bytes == nullptr) return stored;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (values[i].empty()) continue;
         const TLaidField& field = layout.Fields[i];
@@ -50,6 +60,20 @@ TStoredRecord StoreRecord(const TRecordLayout& layout, const std::vector<std::u1
             return stored;
         }
     }
+    stored.Block = block;
+    return stored;
+}
+
+TStoredRecord StoreRecordBytes(const TRecordLayout& layout, const std::vector<std::uint8_t>& bytes, THeap& heap) {
+    TStoredRecord stored;
+    if (bytes.size() != layout.Size) {
+        stored.Refusal = u"záznam má " + analysis::Bytes(layout.Size) + u", zadaných bajtů je " +
+                         analysis::DecimalUnsigned(bytes.size()) + u" (i výplň se zadává, v pořadí adres)";
+        return stored;
+    }
+    const TStorageBlock block = ClearedBlock(layout, heap, stored);
+    if (block.Bytes == nullptr) return stored;
+    std::memcpy(block.Bytes, bytes.data(), bytes.size());
     stored.Block = block;
     return stored;
 }

@@ -35,4 +35,8 @@ struct TStoredRecord {
 TStoredRecord StoreRecord(const TRecordLayout& layout, const std::vector<std::u16string>& values,
                           const TEncodingEnvironment& env);
 
+// A fresh block holding exactly the record's bytes, given in address order; a count of bytes
+// other than the record's size is refused in Czech, before any block.
+TStoredRecord StoreRecordBytes(const TRecordLayout& layout, const std::vector<std::uint8_t>& bytes, THeap& heap);
+
 }  // namespace bajty::records

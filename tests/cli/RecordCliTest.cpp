@@ -71,6 +71,36 @@ TEST(CliRecord, ExplainGivesEachFieldTheAnalysisOfItsType) {
         << run.Out;
 }
 
+// "FF 00 …": the bytes of a display's rows, in address order.
+std::string HexOfRows(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& row : lines) {
+        if (row.size() < 20 || row[8] != ' ' || row[19] != '$') continue;
+        const std::string digits = row.substr(20, row.find(' ', 20) - 20);
+        out += (out.empty() ? "" : " ") + std::string(digits.size() == 1 ? "0" : "") + digits;
+    }
+    return out;
+}
+
+TEST(CliRecord, DecodeReadsTheStoredBytesBackFieldByField) {
+    const std::string declaration = "record c: Char; f: Single; s: ShortString; end";
+    const TCliResult stored = RunCli({"--separator", ",", "--record", declaration, "č;0,1;Ahoj"});
+    ASSERT_EQ(stored.ExitCode, 0) << stored.Err;
+    const std::string bytes = HexOfRows(LinesOf(stored.Out));
+    ASSERT_EQ(bytes.size(), 3u * 264 - 1);
+    const TCliResult decoded = RunCli({"--separator", ",", "--record", "--decode", declaration, bytes});
+    ASSERT_EQ(decoded.ExitCode, 0) << decoded.Err;
+    EXPECT_EQ(HexOfRows(LinesOf(decoded.Out)), bytes);
+    // Each field's lines are what --decode says of its bytes alone.
+    const TCliResult alone = RunCli({"--separator", ",", "--decode", "13", "CD CC CC 3D"});
+    const std::size_t from = alone.Out.find("  Hodnota: ");
+    const std::string lines = alone.Out.substr(from, alone.Out.find("  Co obsahují") - from);
+    EXPECT_NE(decoded.Out.find("Rozbor pole f (Single), bajty $CD $CC $CC $3D\n" + lines), std::string::npos)
+        << decoded.Out;
+    EXPECT_NE(decoded.Out.find("  Text, který uloží tytéž bajty: „Ahoj“\n"), std::string::npos);
+    EXPECT_NE(decoded.Out.find("  Text, který uloží tytéž bajty: „č“\n"), std::string::npos);
+}
+
 struct TRefusal {
     std::vector<std::string> Arguments;
     int ExitCode;
@@ -94,6 +124,13 @@ TEST(CliRecord, RefusalsShowNothing) {
          1,
          "bajty-cli: hodnot je 2, záznam má ale jen 1 pole (pole prvků po prvcích, vnořené záznamy po polích)\n"},
         {{"--record"}, 2, "bajty-cli: za --record chybí DEKLARACE\n(nápověda: bajty-cli --help)\n"},
+        {{"--record", "--decode", "struct { char c; float f; }", "FF 00 00"},
+         1,
+         "bajty-cli: záznam má 8 bajtů, zadaných bajtů je 3 (i výplň se zadává, v pořadí adres)\n"},
+        {{"--record", "--decode", "struct { char c; }", "FG"},
+         1,
+         "bajty-cli: „FG“ není řada šestnáctkových číslic (0 až 9, A až F); bajty se píší v pořadí adres jako 00 00 C0 "
+         "3F, $0 $0 $C0 $3F nebo 0000C03F\n"},
         {{"--record", "record a: Byte; end", "1", "2"},
          2,
          "bajty-cli: za --record patří DEKLARACE a nejvýše jeden argument HODNOTY (hodnoty oddělené „;“ dejte do "
