@@ -42,7 +42,15 @@ std::string ReferencedStrings(const TRecordLayout& layout, const TStorageBlock& 
         if (!IsReferenceKind(field.Type->Kind())) continue;
         TMemoryView view;
         view.BlockAddress = block.Address + field.Offset;
-        out += Utf16ToUtf8(field.Path) + ": " + FormatReferencedString(field.Type->Kind(), view, heap);
+        // "Řetězec pole t na adrese …", "Nulový odkaz (nil) v poli t, řetězec nevznikl".
+        std::string line = FormatReferencedString(field.Type->Kind(), view, heap);
+        const std::string path = Utf16ToUtf8(field.Path);
+        const std::string_view string = "Řetězec";
+        if (line.rfind(string, 0) == 0)
+            line.insert(string.size(), " pole " + path);
+        else
+            line.insert(line.find(','), " v poli " + path);
+        out += line;
     }
     return out;
 }
@@ -122,7 +130,7 @@ TRecordAnswer AnswerDecodedRecord(const TRecordDeclaration& declaration, const T
 
 TRecordAnswer AnswerRecord(const TRecordOptions& options, const TEncodingEnvironment& env) {
     const TParsedDeclaration parsed = ParseDeclaration(options.Declaration);
-    if (!parsed.Declaration) return Refused(u"deklaraci nelze použít: " + parsed.Refusal);
+    if (!parsed.Declaration) return Refused(parsed.Refusal);
     const TRecordLayout layout = LayOut(*parsed.Declaration);
     if (options.Decode) return AnswerDecodedRecord(*parsed.Declaration, layout, options.Values, env);
     const std::vector<std::u16string> values = SplitValues(options.Values);

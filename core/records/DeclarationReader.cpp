@@ -46,7 +46,7 @@ TDeclarationReader::TDeclarationReader(std::u16string_view text) {
             kind = TToken::TKind::Directive;
             const std::size_t close = text.find(u'}', i);
             if (close == std::u16string_view::npos)
-                throw TDeclarationRefusal{u"chyba na sloupci " + analysis::DecimalUnsigned(column(i)) +
+                throw TDeclarationRefusal{u"chyba ve sloupci " + analysis::DecimalUnsigned(column(i)) +
                                           u": nastavení {$…} nemá konec „}“"};
             i = close + 1;
         } else if (c == u'.' && i + 1 < text.size() && text[i + 1] == u'.') {
@@ -54,7 +54,7 @@ TDeclarationReader::TDeclarationReader(std::u16string_view text) {
         } else if (std::u16string_view(u";:,[]()*-{}").find(c) != std::u16string_view::npos) {
             ++i;
         } else {
-            throw TDeclarationRefusal{u"chyba na sloupci " + analysis::DecimalUnsigned(column(i)) + u": znak " +
+            throw TDeclarationRefusal{u"chyba ve sloupci " + analysis::DecimalUnsigned(column(i)) + u": znak " +
                                       Shown(c) + u" do deklarace nepatří"};
         }
         tokens_.push_back({kind, text.substr(start, i - start), column(start)});
@@ -102,7 +102,7 @@ TToken TDeclarationReader::ExpectNumber(std::u16string_view what) {
 }
 
 void TDeclarationReader::Fail(const TToken& at, std::u16string_view what) const {
-    throw TDeclarationRefusal{u"chyba na sloupci " + analysis::DecimalUnsigned(at.Column) + u": " +
+    throw TDeclarationRefusal{u"chyba ve sloupci " + analysis::DecimalUnsigned(at.Column) + u": " +
                               std::u16string(what)};
 }
 

@@ -32,12 +32,12 @@ public:
     bool At(std::u16string_view text) const;
     // Takes the next token when it is this word or sign.
     bool Take(std::u16string_view text);
-    // Takes it, or refuses: "chyba na sloupci 9: čeká se „:“, ale je tam „Byte“".
+    // Takes it, or refuses: "chyba ve sloupci 9: čeká se „:“, ale je tam „Byte“".
     TToken Expect(std::u16string_view text);
     TToken ExpectWord(std::u16string_view what);
     TToken ExpectNumber(std::u16string_view what);
 
-    // Refuses with "chyba na sloupci N: " and the text.
+    // Refuses with "chyba ve sloupci N: " and the text.
     [[noreturn]] void Fail(const TToken& at, std::u16string_view what) const;
     [[noreturn]] void Expected(std::u16string_view what) const;
 

@@ -57,7 +57,7 @@ private:
         for (const TFieldType& type : kRecordNotationTypes)
             known += (known.empty() ? u"" : u", ") + std::u16string(type.Name);
         read_.Fail(word, u"neznámý typ " + analysis::Quoted(word.Text) + u"; záznam zná typy " + known +
-                             u", pole prvků array[…] of … a vnořený record … end");
+                             u", pole prvků „array[…] of …“ a vnořený záznam „record … end“");
     }
 
     TTypeNode Record(std::uint32_t cap) {

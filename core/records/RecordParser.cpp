@@ -8,7 +8,7 @@ namespace bajty::records {
 
 void TDeclarationBuilder::Enter(const TToken& at) {
     if (++depth_ > kMaxNesting)
-        reader_.Fail(at, u"záznam je vnořený příliš hluboko: záznamy a pole prvků smějí být vnořené nejvýše do " +
+        reader_.Fail(at, u"vnoření je příliš hluboké, záznamy a pole prvků smějí být vnořené nejvýše do " +
                              analysis::DecimalUnsigned(kMaxNesting) + u" úrovní");
 }
 

@@ -42,7 +42,11 @@ std::vector<std::u16string> FieldLines(const TRecordLayout& layout, TNotation no
     std::vector<std::u16string> lines;
     for (const TNamedField& field : layout.Named) {
         const TTypeNode& type = *field.Type;
-        std::u16string line = field.Path + u" (" + TypeText(type, notation) + u"): " +
+        // A composite type is the notation's own text, quoted as code.
+        const std::u16string typeText = type.Shape == TTypeNode::TShape::Scalar
+                                            ? TypeText(type, notation)
+                                            : analysis::Quoted(TypeText(type, notation));
+        std::u16string line = field.Path + u" (" + typeText + u"): " +
                               analysis::ByteRun(field.Offset, field.Offset + type.Size - 1) + u", " + Bytes(type.Size);
         if (type.Shape == TTypeNode::TShape::Scalar && type.Scalar->ValueSize() < type.Size)
             line += u" (" + Bytes(type.Scalar->ValueSize()) + u" hodnoty, zbylé nevyužité)";
@@ -55,8 +59,8 @@ namespace {
 
 std::u16string AlignmentReason(const TTypeNode& record, TNotation notation) {
     if (record.Cap == 1)
-        return notation == TNotation::C ? u"struktura je packed: pole leží těsně za sebou, bez výplně"
-                                        : u"záznam je packed: pole leží těsně za sebou, bez výplně";
+        return notation == TNotation::C ? u"struktura je packed, pole leží těsně za sebou, bez výplně"
+                                        : u"záznam je packed, pole leží těsně za sebou, bez výplně";
     const std::u16string largest = u"největší zarovnání jeho polí";
     if (record.Cap < kNoCap)
         return largest + u", nejvýše " + DecimalUnsigned(record.Cap) + u" podle nastavení zarovnání záznamu";

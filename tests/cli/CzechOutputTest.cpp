@@ -13,6 +13,7 @@
 #include "cli/CliOptions.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "cli/RecordOutput.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
@@ -128,6 +129,28 @@ std::vector<std::u16string> LinesOf(const std::string& text) {
 class CzechOutputTest : public ::testing::Test {
 protected:
     // Every text the program writes for the samples, one line an entry.
+    // --record with its analysis and its decoding, and the declarations it refuses.
+    static std::vector<TRecordOptions> RecordRequests() {
+        const std::u16string record =
+            u"record a: Byte; b: Double; c: array[0..1] of record x: Char; s: AnsiString end end";
+        const std::u16string c = u"struct s { char c; long double x; struct { short h[2]; } n; struct s *p; }";
+        std::vector<TRecordOptions> requests = {
+            {record, u"1;0,1;č;Ahoj;x;", true},
+            {c, u"-1;1E-4940;7;-2;1000", true},
+            {u"{$A2} packed record e: Extended; r: Real48; q: ShortString end", u"-0;2,5;Ωλ", true},
+            {c, u"FF" + std::u16string(94, u'0'), false, true},
+            {u"record e: Extended; b: Byte; end", std::u16string(32, u'0'), false, true},
+        };
+        for (const std::u16string_view bad :
+             {u"record a: Bajt; end", u"record a: Byte b: Word end", u"struct { int a[5000]; }", u"record end",
+              u"struct n { struct n m; }", u"{$A3} record a: Byte end", u"record a: array[2..1] of Byte end",
+              u"union { int i; }",
+              u"record a: record b: record c: record d: record e: record f: record g: record "
+              u"h: record i: Byte end end end end end end end end end"})
+            requests.push_back({std::u16string(bad)});
+        return requests;
+    }
+
     std::vector<std::u16string> AllOutput() {
         std::vector<std::string> texts;
         for (std::int32_t position = -1; position <= CataloguePositionCount; ++position) {
@@ -173,6 +196,12 @@ protected:
             } catch (const EConvertError& error) {
                 texts.push_back(Utf16ToUtf8(error.Message()));
             }
+        }
+        for (const TRecordOptions& record : RecordRequests()) {
+            const TRecordAnswer answer = AnswerRecord(record, env_);
+            texts.push_back(answer.Out);
+            // The refusal without the program's name ahead, as the usage errors are checked.
+            texts.push_back(answer.Err.substr(answer.Err.rfind("bajty-cli: ", 0) == 0 ? 11 : 0));
         }
         std::vector<std::u16string> lines;
         for (const std::string& text : texts)

@@ -43,7 +43,7 @@ TEST(CliRecord, RowsAreLabelledAndTheSizeExplained) {
                            "Pole záznamu:",
                            "  a (Byte): bajt 0, 1 bajt, zarovnání na 1 bajt",
                            "  b (Double): bajty 8 až 15, 8 bajtů, zarovnání na 8 bajtů",
-                           "  c (array[0..1] of Word): bajty 16 až 19, 4 bajty, zarovnání na 2 bajty",
+                           "  c („array[0..1] of Word“): bajty 16 až 19, 4 bajty, zarovnání na 2 bajty",
                            "Velikost záznamu: 24 bajtů, z toho výplň 11 bajtů",
                            "Zarovnání záznamu: 8 bajtů (největší zarovnání jeho polí)",
                            "Poslední pole končí bajtem 19; 20 bajtů se zaokrouhlí nahoru na 24, nejbližší násobek 8, "
@@ -115,10 +115,10 @@ TEST(CliRecord, RefusalsShowNothing) {
          "neuložil\n"},
         {{"--record", "record a: Byte b: Word; end"},
          1,
-         "bajty-cli: deklaraci nelze použít: chyba na sloupci 16: čeká se „;“ nebo „end“, ale je tam „b“\n"},
+         "bajty-cli: chyba ve sloupci 16: čeká se „;“ nebo „end“, ale je tam „b“\n"},
         {{"--record", "struct { long double x[300]; }"},
          1,
-         "bajty-cli: deklaraci nelze použít: chyba na sloupci 22: pole prvků x by zabíralo 4800 bajtů (300 prvků × 16 "
+         "bajty-cli: chyba ve sloupci 22: pole prvků x by zabíralo 4800 bajtů (300 prvků × 16 "
          "bajtů), blok paměti pro záznam má ale nejvýše 4096 bajtů\n"},
         {{"--record", "record a: Byte; end", "1;2"},
          1,

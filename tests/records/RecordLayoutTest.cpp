@@ -97,48 +97,49 @@ TEST_P(Refusals, SayWhatAndWhere) {
 INSTANTIATE_TEST_SUITE_P(
     EachFault, Refusals,
     ::testing::Values(
-        TRefusalCase{u"record a: Byte b: Word; end", u"chyba na sloupci 16: čeká se „;“ nebo „end“, ale je tam „b“"},
+        TRefusalCase{u"record a: Byte b: Word; end", u"chyba ve sloupci 16: čeká se „;“ nebo „end“, ale je tam „b“"},
         TRefusalCase{u"record a: Byte;",
-                     u"chyba na sloupci 16: čeká se jméno pole nebo „end“, ale deklarace tam končí"},
-        TRefusalCase{u"record a: Bajt; end",
-                     u"chyba na sloupci 11: neznámý typ „Bajt“; záznam zná typy Boolean, Integer, ShortInt, SmallInt, "
-                     u"LongInt, Int64, Byte, Word, Cardinal, Real, Real48, Single, Double, Extended, Comp, Currency, "
-                     u"Char, AnsiString, UnicodeString, ShortString, pole prvků array[…] of … a vnořený record … end"},
+                     u"chyba ve sloupci 16: čeká se jméno pole nebo „end“, ale deklarace tam končí"},
+        TRefusalCase{
+            u"record a: Bajt; end",
+            u"chyba ve sloupci 11: neznámý typ „Bajt“; záznam zná typy Boolean, Integer, ShortInt, SmallInt, "
+            u"LongInt, Int64, Byte, Word, Cardinal, Real, Real48, Single, Double, Extended, Comp, Currency, "
+            u"Char, AnsiString, UnicodeString, ShortString, pole prvků „array[…] of …“ a vnořený záznam „record … end“"},
         TRefusalCase{u"struct { int i; string s; }",
-                     u"chyba na sloupci 17: neznámý typ „string“; struktura zná char, "
+                     u"chyba ve sloupci 17: neznámý typ „string“; struktura zná char, "
                      u"signed char, unsigned char, _Bool, short, unsigned short, int, "
                      u"unsigned, long, unsigned long, long long, unsigned long long, "
                      u"float, double, long double, ukazatele (typ *jméno), pole prvků "
                      u"(typ jméno[počet]) a vnořené struct { … } jméno"},
         TRefusalCase{u"record w: array[0..4095] of Word; end",
-                     u"chyba na sloupci 8: pole prvků w by zabíralo 8192 bajtů (4096 prvků × 2 bajty), blok paměti pro "
+                     u"chyba ve sloupci 8: pole prvků w by zabíralo 8192 bajtů (4096 prvků × 2 bajty), blok paměti pro "
                      u"záznam má ale nejvýše 4096 bajtů"},
         TRefusalCase{u"struct { char big[999999999]; }",
-                     u"chyba na sloupci 15: pole prvků big má 999999999 prvků a do bloku paměti pro záznam (nejvýše "
+                     u"chyba ve sloupci 15: pole prvků big má 999999999 prvků a do bloku paměti pro záznam (nejvýše "
                      u"4096 bajtů) se nevejde"},
         TRefusalCase{u"record a, b: array[1..0] of Byte; end",
-                     u"chyba na sloupci 8: pole prvků a musí mít aspoň jeden prvek"},
+                     u"chyba ve sloupci 8: pole prvků a musí mít aspoň jeden prvek"},
         TRefusalCase{u"record s: array[0..15] of ShortString; t: ShortString; end",
-                     u"chyba na sloupci 1: záznam by zabíral 4352 bajtů, blok paměti pro záznam má ale nejvýše 4096 "
+                     u"chyba ve sloupci 1: záznam by zabíral 4352 bajtů, blok paměti pro záznam má ale nejvýše 4096 "
                      u"bajtů"},
         TRefusalCase{u"struct node { int v; struct node n; }",
-                     u"chyba na sloupci 29: struct node nemůže obsahovat sama sebe, byla by nekonečně velká (ukazatel "
+                     u"chyba ve sloupci 29: struct node nemůže obsahovat sama sebe, byla by nekonečně velká (ukazatel "
                      u"na ni může)"},
         TRefusalCase{u"record a: record b: record c: record d: record e: record f: record g: record h: record i: "
                      u"Byte end end end end end end end end end",
-                     u"chyba na sloupci 81: záznam je vnořený příliš hluboko: záznamy a pole prvků smějí být vnořené "
+                     u"chyba ve sloupci 81: vnoření je příliš hluboké, záznamy a pole prvků smějí být vnořené "
                      u"nejvýše do 8 úrovní"},
-        TRefusalCase{u"record a: Byte; A: Word; end", u"chyba na sloupci 17: pole A už v záznamu je"},
-        TRefusalCase{u"record end", u"chyba na sloupci 1: záznam nemá žádné pole"},
+        TRefusalCase{u"record a: Byte; A: Word; end", u"chyba ve sloupci 17: pole A už v záznamu je"},
+        TRefusalCase{u"record end", u"chyba ve sloupci 1: záznam nemá žádné pole"},
         TRefusalCase{u"{$A3} record a: Byte; end",
-                     u"chyba na sloupci 1: nastavení „{$A3}“ program nezná; zarovnání záznamu nastaví {$A1}, {$A2}, "
+                     u"chyba ve sloupci 1: nastavení „{$A3}“ program nezná; zarovnání záznamu nastaví {$A1}, {$A2}, "
                      u"{$A4}, {$A8} nebo {$PACKRECORDS 1} až {$PACKRECORDS 8}"},
         TRefusalCase{u"struct { unsigned float f; }",
-                     u"chyba na sloupci 10: slova „unsigned float“ nejsou žádný typ jazyka C"},
-        TRefusalCase{u"struct { int i; } x", u"chyba na sloupci 19: čeká se konec deklarace, ale je tam „x“"},
-        TRefusalCase{u"record a: Byte; end # b", u"chyba na sloupci 21: znak „#“ do deklarace nepatří"},
+                     u"chyba ve sloupci 10: slova „unsigned float“ nejsou žádný typ jazyka C"},
+        TRefusalCase{u"struct { int i; } x", u"chyba ve sloupci 19: čeká se konec deklarace, ale je tam „x“"},
+        TRefusalCase{u"record a: Byte; end # b", u"chyba ve sloupci 21: znak „#“ do deklarace nepatří"},
         TRefusalCase{u"union { int i; }",
-                     u"chyba na sloupci 1: čeká se „record“, „packed record“ nebo „struct“, ale "
+                     u"chyba ve sloupci 1: čeká se „record“, „packed record“ nebo „struct“, ale "
                      u"je tam „union“"}));
 
 TEST(RecordParser, RefusesADeclarationTooLongToRead) {
