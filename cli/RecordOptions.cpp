@@ -74,6 +74,8 @@ TRecordOptions ParseRecordOptions(const std::vector<std::string>& arguments) {
             optionsEnded = true;
         } else if (argument == "--record") {
             continue;
+        } else if (argument == "--help") {
+            options.Help = true;
         } else if (argument == "--explain") {
             options.Explain = true;
         } else if (argument == "--decode") {
@@ -86,6 +88,8 @@ TRecordOptions ParseRecordOptions(const std::vector<std::string>& arguments) {
             throw TUsageError("volbu " + argument + " nelze spojit s --record");
         }
     }
+    // --help shows the separator that the other options set; it needs no operands.
+    if (options.Help) return options;
     if (operands.empty()) throw TUsageError("za --record chybí DEKLARACE");
     if (options.Decode && options.Explain)
         throw TUsageError("--record --decode bajty rozebere samo a nelze ho spojit s --explain");

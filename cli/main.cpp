@@ -83,10 +83,14 @@ int DecodeOne(const cli::TCliOptions& options) {
     }
 }
 
-std::string SeparatorOrigin(const cli::TCliOptions& options) {
-    if (options.Separator) return "z volby --separator";
+std::string SeparatorOrigin(const std::optional<char16_t>& separator) {
+    if (separator) return "z volby --separator";
     const std::string locale = rtl::NumericLocaleName();
     return locale.empty() ? "regionální nastavení není určeno" : "z regionálního nastavení (" + locale + ")";
+}
+
+void PrintHelp(const std::optional<char16_t>& separator) {
+    Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(separator)) + cli::TeachingUsage + cli::RecordUsage);
 }
 
 int Run(const cli::TCliOptions& options) {
@@ -94,7 +98,7 @@ int Run(const cli::TCliOptions& options) {
         return DecodeOne(options);
     switch (options.Mode) {
     case cli::TCliMode::Help:
-        Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(options)) + cli::TeachingUsage + cli::RecordUsage);
+        PrintHelp(options.Separator);
         return 0;
     case cli::TCliMode::Batch: {
         if (cli::SameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
@@ -152,6 +156,10 @@ int ShowRecord(const std::vector<std::string>& arguments) {
         return 2;
     }
     if (!ApplyEnvironmentOptions(options.Separator, options.CodePage)) return 2;
+    if (options.Help) {
+        PrintHelp(options.Separator);
+        return 0;
+    }
     const cli::TRecordAnswer answer = cli::AnswerRecord(options, rtl::ProcessEnvironment());
     Complain(answer.Err);
     Print(answer.Out);

@@ -149,8 +149,11 @@ TEST(CliRecord, RefusalsShowNothing) {
 }
 
 TEST(CliRecord, HelpNamesTheOption) {
-    const TCliResult run = RunCli({"--help"});
-    EXPECT_NE(run.Out.find("--record DEKLARACE [HODNOTY]"), std::string::npos);
+    for (const char* record : {"--help", "--record"}) {
+        const TCliResult run = RunCli({record, "--help"});
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_NE(run.Out.find("--record DEKLARACE [HODNOTY]"), std::string::npos);
+    }
 }
 
 }  // namespace
