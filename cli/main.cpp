@@ -147,15 +147,21 @@ bool ApplyEnvironmentOptions(const std::optional<char16_t>& separator, const std
     return true;
 }
 
-int ShowRecord(const std::vector<std::string>& arguments) {
-    cli::TRecordOptions options;
+// The options a command line gives, or nothing, with the usage error written, for one that
+// cannot be used; then --separator and --codepage are put in force.
+template <typename TParse>
+auto UsableOptions(TParse parse) -> std::optional<decltype(parse())> {
     try {
-        options = cli::ParseRecordOptions(arguments);
+        auto options = parse();
+        if (!ApplyEnvironmentOptions(options.Separator, options.CodePage)) return std::nullopt;
+        return options;
     } catch (const cli::TUsageError& error) {
         Complain("bajty-cli: " + std::string(error.what()) + "\n" + std::string(cli::HelpHint) + "\n");
-        return 2;
+        return std::nullopt;
     }
-    if (!ApplyEnvironmentOptions(options.Separator, options.CodePage)) return 2;
+}
+
+int ShowRecord(const cli::TRecordOptions& options) {
     if (options.Help) {
         PrintHelp(options.Separator);
         return 0;
@@ -187,14 +193,10 @@ int main(int argc, char** argv) {
     std::set_new_handler(OutOfMemory);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (cli::NamesTeachingOption(arguments)) return cli::StartTeachingProgram(argv);
-    if (cli::NamesRecordOption(arguments)) return RunToTheEnd([&] { return ShowRecord(arguments); });
-    cli::TCliOptions options;
-    try {
-        options = cli::ParseCliOptions(arguments);
-    } catch (const cli::TUsageError& error) {
-        Complain("bajty-cli: " + std::string(error.what()) + "\n" + std::string(cli::HelpHint) + "\n");
-        return 2;
+    if (cli::NamesRecordOption(arguments)) {
+        const auto options = UsableOptions([&] { return cli::ParseRecordOptions(arguments); });
+        return options ? RunToTheEnd([&] { return ShowRecord(*options); }) : 2;
     }
-    if (!ApplyEnvironmentOptions(options.Separator, options.CodePage)) return 2;
-    return RunToTheEnd([&] { return Run(options); });
+    const auto options = UsableOptions([&] { return cli::ParseCliOptions(arguments); });
+    return options ? RunToTheEnd([&] { return Run(*options); }) : 2;
 }

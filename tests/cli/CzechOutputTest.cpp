@@ -130,16 +130,25 @@ class CzechOutputTest : public ::testing::Test {
 protected:
     // Every text the program writes for the samples, one line an entry.
     // --record with its analysis and its decoding, and the declarations it refuses.
+    static TRecordOptions Record(std::u16string_view declaration, std::u16string_view values = {}, bool explain = false,
+                                 bool decode = false) {
+        TRecordOptions options;
+        options.Declaration = declaration;
+        options.Values = values;
+        options.Explain = explain;
+        options.Decode = decode;
+        return options;
+    }
     static std::vector<TRecordOptions> RecordRequests() {
         const std::u16string record =
             u"record a: Byte; b: Double; c: array[0..1] of record x: Char; s: AnsiString end end";
         const std::u16string c = u"struct s { char c; long double x; struct { short h[2]; } n; struct s *p; }";
         std::vector<TRecordOptions> requests = {
-            {record, u"1;0,1;č;Ahoj;x;", true},
-            {c, u"-1;1E-4940;7;-2;1000", true},
-            {u"{$A2} packed record e: Extended; r: Real48; q: ShortString end", u"-0;2,5;Ωλ", true},
-            {c, u"FF" + std::u16string(94, u'0'), false, true},
-            {u"record e: Extended; b: Byte; end", std::u16string(32, u'0'), false, true},
+            Record(record, u"1;0,1;č;Ahoj;x;", true),
+            Record(c, u"-1;1E-4940;7;-2;1000", true),
+            Record(u"{$A2} packed record e: Extended; r: Real48; q: ShortString end", u"-0;2,5;Ωλ", true),
+            Record(c, u"FF" + std::u16string(94, u'0'), false, true),
+            Record(u"record e: Extended; b: Byte; end", std::u16string(32, u'0'), false, true),
         };
         for (const std::u16string_view bad :
              {u"record a: Bajt; end", u"record a: Byte b: Word end", u"struct { int a[5000]; }", u"record end",
@@ -147,7 +156,7 @@ protected:
               u"union { int i; }",
               u"record a: record b: record c: record d: record e: record f: record g: record "
               u"h: record i: Byte end end end end end end end end end"})
-            requests.push_back({std::u16string(bad)});
+            requests.push_back(Record(bad));
         return requests;
     }
 
