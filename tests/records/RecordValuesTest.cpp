@@ -56,9 +56,10 @@ protected:
             EXPECT_EQ(BytesOf(type, field, heap_), BytesOf(type, alone.Bytes, singleHeap_));
             EXPECT_EQ(stored.Block.Bytes[0], 7);
             // Whatever the value does not write stays zero: the padding, the unused bytes.
-            for (std::uint32_t i = 1; i < layout.Size; ++i)
-                if (layout.Bytes[i].What != TByteOwner::TWhat::Field)
-                    EXPECT_EQ(stored.Block.Bytes[i], 0) << "byte " << i;
+            for (std::uint32_t i = 1; i < layout.Size; ++i) {
+                if (layout.Bytes[i].What == TByteOwner::TWhat::Field) continue;
+                EXPECT_EQ(stored.Block.Bytes[i], 0) << "byte " << i;
+            }
         }
     }
 
