@@ -92,8 +92,8 @@ std::string Decodings(const TRecordLayout& layout, const TStorageBlock& block, c
         const std::u16string name = FieldTypeName(*field.Type);
         const std::span<const std::uint8_t> bytes(block.Bytes + field.Offset, field.Type->ValueSize());
         out += Line(u"\nRozbor pole " + field.Path + u" (" + name +
-                    (name == type.Name ? u"" : u", čtené jako " + std::u16string(type.Name)) + u"), bajty " +
-                    analysis::HexBytes(bytes.data(), bytes.size()));
+                    (name == type.Name ? u"" : u", čtené jako " + std::u16string(type.Name)) +
+                    (bytes.size() == 1 ? u"), bajt " : u"), bajty ") + analysis::HexBytes(bytes.data(), bytes.size()));
         out += FormatDecodedLines(DecodeStoredBytes(type, bytes, env.DecimalSeparator, env.Ansi));
     }
     return out;
