@@ -62,17 +62,22 @@ std::string Summary(const TRecordLayout& layout, const TRecordDeclaration& decla
     return out;
 }
 
+// "Rozbor pole c (char, uložené jako ShortInt)": the field, and the type of the list whose
+// analysis follows where its name differs.
+std::u16string FieldHeading(const TLaidField& field, std::u16string_view as) {
+    const std::u16string name = FieldTypeName(*field.Type);
+    const std::u16string_view listed = TypeAt(field.Type->Position)->Name;
+    return u"\nRozbor pole " + field.Path + u" (" + name +
+           (name == listed ? u"" : u", " + std::u16string(as) + u" jako " + std::u16string(listed)) + u")";
+}
+
 // Each field with a value, analysed as --explain analyses one variable of its type.
 std::string Explanations(const TRecordLayout& layout, const std::vector<std::u16string>& values,
                          const TStorageBlock& block, const TEncodingEnvironment& env) {
     std::string out;
     for (std::size_t i = 0; i < layout.Fields.size(); ++i) {
         const TLaidField& field = layout.Fields[i];
-        const TTypeFacts type = *TypeAt(field.Type->Position);
-        const std::u16string name = FieldTypeName(*field.Type);
-        const std::u16string heading = u"\nRozbor pole " + field.Path + u" (" + name +
-                                       (name == type.Name ? u"" : u", uložené jako " + std::u16string(type.Name)) +
-                                       u")";
+        const std::u16string heading = FieldHeading(field, u"uložené");
         if (i >= values.size() || values[i].empty()) {
             out += Line(heading + u": bez hodnoty, všechny bajty pole jsou $0");
             continue;
@@ -88,13 +93,11 @@ std::string Explanations(const TRecordLayout& layout, const std::vector<std::u16
 std::string Decodings(const TRecordLayout& layout, const TStorageBlock& block, const TEncodingEnvironment& env) {
     std::string out;
     for (const TLaidField& field : layout.Fields) {
-        const TTypeFacts type = *TypeAt(field.Type->Position);
-        const std::u16string name = FieldTypeName(*field.Type);
         const std::span<const std::uint8_t> bytes(block.Bytes + field.Offset, field.Type->ValueSize());
-        out += Line(u"\nRozbor pole " + field.Path + u" (" + name +
-                    (name == type.Name ? u"" : u", čtené jako " + std::u16string(type.Name)) +
-                    (bytes.size() == 1 ? u"), bajt " : u"), bajty ") + analysis::HexBytes(bytes.data(), bytes.size()));
-        out += FormatDecodedLines(DecodeStoredBytes(type, bytes, env.DecimalSeparator, env.Ansi));
+        out += Line(FieldHeading(field, u"čtené") + (bytes.size() == 1 ? u", bajt " : u", bajty ") +
+                    analysis::HexBytes(bytes.data(), bytes.size()));
+        out +=
+            FormatDecodedLines(DecodeStoredBytes(*TypeAt(field.Type->Position), bytes, env.DecimalSeparator, env.Ansi));
     }
     return out;
 }
