@@ -44,13 +44,29 @@ namespace {
 
 std::u16string Operand(const std::string& operand, const char* what) {
     const auto text = Utf8ToUtf16(operand);
-    if (!text) throw TUsageError(std::string(what) + " nejsou platné UTF-8");
+    if (!text) throw TUsageError("argument " + std::string(what) + " není platné UTF-8");
     return *text;
 }
 
 const std::string& ValueOf(const std::vector<std::string>& arguments, std::size_t& i) {
     if (i + 1 >= arguments.size()) throw TUsageError("za " + arguments[i] + " chybí hodnota");
     return arguments[++i];
+}
+
+// The declaration and the values (or with --decode the bytes) after --record.
+void TakeOperands(TRecordOptions& options, const std::vector<std::string>& operands) {
+    if (operands.empty()) throw TUsageError("za --record chybí DEKLARACE");
+    if (options.Decode && options.Explain)
+        throw TUsageError("--record --decode bajty rozebere samo a nelze ho spojit s --explain");
+    if (options.Decode && operands.size() == 1) throw TUsageError("za DEKLARACÍ chybí BAJTY záznamu");
+    if (options.Decode && operands.size() > 2)
+        throw TUsageError("za --record --decode patří DEKLARACE a BAJTY (bajty oddělené mezerami dejte do uvozovek)");
+    if (operands.size() > 2)
+        throw TUsageError(
+            "za --record patří DEKLARACE a nejvýše jeden argument HODNOTY (hodnoty oddělené „;“ dejte "
+            "do uvozovek jako jeden argument)");
+    options.Declaration = Operand(operands[0], "DEKLARACE");
+    if (operands.size() == 2) options.Values = Operand(operands[1], options.Decode ? "BAJTY" : "HODNOTY");
 }
 
 }  // namespace
@@ -89,19 +105,7 @@ TRecordOptions ParseRecordOptions(const std::vector<std::string>& arguments) {
         }
     }
     // --help shows the separator that the other options set; it needs no operands.
-    if (options.Help) return options;
-    if (operands.empty()) throw TUsageError("za --record chybí DEKLARACE");
-    if (options.Decode && options.Explain)
-        throw TUsageError("--record --decode bajty rozebere samo a nelze ho spojit s --explain");
-    if (options.Decode && operands.size() == 1) throw TUsageError("za DEKLARACÍ chybí BAJTY záznamu");
-    if (options.Decode && operands.size() > 2)
-        throw TUsageError("za --record --decode patří DEKLARACE a BAJTY (bajty oddělené mezerami dejte do uvozovek)");
-    if (operands.size() > 2)
-        throw TUsageError(
-            "za --record patří DEKLARACE a nejvýše jeden argument HODNOTY (hodnoty oddělené „;“ dejte "
-            "do uvozovek jako jeden argument)");
-    options.Declaration = Operand(operands[0], "DEKLARACE");
-    if (operands.size() == 2) options.Values = Operand(operands[1], options.Decode ? "BAJTY" : "HODNOTY");
+    if (!options.Help) TakeOperands(options, operands);
     return options;
 }
 
