@@ -13,6 +13,7 @@
 #include "cli/CliOptions.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "cli/RecordOptions.h"
 #include "cli/RecordOutput.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
@@ -292,6 +293,28 @@ TEST_F(CzechOutputTest, HelpAndUsageErrorsAreCzech) {
     for (const std::vector<std::string>& arguments : bad) {
         try {
             ParseCliOptions(arguments);
+            ADD_FAILURE() << "accepted " << arguments.size() << " arguments";
+        } catch (const TUsageError& error) {
+            ExpectNoEnglish(LinesOf(error.what()));
+        }
+    }
+}
+
+// --record's help and the refusals of its command line.
+TEST_F(CzechOutputTest, RecordHelpAndUsageErrorsAreCzech) {
+    ExpectNoEnglish(LinesOf(RecordUsage));
+    const std::vector<std::vector<std::string>> bad = {
+        {"--record"},
+        {"--record", "--all", "record a: Byte end"},
+        {"--record", "--explain", "--explain", "x"},
+        {"--record", "--decode", "x"},
+        {"--record", "--decode", "--explain", "x", "00"},
+        {"--record", "x", "1", "2"},
+        {"--record", "\xFF"},
+    };
+    for (const std::vector<std::string>& arguments : bad) {
+        try {
+            ParseRecordOptions(arguments);
             ADD_FAILURE() << "accepted " << arguments.size() << " arguments";
         } catch (const TUsageError& error) {
             ExpectNoEnglish(LinesOf(error.what()));
