@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cli/BatchInput.h"
-#include "cli/CliOptions.h"
 #include "cli/Display.h"
-#include "cli/StandardStreams.h"
+#include "commandline/CliOptions.h"
+#include "commandline/StandardStreams.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"

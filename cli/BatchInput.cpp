@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "cli/StandardStreams.h"
+#include "commandline/StandardStreams.h"
 
 namespace bajty::cli {
 namespace {

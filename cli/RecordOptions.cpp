@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "cli/CliOptions.h"
+#include "commandline/CliOptions.h"
 #include "core/Text.h"
 
 namespace bajty::cli {

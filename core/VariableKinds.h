@@ -93,7 +93,7 @@ constexpr const TKindFacts& KindFacts(TVariableKind kind) { return kKindTable[st
 constexpr bool IsReferenceKind(TVariableKind kind) { return kind == vkAnsiRef || kind == vkWideRef; }
 
 // The kind's name as the code spells it ("vkInt32"), for tests and diagnostics; the Czech texts
-// name the type the list position stands for (TypeNames.h).
+// name the type the list position stands for (TypeCatalogue.h).
 constexpr std::string_view KindName(TVariableKind kind) { return KindFacts(kind).Name; }
 
 }  // namespace bajty

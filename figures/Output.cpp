@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "cli/CliOptions.h"
+#include "commandline/CliOptions.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"

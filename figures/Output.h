@@ -1,7 +1,7 @@
 // The commands bajty-teach carries out, each returning the exit status.
 #pragma once
 
-#include "cli/TeachingOptions.h"
+#include "commandline/TeachingOptions.h"
 
 namespace bajty::figures {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/TeachingCommands.h"
 #include "figures/Fonts.h"
 #include "figures/Output.h"
+#include "figures/TeachingCommands.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ int Run(const bajty::cli::TTeachingOptions& options) {
     case bajty::cli::TTeachingCommand::Worksheet:
         return bajty::figures::RunWorksheet(options);
     case bajty::cli::TTeachingCommand::Check:
-        return bajty::cli::RunCheck(options);
+        return bajty::figures::RunCheck(options);
     }
     return 2;
 }
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
             << "bajty-teach: tento program se nespouští přímo; spouští ho bajty-cli pro --check, --svg, --pdf a --worksheet\n";
         return 2;
     }
-    if (const int status = bajty::cli::ApplyCommonOptions(options->Common); status != 0) return status;
+    if (const int status = bajty::figures::ApplyCommonOptions(options->Common); status != 0) return status;
     const int status = Run(*options);
     bajty::figures::ReleaseFontCaches();
     return status;

@@ -12,7 +12,7 @@ BAJTY_TEST_PACKAGES=(
   xvfb xdotool xclip x11-utils x11-apps imagemagick openbox
   clang-14 libclang-rt-14-dev
   dpkg-dev file clang-format-14
-  poppler-utils librsvg2-bin
+  poppler-utils librsvg2-bin python3
   fp-compiler
 )
 # The cross builds of the engine (scripts/cross-test.sh): Debian's cross compilers, qemu-user

@@ -141,11 +141,7 @@ TFloat80 Multiply(TFloat80 a, TFloat80 b, TFloatFlags& flags) {
     return RoundPackToFloat80(negative, exponent, product.High, product.Low, flags);
 }
 
-namespace {
-
-// a / b with the quotient of the significands by divide(high, low, divisor).
-template <typename TDivideSignificands>
-TFloat80 DivideBy(TFloat80 a, TFloat80 b, TFloatFlags& flags, TDivideSignificands divide) {
+TFloat80 Divide(TFloat80 a, TFloat80 b, TFloatFlags& flags) {
     assert(!IsZero(b) && !IsInfinite(b));
     const bool negative = a.Negative != b.Negative;
     if (IsInfinite(a)) return Float80Infinity(negative);
@@ -159,24 +155,9 @@ TFloat80 DivideBy(TFloat80 a, TFloat80 b, TFloatFlags& flags, TDivideSignificand
         low = x.Significand << 63;
         ++exponent;
     }
-    const TWideQuotient quotient = divide(high, low, y.Significand);
+    const TWideQuotient quotient = DivideWide(high, low, y.Significand);
     return RoundPackToFloat80(negative, exponent, quotient.Quotient,
                               RemainderAsExtra(quotient.Remainder, y.Significand), flags);
-}
-
-}  // namespace
-
-TFloat80 Divide(TFloat80 a, TFloat80 b, TFloatFlags& flags) {
-    return DivideBy(a, b, flags, [](std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-        return DivideWide(high, low, divisor);
-    });
-}
-
-TFloat80 DivideByReciprocal(TFloat80 a, TFloat80 b, std::uint64_t reciprocal, TFloatFlags& flags) {
-    assert(b.BiasedExponent != 0 && ReciprocalOf(b.Significand) == reciprocal);
-    return DivideBy(a, b, flags, [reciprocal](std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-        return DivideWideByReciprocal(high, low, divisor, reciprocal);
-    });
 }
 
 TFloat80 MultiplyByTen(TFloat80 a, TFloatFlags& flags) {

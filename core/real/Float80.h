@@ -61,9 +61,6 @@ TFloat80 Negate(TFloat80 a);
 // a is finite or infinite.
 TFloat80 Multiply(TFloat80 a, TFloat80 b, TFloatFlags& flags);
 TFloat80 Divide(TFloat80 a, TFloat80 b, TFloatFlags& flags);
-// The same for a normal b whose significand's reciprocal (ReciprocalOf) is known, as the
-// tables' powers of ten have theirs: the same result without a division instruction.
-TFloat80 DivideByReciprocal(TFloat80 a, TFloat80 b, std::uint64_t reciprocal, TFloatFlags& flags);
 
 // a × 10, rounded; a as for Multiply.
 TFloat80 MultiplyByTen(TFloat80 a, TFloatFlags& flags);

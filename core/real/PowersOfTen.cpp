@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "core/real/ShiftHelpers.h"
-#include "core/real/WideArithmetic.h"
 
 namespace bajty {
 namespace {
@@ -78,20 +77,10 @@ constexpr std::array<TFloat80, Count> PowerTable(int first, int step) {
     return table;
 }
 
-template <std::size_t Count>
-constexpr std::array<std::uint64_t, Count> Reciprocals(const std::array<TFloat80, Count>& table) {
-    std::array<std::uint64_t, Count> reciprocals{};
-    for (std::size_t i = 0; i < Count; ++i) reciprocals[i] = ReciprocalOf(table[i].Significand);
-    return reciprocals;
-}
-
 }  // namespace
 
 constinit const std::array<TFloat80, 32> kPowersOfTen = PowerTable<32>(0, 1);
 constinit const std::array<TFloat80, 15> kPowersOfTen32 = PowerTable<15>(32, 32);
 constinit const std::array<TFloat80, 9> kPowersOfTen512 = PowerTable<9>(512, 512);
-constinit const std::array<std::uint64_t, 32> kPowersOfTenReciprocals = Reciprocals(PowerTable<32>(0, 1));
-constinit const std::array<std::uint64_t, 15> kPowersOfTen32Reciprocals = Reciprocals(PowerTable<15>(32, 32));
-constinit const std::array<std::uint64_t, 9> kPowersOfTen512Reciprocals = Reciprocals(PowerTable<9>(512, 512));
 
 }  // namespace bajty

@@ -16,10 +16,4 @@ extern const std::array<TFloat80, 15> kPowersOfTen32;
 // 10^(512k) for k = 1..9, at index k − 1.
 extern const std::array<TFloat80, 9> kPowersOfTen512;
 
-// The reciprocals of the entries' significands (ReciprocalOf), index for index, by which the
-// reader divides.
-extern const std::array<std::uint64_t, 32> kPowersOfTenReciprocals;
-extern const std::array<std::uint64_t, 15> kPowersOfTen32Reciprocals;
-extern const std::array<std::uint64_t, 9> kPowersOfTen512Reciprocals;
-
 }  // namespace bajty

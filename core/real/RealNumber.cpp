@@ -2,10 +2,7 @@
 // the scaling by the tables, in the order that fixes every rounding.
 #include "core/real/RealNumber.h"
 
-#include <type_traits>
-
 #include "core/Errors.h"
-#include "core/real/DigitRuns.h"
 #include "core/real/PowersOfTen.h"
 
 namespace bajty {
@@ -32,44 +29,23 @@ unsigned DigitOf(TChar c) {
 }
 
 template <typename TChar>
+std::size_t SkipDigits(std::basic_string_view<TChar> text, std::size_t i) {
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i;
+}
+
+template <typename TChar>
 std::size_t SkipBlanks(std::basic_string_view<TChar> text, std::size_t i) {
     while (i < text.size() && text[i] == ' ') ++i;
     return i;
 }
 
-// Below 10^19, so below 2^64, whatever the digits are.
-constexpr std::size_t kDigitsAlwaysExact = 19;
-// 10^0 to 10^7, as whole numbers.
-constexpr std::uint64_t kPowersOfTenExactly[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-
 // Takes digits into the exact accumulator for as long as A × 10 + d stays below 2^64, where
-// every 80-bit step would be exact too; a word of digits at a time where it can. `taken` counts
-// the digits in A so far. Returns how many of these it took.
+// every 80-bit step would be exact too. Returns how many of these it took.
 template <typename TChar>
-std::size_t AccumulateExactly(std::basic_string_view<TChar> digits, std::uint64_t& exact, std::size_t& taken) {
-    using TWord = TDigitWord<TChar>;
+std::size_t AccumulateExactly(std::basic_string_view<TChar> digits, std::uint64_t& exact) {
     std::size_t i = 0;
-    if (taken + digits.size() <= kDigitsAlwaysExact) {
-        for (; i + TWord::Digits <= digits.size(); i += TWord::Digits)
-            exact = exact * TWord::Scale + TWord::Value(TWord::Load(digits.data() + i));
-        // Four to seven bytes in one word; fewer are quicker one by one.
-        if constexpr (std::is_same_v<TChar, char>) {
-            const std::size_t few = digits.size() - i;
-            if (few >= 4) {
-                exact = exact * kPowersOfTenExactly[few] + FewDigitsValue(digits.data() + i, few);
-                i = digits.size();
-            }
-        }
-        for (; i < digits.size(); ++i) exact = exact * 10 + DigitOf(digits[i]);
-        taken += i;
-        return i;
-    }
-    // The same for a whole word at once: A × 10^k + its value.
-    constexpr std::uint64_t kWordLimit = (UINT64_MAX - (TWord::Scale - 1)) / TWord::Scale;
-    for (; i + TWord::Digits <= digits.size() && exact <= kWordLimit; i += TWord::Digits)
-        exact = exact * TWord::Scale + TWord::Value(TWord::Load(digits.data() + i));
     for (; i < digits.size() && exact <= kExactAccumulatorLimit; ++i) exact = exact * 10 + DigitOf(digits[i]);
-    taken += i;
     return i;
 }
 
@@ -88,10 +64,9 @@ TFloat80 AccumulateRounded(TFloat80 a, std::basic_string_view<TChar> digits, TFl
 template <typename TChar>
 TFloat80 AccumulateDigits(const TScannedRealOf<TChar>& number, TFloatFlags& flags) {
     std::uint64_t exact = 0;
-    std::size_t taken = 0;
-    const std::size_t integerTaken = AccumulateExactly(number.IntegerDigits, exact, taken);
+    const std::size_t integerTaken = AccumulateExactly(number.IntegerDigits, exact);
     const std::size_t fractionTaken =
-        integerTaken == number.IntegerDigits.size() ? AccumulateExactly(number.FractionDigits, exact, taken) : 0;
+        integerTaken == number.IntegerDigits.size() ? AccumulateExactly(number.FractionDigits, exact) : 0;
     TFloat80 a = Float80FromInteger(exact);
     // Up to 19 digits all went into the exact accumulator.
     if (integerTaken == number.IntegerDigits.size() && fractionTaken == number.FractionDigits.size()) return a;
@@ -103,13 +78,11 @@ TFloat80 ScaleByPowerOfTen(TFloat80 a, std::int64_t n, TFloatFlags& flags) {
     if (n == 0) return a;
     if (n <= kZeroDecimalExponent) return {};
     const auto m = static_cast<std::uint32_t>(n < 0 ? -n : n);
-    const auto apply = [&](const TFloat80& power, std::uint64_t reciprocal) {
-        a = n > 0 ? Multiply(a, power, flags) : DivideByReciprocal(a, power, reciprocal, flags);
-    };
+    const auto apply = [&](const TFloat80& power) { a = n > 0 ? Multiply(a, power, flags) : Divide(a, power, flags); };
     // 10^0 would change nothing.
-    if (m % 32 != 0) apply(kPowersOfTen[m % 32], kPowersOfTenReciprocals[m % 32]);
-    if ((m / 32) % 16 != 0) apply(kPowersOfTen32[(m / 32) % 16 - 1], kPowersOfTen32Reciprocals[(m / 32) % 16 - 1]);
-    if (m / 512 != 0) apply(kPowersOfTen512[m / 512 - 1], kPowersOfTen512Reciprocals[m / 512 - 1]);
+    if (m % 32 != 0) apply(kPowersOfTen[m % 32]);
+    if ((m / 32) % 16 != 0) apply(kPowersOfTen32[(m / 32) % 16 - 1]);
+    if (m / 512 != 0) apply(kPowersOfTen512[m / 512 - 1]);
     return a;
 }
 

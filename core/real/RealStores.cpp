@@ -4,7 +4,6 @@
 #include <bit>
 #include <cassert>
 
-#include "core/Errors.h"
 #include "core/LittleEndian.h"
 #include "core/real/RealFormats.h"
 #include "core/real/ShiftHelpers.h"
@@ -70,13 +69,6 @@ std::array<std::uint8_t, 6> PackFloat48(TFloat80 a, TFloatFlags& flags) {
     StoreLittleEndian(static_cast<std::uint64_t>(e), 1, bytes.data() + kReal48.Exponent.Low / 8);
     StoreLittleEndian(fraction | (std::uint64_t{a.Negative} << (kReal48.Sign.Low - kReal48.Fraction.Low)), 5,
                       bytes.data() + kReal48.Fraction.Low / 8);
-    return bytes;
-}
-
-std::array<std::uint8_t, 6> EncodeFloat48(TFloat80 a) {
-    TFloatFlags flags;
-    const auto bytes = PackFloat48(a, flags);
-    if (flags.Overflow) throw EOverflow();
     return bytes;
 }
 

@@ -20,9 +20,6 @@ std::uint32_t RoundToFloat32(TFloat80 a, TFloatFlags& flags);
 // meaningless). a is finite.
 std::array<std::uint8_t, 6> PackFloat48(TFloat80 a, TFloatFlags& flags);
 
-// The same, raising EOverflow from 2^127 up.
-std::array<std::uint8_t, 6> EncodeFloat48(TFloat80 a);
-
 // a rounded to a whole number, to nearest, ties to even; outside −2^63 .. 2^63 − 1 it
 // sets Invalid (the result is then meaningless). a is finite.
 std::int64_t RoundToInt64(TFloat80 a, TFloatFlags& flags);

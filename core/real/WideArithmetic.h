@@ -33,24 +33,6 @@ constexpr TWide MultiplyWidePortable(std::uint64_t a, std::uint64_t b) {
 // Requires high < divisor, so that the quotient fits in 64 bits.
 TWideQuotient DivideWidePortable(std::uint64_t high, std::uint64_t low, std::uint64_t divisor);
 
-// The reciprocal of a divisor whose top bit is set, floor((2^128 − 1) / divisor) − 2^64, by
-// which DivideWideByReciprocal divides: (~divisor : 2^64 − 1) / divisor, a bit at a time, so
-// that the compiler can make it for a table.
-constexpr std::uint64_t ReciprocalOf(std::uint64_t divisor) {
-    std::uint64_t remainder = ~divisor, low = ~std::uint64_t{0}, quotient = 0;
-    for (int bit = 0; bit < 64; ++bit) {
-        const bool carry = (remainder >> 63) != 0;
-        remainder = (remainder << 1) | (low >> 63);
-        low <<= 1;
-        quotient <<= 1;
-        if (carry || remainder >= divisor) {
-            remainder -= divisor;
-            quotient |= 1;
-        }
-    }
-    return quotient;
-}
-
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 TNativeWide;
 
@@ -80,27 +62,5 @@ inline TWideQuotient DivideWide(std::uint64_t high, std::uint64_t low, std::uint
     return DivideWidePortable(high, low, divisor);
 }
 #endif
-
-// (high:low) / divisor, the same quotient and remainder as DivideWide, for a divisor whose top
-// bit is set and whose reciprocal (ReciprocalOf) is known: a product and two corrections in
-// place of the division (Möller and Granlund, "Improved division by invariant integers", 2011).
-// Requires high < divisor.
-constexpr TWideQuotient DivideWideByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
-                                               std::uint64_t reciprocal) {
-    assert(high < divisor && (divisor >> 63) != 0);
-    const TWide estimate = MultiplyWide(reciprocal, high);
-    const std::uint64_t q0 = estimate.Low + low;
-    std::uint64_t q1 = estimate.High + high + (q0 < low ? 1 : 0) + 1;
-    std::uint64_t remainder = low - q1 * divisor;
-    if (remainder > q0) {
-        --q1;
-        remainder += divisor;
-    }
-    if (remainder >= divisor) {
-        ++q1;
-        remainder -= divisor;
-    }
-    return {q1, remainder};
-}
 
 }  // namespace bajty

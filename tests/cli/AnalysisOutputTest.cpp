@@ -1,12 +1,14 @@
 // bajty-cli's --explain and --all: the command line, the explanation and the table of all types.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "cli/AnalysisOutput.h"
-#include "cli/CliOptions.h"
+#include "commandline/CliOptions.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
+#include "core/TypeNames.h"
 #include "platform/rtl/CodePageConversion.h"
 #include "tests/support/TestHeap.h"
 
@@ -69,14 +71,18 @@ TEST_F(AnalysisOutput, TableHasOneAlignedRowPerType) {
     EXPECT_EQ(Squeezed(RowOf(table, "Int64")), "Int64 (8 B) $2C $1 $0 $0 $0 $0 $0 $0 300 ano");
     EXPECT_EQ(Squeezed(RowOf(table, "Boolean")), "Boolean (1 B) $0 False —");
     EXPECT_EQ(Squeezed(RowOf(table, "Char")), "Char (2 B) $33 $0 3 = $33 (51) ne");
-    // Twenty types, a heading and the column names, then what the columns mean; every row's
-    // columns start where the header's do.
+    // A heading and the column names, a row for each type, then what the columns mean; every
+    // row's columns start where the header's do.
     std::istringstream lines(table);
     std::vector<std::string> all;
     for (std::string line; std::getline(lines, line);) all.push_back(line);
-    ASSERT_EQ(all.size(), 24u) << table;
-    EXPECT_EQ(all[22].rfind("Přesně: ano = uložená hodnota je přesně zadané číslo, vzor bitů nebo text; ne = ", 0), 0u);
-    EXPECT_EQ(all[23].rfind("Bajty: bajty proměnné v pořadí adres", 0), 0u);
+    const auto types = static_cast<std::size_t>(
+        std::count_if(TypeNames.begin(), TypeNames.end(), [](const auto& type) { return type.has_value(); }));
+    ASSERT_EQ(all.size(), 2 + types + 2) << table;
+    EXPECT_EQ(
+        all[2 + types].rfind("Přesně: ano = uložená hodnota je přesně zadané číslo, vzor bitů nebo text; ne = ", 0),
+        0u);
+    EXPECT_EQ(all[3 + types].rfind("Bajty: bajty proměnné v pořadí adres", 0), 0u);
     EXPECT_EQ(all[0], "Text „300“ ve všech typech proměnných (desetinný oddělovač „,“, kódová stránka 1250):");
     EXPECT_EQ(ColumnOf(all[4], "44"), ColumnOf(all[1], "Uložená hodnota")) << table;
     EXPECT_EQ(ColumnOf(all[4], "ne"), ColumnOf(all[1], "Přesně")) << table;

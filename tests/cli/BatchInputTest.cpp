@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/BatchInput.h"
-#include "cli/StandardStreams.h"
+#include "commandline/StandardStreams.h"
 
 namespace bajty::cli {
 namespace {

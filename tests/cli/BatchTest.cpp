@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/TypeCatalogue.h"
 #include "tests/cli/CliProcess.h"
 
 namespace bajty::testing {
@@ -171,7 +172,12 @@ TEST(CliShow, KindlessPositionListsTheCatalogue) {
         << run.Out;
     EXPECT_NE(run.Out.find("\n13\tSingle (4 B)\n"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("\n18\t(odděluje skupiny)\n"), std::string::npos);
-    EXPECT_EQ(RunCli({"23", "x"}).Out.rfind("Pozice 23 v seznamu typů není (pozice jsou 0 až 22).\n", 0), 0u);
+    const std::string beyond = std::to_string(CataloguePositionCount);
+    EXPECT_EQ(RunCli({beyond, "x"})
+                  .Out.rfind("Pozice " + beyond + " v seznamu typů není (pozice jsou 0 až " +
+                                 std::to_string(CataloguePositionCount - 1) + ").\n",
+                             0),
+              0u);
 }
 
 TEST(CliOptions, BadCommandLinesExitTwo) {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "cli/AnalysisOutput.h"
-#include "cli/CliOptions.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
 #include "cli/RecordOptions.h"
 #include "cli/RecordOutput.h"
+#include "commandline/CliOptions.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"

@@ -1,13 +1,18 @@
 // The type catalogue: the particular positions and the kindless entries around the table.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string_view>
+
 #include "core/TypeCatalogue.h"
 
 namespace bajty {
 namespace {
 
 TEST(Catalogue, PositionsOutsideTheTableHaveNoKindAndTheIntroduction) {
-    for (const std::int32_t position : {-1, 23, 24, 1000, INT32_MIN, INT32_MAX, 1, 10, 18}) {
+    for (const std::int32_t position :
+         {-1, CataloguePositionCount, CataloguePositionCount + 1, 1000, INT32_MIN, INT32_MAX, 1, 10, 18}) {
         SCOPED_TRACE(position);
         const TCatalogueEntry entry = CatalogueEntryAt(position);
         EXPECT_EQ(entry.Position, position);
@@ -70,48 +75,77 @@ TEST(Catalogue, EveryBlockSpansItsRowsAndItsVariable) {
     }
 }
 
-// The kind table against the layouts' sizes; every position of a kind takes its sizes from here.
-TEST(Catalogue, EveryKindHasItsLayoutsSizeAndAPosition) {
-    struct Case {
-        TVariableKind kind;
-        std::string_view name;
-        std::uint32_t storage;
-        bool isSigned;
-        const TRealFormat* format;
-        std::int32_t firstPosition;
-    };
-    const Case cases[] = {
-        {vkBoolean, "vkBoolean", 1, false, nullptr, 0},
-        {vkInt8, "vkInt8", 1, true, nullptr, 3},
-        {vkInt16, "vkInt16", 2, true, nullptr, 4},
-        {vkInt32, "vkInt32", 4, true, nullptr, 2},
-        {vkInt64, "vkInt64", 8, true, nullptr, 6},
-        {vkFloat32, "vkFloat32", 4, true, &kBinary32, 13},
-        {vkFloat48, "vkFloat48", 6, true, &kReal48, 12},
-        {vkFloat64, "vkFloat64", 8, true, &kBinary64, 11},
-        {vkFloat80, "vkFloat80", 10, true, &kExtended80, 15},
-        {vkRounded64, "vkRounded64", 8, true, nullptr, 16},
-        {vkScaled64, "vkScaled64", 8, true, nullptr, 17},
-        {vkChar16, "vkChar16", 2, false, nullptr, 19},
-        {vkAnsiRef, "vkAnsiRef", 4, false, nullptr, 20},
-        {vkWideRef, "vkWideRef", 4, false, nullptr, 21},
-        {vkShortText, "vkShortText", 256, false, nullptr, 22},
-    };
-    ASSERT_EQ(std::size(cases), static_cast<std::size_t>(KindCount));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TKindFacts& facts = KindFacts(c.kind);
-        EXPECT_EQ(facts.Name, c.name);
-        EXPECT_EQ(facts.StorageSize, c.storage);
-        EXPECT_EQ(facts.WidthBits(), 8 * c.storage);
-        EXPECT_EQ(facts.Signed, c.isSigned);
-        EXPECT_EQ(facts.RealFormat, c.format);
-        if (c.format != nullptr) {
-            EXPECT_EQ(c.format->Size, c.storage);
+// The kind table's facts agree with one another and with the layouts; every position of a kind
+// takes its sizes from it.
+TEST(Catalogue, EveryKindsSizesAgreeWithItsLayout) {
+    std::set<std::string_view> names;
+    for (const TKindFacts& facts : kKindTable) {
+        SCOPED_TRACE(facts.Name);
+        EXPECT_TRUE(names.insert(facts.Name).second) << "a name given twice";
+        EXPECT_EQ(facts.Name.rfind("vk", 0), 0u);
+        EXPECT_FALSE(facts.LayoutName.empty());
+        EXPECT_EQ(facts.WidthBits(), 8 * facts.StorageSize);
+        // The binary reals are exactly the kinds with a layout, which decides their size.
+        const bool binaryReal =
+            facts.Kind == vkFloat32 || facts.Kind == vkFloat48 || facts.Kind == vkFloat64 || facts.Kind == vkFloat80;
+        EXPECT_EQ(facts.RealFormat != nullptr, binaryReal);
+        if (facts.RealFormat != nullptr) {
+            EXPECT_EQ(facts.RealFormat->Size, facts.StorageSize);
+            EXPECT_EQ(facts.Family, TKindFamily::RealNumber);
+            EXPECT_TRUE(facts.Signed);
         }
-        EXPECT_EQ(FirstPositionOf(c.kind), c.firstPosition);
-        EXPECT_EQ(CatalogueEntryAt(c.firstPosition).StorageSize, c.storage);
+        if (IsReferenceKind(facts.Kind)) {
+            EXPECT_EQ(facts.StorageSize, kReferenceSize);
+        }
+        if (facts.Family == TKindFamily::WholeNumber) {
+            EXPECT_TRUE(facts.Signed) << "the list's unsigned types share the signed kinds";
+        }
+        if (facts.Family == TKindFamily::TruthValue || facts.Family == TKindFamily::Character ||
+            facts.Family == TKindFamily::Text) {
+            EXPECT_FALSE(facts.Signed);
+        }
+        const std::int32_t first = FirstPositionOf(facts.Kind);
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(CatalogueEntryAt(first).Kind, facts.Kind);
     }
+    for (const TCatalogueEntry& entry : TypeCatalogue) {
+        if (entry.Kind) {
+            EXPECT_EQ(entry.StorageSize, KindFacts(*entry.Kind).StorageSize) << entry.Position;
+        }
+    }
+}
+
+// Each family has a help file of its own, and every position of the family shows it; each
+// family's positions lie in the list in one run.
+TEST(Catalogue, EachFamilyHasItsOwnHelpFileAndARunOfPositions) {
+    std::map<TKindFamily, std::u16string_view> helpOfFamily;
+    std::set<std::u16string_view> helpFiles;
+    std::map<TKindFamily, std::pair<std::int32_t, std::int32_t>> runOfFamily;  // first and last
+    for (const TCatalogueEntry& entry : TypeCatalogue) {
+        SCOPED_TRACE(entry.Position);
+        if (!entry.Kind) {
+            EXPECT_EQ(entry.HelpFile, IntroductionFile);
+            continue;
+        }
+        const TKindFamily family = KindFacts(*entry.Kind).Family;
+        EXPECT_NE(entry.HelpFile, IntroductionFile);
+        const auto [known, added] = helpOfFamily.emplace(family, entry.HelpFile);
+        EXPECT_EQ(known->second, entry.HelpFile);
+        if (added) {
+            EXPECT_TRUE(helpFiles.insert(entry.HelpFile).second) << "two families share a help file";
+        }
+        runOfFamily.try_emplace(family, entry.Position, entry.Position).first->second.second = entry.Position;
+    }
+    for (const auto& [family, run] : runOfFamily) {
+        for (std::int32_t position = run.first; position <= run.second; ++position) {
+            const auto kind = CatalogueEntryAt(position).Kind;
+            EXPECT_TRUE(kind && KindFacts(*kind).Family == family)
+                << "the run of position " << run.first << " broken at " << position;
+        }
+    }
+    std::set<TKindFamily> families;
+    for (const TKindFacts& facts : kKindTable) families.insert(facts.Family);
+    EXPECT_EQ(helpOfFamily.size(), families.size()) << "a family without a position";
 }
 
 }  // namespace

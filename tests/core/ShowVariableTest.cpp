@@ -3,6 +3,7 @@
 
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
+#include "core/TypeCatalogue.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/TestHeap.h"
 
@@ -35,7 +36,7 @@ TEST_F(ShowVariableTest, WholeNumberLeastSignificantByteFirst) {
 }
 
 TEST_F(ShowVariableTest, PositionsWithoutKindObtainNoBlock) {
-    for (const std::int32_t position : {-1, 1, 10, 18, 23}) {
+    for (const std::int32_t position : {-1, 1, 10, 18, CataloguePositionCount}) {
         SCOPED_TRACE(position);
         const std::uint32_t before = heap_.NextAddress();
         EXPECT_FALSE(Show(position, u"1").has_value());

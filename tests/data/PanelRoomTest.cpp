@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 
+#include "core/TypeCatalogue.h"
 #include "platform/vcl/Application.h"
 #include "tests/data/PanelRoom.h"
 #include "tests/support/WindowTestSupport.h"
@@ -122,7 +123,7 @@ TEST_F(PanelRoomTest, EveryTypeListItemFitsTheListsField) {
     auto* list = qobject_cast<QComboBox*>(Form1->ComboBox1->Widget());
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->lineEdit(), nullptr);
-    ASSERT_EQ(list->count(), 23);
+    ASSERT_EQ(list->count(), CataloguePositionCount);
     // A line edit keeps two pixels free on either side of its text.
     const int room = list->lineEdit()->contentsRect().width() - 4;
     const QFontMetrics metrics(list->lineEdit()->font());

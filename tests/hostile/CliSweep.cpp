@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/TypeCatalogue.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/hostile/SweepTally.h"
 
@@ -276,7 +277,8 @@ TEST(HostileSweep, CommandLines) {
     };
     for (const char* refused : {"0", "9", "+", "-", "E", "e", "$", " ", "\t", "\x01", "\x7F", "\xC2\x85"})
         lines.push_back({"separator refused", {"--separator", refused, "--explain", "13", "1E-1"}, 2});
-    for (const int position : {-2147483647 - 1, -1, 0, 1, 10, 18, 19, 22, 23, 2147483647})
+    for (const int position :
+         {-2147483647 - 1, -1, 0, 1, 10, 18, 19, CataloguePositionCount - 1, CataloguePositionCount, 2147483647})
         lines.push_back({"position", {std::to_string(position), "1"}, 0});
     for (const TCommandLine& line : lines) {
         TSweepTally::Instance().Record("command lines", line.Name,

@@ -55,7 +55,7 @@ if [ -n "$deb" ]; then
   dpkg-deb -x "$deb" "$work/root"
   check_layout "$work/root" /usr
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libqt6widgets6 libicu72 libpangocairo-1.0-0 fonts-liberation fonts-wine fonts-dejavu-core; do
+  for needed in libqt6widgets6 libicu72 libgmp10 libpangocairo-1.0-0 fonts-liberation fonts-wine fonts-dejavu-core; do
     case "$depends" in *"$needed"*) pass "depends on $needed" ;; *) fail "Depends lacks $needed: $depends" ;; esac
   done
   run_unpacked "$work/root" /usr

@@ -51,35 +51,6 @@ TEST(WideArithmetic, DivisionNeedingBothCorrections) {
     EXPECT_EQ(q.Remainder, 1u);
 }
 
-// The division by a reciprocal gives the division's quotient and remainder: the reader's own
-// divisors (the tables' significands), the divisors at the ends of the range, dividends whose
-// estimate needs each correction, and random ones.
-TEST(WideArithmetic, DivisionByTheReciprocalIsTheDivision) {
-    std::vector<std::uint64_t> divisors = {0x8000000000000000u, 0x8000000000000001u, 0xFFFFFFFFFFFFFFFFu,
-                                           0xFFFFFFFFFFFFFFFEu, 0xC000000000000000u};
-    for (const TFloat80& power : kPowersOfTen) divisors.push_back(power.Significand);
-    for (const TFloat80& power : kPowersOfTen32) divisors.push_back(power.Significand);
-    for (const TFloat80& power : kPowersOfTen512) divisors.push_back(power.Significand);
-    std::mt19937_64 random(20261222);
-    for (int i = 0; i < 200; ++i) divisors.push_back(random() | 0x8000000000000000u);
-    for (const std::uint64_t divisor : divisors) {
-        const std::uint64_t reciprocal = ReciprocalOf(divisor);
-        const std::uint64_t highs[] = {0, 1, divisor - 1, divisor >> 1, random() % divisor};
-        const std::uint64_t lows[] = {0, 1, UINT64_MAX, random(), random()};
-        for (const std::uint64_t high : highs) {
-            for (const std::uint64_t low : lows) {
-                const TWideQuotient expected = DivideWidePortable(high, low, divisor);
-                const TWideQuotient got = DivideWideByReciprocal(high, low, divisor, reciprocal);
-                ASSERT_EQ(got.Quotient, expected.Quotient) << std::hex << high << ":" << low << " / " << divisor;
-                ASSERT_EQ(got.Remainder, expected.Remainder) << std::hex << high << ":" << low << " / " << divisor;
-            }
-        }
-    }
-    // The reciprocal is floor((2^128 - 1) / divisor) - 2^64.
-    EXPECT_EQ(ReciprocalOf(0x8000000000000000u), UINT64_MAX);
-    EXPECT_EQ(ReciprocalOf(UINT64_MAX), 1u);
-}
-
 struct ShiftCase {
     std::uint64_t Significand, Extra;
     std::uint32_t Count;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "core/MemoryView.h"
+#include "core/TypeCatalogue.h"
 #include "platform/rtl/Runtime.h"
 #include "tests/ui/WindowFixture.h"
 
@@ -127,7 +128,7 @@ TEST_F(CommandsTest, ChoosingAPositionShowsItsHelpTextAndDropsThePointerLines) {
         Select(c.Position);
         EXPECT_EQ(Utf8(PanelText()), Utf8(HelpText(c.Family)));
     }
-    for (const int position : {1, 10, 18, 23}) {
+    for (const int position : {1, 10, 18, CataloguePositionCount}) {
         Select(position);
         EXPECT_EQ(Utf8(PanelText()), Utf8(IntroText));
     }

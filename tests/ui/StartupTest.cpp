@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <functional>
 
+#include "core/TypeCatalogue.h"
 #include "platform/vcl/FontMapping.h"
 #include "tests/ui/WindowFixture.h"
 
@@ -150,8 +151,8 @@ TEST_F(StartupTest, RowsAndPointerLabelExistHiddenAtTheirTops) {
 TEST_F(StartupTest, TheListHoldsTheFileLinesWithNothingSelected) {
     StartWindow();
     vcl::TStrings& items = Form1->ComboBox1->Items();
-    ASSERT_EQ(items.Count(), 23);
-    for (int i = 0; i < 23; ++i) EXPECT_EQ(items[i], TypeList[i]);
+    ASSERT_EQ(items.Count(), CataloguePositionCount);
+    for (int i = 0; i < CataloguePositionCount; ++i) EXPECT_EQ(items[i], TypeList[i]);
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), -1);
     EXPECT_EQ(Form1->ComboBox1->Text(), u"Typ proměnné");
 }
@@ -193,7 +194,7 @@ TEST_F(StartupTest, AMissingIntroductionStopsStartUpAfterTheList) {
     StartWindow();
     ASSERT_EQ(reports.All().size(), 1u);
     EXPECT_EQ(Utf8(reports.All()[0].Text), Utf8(report));
-    EXPECT_EQ(Form1->ComboBox1->Items().Count(), 23);
+    EXPECT_EQ(Form1->ComboBox1->Items().Count(), CataloguePositionCount);
     EXPECT_EQ(Form1->ComboBox1->Text(), u"Typ proměnné");
     EXPECT_EQ(Form1->Memo1->Lines().Text(), u"Memo1");
     EXPECT_EQ(Form1->Label2->Caption(), u"Label2");

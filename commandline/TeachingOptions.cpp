@@ -1,7 +1,7 @@
 // Parsing the teacher's options. The options shared with the rest of bajty-cli (--separator,
 // --codepage) and the POSITION and TEXT operands go through ParseCliOptions, so that they are
 // refused for the same reasons everywhere.
-#include "cli/TeachingOptions.h"
+#include "commandline/TeachingOptions.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 // Parsing bajty-cli's options; every refusal names what was wrong.
-#include "cli/CliOptions.h"
+#include "commandline/CliOptions.h"
 
 #include <charconv>
 #include <cstdio>

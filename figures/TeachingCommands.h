@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/TeachingOptions.h"
+#include "commandline/TeachingOptions.h"
 
-namespace bajty::cli {
+namespace bajty::figures {
 
 // Sets the decimal separator and the code page the options name; prints why and returns 2
 // when the code page is not to be had, else returns 0.
-int ApplyCommonOptions(const TCliOptions& options);
+int ApplyCommonOptions(const cli::TCliOptions& options);
 
 // --check with options already parsed: prints to standard output, returns the exit status.
-int RunCheck(const TTeachingOptions& options);
+int RunCheck(const cli::TTeachingOptions& options);
 
-}  // namespace bajty::cli
+}  // namespace bajty::figures

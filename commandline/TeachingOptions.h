@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CliOptions.h"
+#include "commandline/CliOptions.h"
 
 namespace bajty::cli {
 

@@ -1,5 +1,5 @@
 // The lines of a checked answer: a byte a line with ✓ or ✗, a ^ under each wrong bit.
-#include "cli/CheckOutput.h"
+#include "figures/CheckOutput.h"
 
 #include "core/MemoryView.h"
 #include "core/Text.h"
@@ -8,7 +8,7 @@
 #include "core/analysis/CzechText.h"
 #include "core/analysis/ValueAnalysis.h"
 
-namespace bajty::cli {
+namespace bajty::figures {
 namespace {
 
 using analysis::Bytes;
@@ -103,4 +103,4 @@ std::string FormatCheck(std::int32_t position, std::u16string_view text, const t
     return Utf16ToUtf8(out);
 }
 
-}  // namespace bajty::cli
+}  // namespace bajty::figures

@@ -1,5 +1,5 @@
 // The check of an answer, and the options every teacher's command shares.
-#include "cli/TeachingCommands.h"
+#include "figures/TeachingCommands.h"
 
 #include <unistd.h>
 
@@ -7,17 +7,17 @@
 #include <map>
 #include <memory>
 
-#include "cli/CheckOutput.h"
-#include "cli/StandardStreams.h"
+#include "commandline/StandardStreams.h"
 #include "core/ByteText.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeCatalogue.h"
 #include "core/teaching/AnswerCheck.h"
+#include "figures/CheckOutput.h"
 #include "platform/rtl/Runtime.h"
 
-namespace bajty::cli {
+namespace bajty::figures {
 namespace {
 
 const TAnsiConversion* CodePageConversion(std::uint32_t codePage) {
@@ -29,22 +29,23 @@ const TAnsiConversion* CodePageConversion(std::uint32_t codePage) {
 }
 
 int UsageFailure(const std::string& message) {
-    std::cerr << "bajty-cli: " << message << "\n" << HelpHint << "\n";
+    std::cerr << "bajty-cli: " << message << "\n" << cli::HelpHint << "\n";
     return 2;
 }
 
 }  // namespace
 
-int ApplyCommonOptions(const TCliOptions& options) {
+int ApplyCommonOptions(const cli::TCliOptions& options) {
     if (options.Separator) rtl::SetDecimalSeparator(*options.Separator);
     if (options.CodePage) {
-        if (!rtl::CodePageAvailable(*options.CodePage)) return UsageFailure(CodePageUnavailable(*options.CodePage));
+        if (!rtl::CodePageAvailable(*options.CodePage))
+            return UsageFailure(cli::CodePageUnavailable(*options.CodePage));
         rtl::SetAnsiCodePage(*options.CodePage);
     }
     return 0;
 }
 
-int RunCheck(const TTeachingOptions& options) {
+int RunCheck(const cli::TTeachingOptions& options) {
     const auto bytesText = Utf8ToUtf16(options.Bytes);
     if (!bytesText) return UsageFailure("BAJTY nejsou platné UTF-8");
     std::vector<std::uint8_t> given;
@@ -56,7 +57,7 @@ int RunCheck(const TTeachingOptions& options) {
     const TEncodingEnvironment env = rtl::ProcessEnvironment();
     const std::int32_t position = options.Common.Position;
     const auto kind = CatalogueEntryAt(position).Kind;
-    if (!kind) return UsageFailure(PositionWithoutType(position));
+    if (!kind) return UsageFailure(cli::PositionWithoutType(position));
     std::optional<TMemoryView> view;
     try {
         view = ShowVariable(position, options.Common.Text, env);
@@ -70,13 +71,13 @@ int RunCheck(const TTeachingOptions& options) {
                                             CodePageConversion};
     const teaching::TAnswerCheck check = teaching::CheckAnswer(right, given, context);
     try {
-        WriteAll(STDOUT_FILENO, FormatCheck(position, options.Common.Text, check));
-        CloseOutput(STDOUT_FILENO);
-    } catch (const TStreamError& error) {
+        cli::WriteAll(STDOUT_FILENO, FormatCheck(position, options.Common.Text, check));
+        cli::CloseOutput(STDOUT_FILENO);
+    } catch (const cli::TStreamError& error) {
         std::cerr << "bajty-cli: " << error.Message() << "\n";
         return 1;
     }
     return check.IsRight() ? 0 : 1;
 }
 
-}  // namespace bajty::cli
+}  // namespace bajty::figures

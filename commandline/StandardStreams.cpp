@@ -1,5 +1,5 @@
 // Checked reads and writes on file descriptors.
-#include "cli/StandardStreams.h"
+#include "commandline/StandardStreams.h"
 
 #include <poll.h>
 #include <sys/stat.h>
