@@ -111,6 +111,8 @@ std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText,
            FormatRowFields(position, *view);
 }
 
+std::string FormatDecodedLines(const TDecodedValue& decoded) { return FormatAnalysisLines(LinesOf(decoded)); }
+
 std::string FormatDecodedAllTypes(std::u16string_view bytesText, const TEncodingEnvironment& env) {
     const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
     const std::vector<TTypeFacts> types = TypesFilledBy(bytes);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/Storage.h"
+#include "core/analysis/Decoding.h"
 
 namespace bajty::cli {
 
@@ -15,6 +16,10 @@ namespace bajty::cli {
 // Raises EConvertError for a byte text that is not the position's bytes; a position without a
 // kind prints the list of positions.
 std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env);
+
+// The lines of one decoding, "  label: value" each: the value, its class, the text that stores
+// exactly these bytes (or why none does), then the analysis of the bytes.
+std::string FormatDecodedLines(const TDecodedValue& decoded);
 
 // The bytes read as every type whose bytes they can be, as one table: type, value, its kind and
 // the text that stores them. Raises EConvertError for a byte text that is no bytes, or bytes

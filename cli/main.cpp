@@ -10,6 +10,8 @@
 #include "cli/Batch.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "cli/RecordOptions.h"
+#include "cli/RecordOutput.h"
 #include "cli/TeachingStart.h"
 #include "commandline/CliOptions.h"
 #include "commandline/ShownText.h"
@@ -89,10 +91,14 @@ int DecodeOne(const cli::TCliOptions& options) {
     }
 }
 
-std::string SeparatorOrigin(const cli::TCliOptions& options) {
-    if (options.Separator) return "z volby --separator";
+std::string SeparatorOrigin(const std::optional<char16_t>& separator) {
+    if (separator) return "z volby --separator";
     const std::string locale = rtl::NumericLocaleName();
     return locale.empty() ? "regionální nastavení není určeno" : "z regionálního nastavení (" + locale + ")";
+}
+
+void PrintHelp(const std::optional<char16_t>& separator) {
+    Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(separator)) + cli::TeachingUsage + cli::RecordUsage);
 }
 
 int Run(const cli::TCliOptions& options) {
@@ -100,7 +106,7 @@ int Run(const cli::TCliOptions& options) {
         return DecodeOne(options);
     switch (options.Mode) {
     case cli::TCliMode::Help:
-        Print(cli::HelpText(rtl::DecimalSeparator(), SeparatorOrigin(options)) + cli::TeachingUsage);
+        PrintHelp(options.Separator);
         return 0;
     case cli::TCliMode::Batch: {
         if (cli::SameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
@@ -135,31 +141,52 @@ void ReportStreamError(const cli::TStreamError& error) {
     }
 }
 
-}  // namespace
+// --separator and --codepage in force for what follows; false, with the report written, for a code
+// page the system lacks.
+bool ApplyEnvironmentOptions(const std::optional<char16_t>& separator, const std::optional<std::uint32_t>& codePage) {
+    if (separator) rtl::SetDecimalSeparator(*separator);
+    if (codePage) {
+        if (!rtl::CodePageAvailable(*codePage)) {
+            Complain("bajty-cli: " + cli::CodePageUnavailable(*codePage) + "\n" + std::string(cli::HelpHint) + "\n");
+            return false;
+        }
+        rtl::SetAnsiCodePage(*codePage);
+    }
+    return true;
+}
 
-int main(int argc, char** argv) {
-    std::set_new_handler(OutOfMemory);
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (cli::NamesTeachingOption(arguments)) return cli::StartTeachingProgram(argv);
-    cli::TCliOptions options;
+// The options a command line gives, or nothing, with the usage error written, for one that
+// cannot be used; then --separator and --codepage are put in force.
+template <typename TParse>
+auto UsableOptions(TParse parse) -> std::optional<decltype(parse())> {
     try {
-        options = cli::ParseCliOptions(arguments);
+        auto options = parse();
+        if (!ApplyEnvironmentOptions(options.Separator, options.CodePage)) return std::nullopt;
+        return options;
     } catch (const cli::TUsageError& error) {
         Complain("bajty-cli: " + std::string(error.what()) + "\n" + std::string(cli::HelpHint) + "\n");
-        return 2;
+        return std::nullopt;
     }
-    if (options.Separator) rtl::SetDecimalSeparator(*options.Separator);
-    if (options.CodePage) {
-        if (!rtl::CodePageAvailable(*options.CodePage)) {
-            Complain("bajty-cli: " + cli::CodePageUnavailable(*options.CodePage) + "\n" + std::string(cli::HelpHint) +
-                     "\n");
-            return 2;
-        }
-        rtl::SetAnsiCodePage(*options.CodePage);
+}
+
+int ShowRecord(const cli::TRecordOptions& options) {
+    if (options.Help) {
+        PrintHelp(options.Separator);
+        return 0;
     }
+    const cli::TRecordAnswer answer = cli::AnswerRecord(options, rtl::ProcessEnvironment());
+    Complain(answer.Err);
+    Print(answer.Out);
+    return answer.Status;
+}
+
+}  // namespace
+
+// Runs one command to its end: a write the system deferred reports its failure at the close.
+template <typename TCommand>
+int RunToTheEnd(TCommand command) {
     try {
-        const int status = Run(options);
-        // A write the system deferred reports its failure at the close.
+        const int status = command();
         if (status == 0) cli::CloseOutput(STDOUT_FILENO);
         return status;
     } catch (const cli::TStreamError& error) {
@@ -168,4 +195,16 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         OutOfMemory();
     }
+}
+
+int main(int argc, char** argv) {
+    std::set_new_handler(OutOfMemory);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (cli::NamesTeachingOption(arguments)) return cli::StartTeachingProgram(argv);
+    if (cli::NamesRecordOption(arguments)) {
+        const auto options = UsableOptions([&] { return cli::ParseRecordOptions(arguments); });
+        return options ? RunToTheEnd([&] { return ShowRecord(*options); }) : 2;
+    }
+    const auto options = UsableOptions([&] { return cli::ParseCliOptions(arguments); });
+    return options ? RunToTheEnd([&] { return Run(*options); }) : 2;
 }

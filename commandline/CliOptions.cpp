@@ -313,4 +313,7 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
+char16_t SeparatorOption(const std::string& argument) { return ParseSeparator(argument); }
+std::uint32_t CodePageOption(const std::string& argument) { return ParseCodePage(argument); }
+
 }  // namespace bajty::cli

@@ -83,4 +83,9 @@ std::string PositionWithoutType(std::int32_t position);
 // (a separator that cannot be seen).
 std::optional<std::string_view> WhyNoSeparator(char16_t c);
 
+// The values of --separator and --codepage, checked as ParseCliOptions checks them, for the
+// commands that read their own command line; raise TUsageError.
+char16_t SeparatorOption(const std::string& argument);
+std::uint32_t CodePageOption(const std::string& argument);
+
 }  // namespace bajty::cli

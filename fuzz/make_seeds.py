@@ -154,6 +154,13 @@ def main():
                     decode.append(bytes([KINDS.index(kind) | pick, 0]) + bytes.fromhex(hex_bytes))
     write("fuzz_decode", decode)
 
+    # The declarations: every one the record tests lay out, refuse or compile.
+    declarations = []
+    for path in sorted((ROOT / "tests" / "records").glob("*.cpp")):
+        for body in re.findall(r'(?:u|\s)"((?:record|packed|struct|\{\$)(?:[^"\\]|\\.)*)"', path.read_text(encoding="utf-8")):
+            declarations.append(fuzz_text(unescape(body)))
+    write("fuzz_record_declaration", declarations)
+
 
 if __name__ == "__main__":
     main()

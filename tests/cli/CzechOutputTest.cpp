@@ -12,6 +12,8 @@
 #include "cli/AnalysisOutput.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "cli/RecordOptions.h"
+#include "cli/RecordOutput.h"
 #include "commandline/CliOptions.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
@@ -128,6 +130,37 @@ std::vector<std::u16string> LinesOf(const std::string& text) {
 class CzechOutputTest : public ::testing::Test {
 protected:
     // Every text the program writes for the samples, one line an entry.
+    // --record with its analysis and its decoding, and the declarations it refuses.
+    static TRecordOptions Record(std::u16string_view declaration, std::u16string_view values = {}, bool explain = false,
+                                 bool decode = false) {
+        TRecordOptions options;
+        options.Declaration = declaration;
+        options.Values = values;
+        options.Explain = explain;
+        options.Decode = decode;
+        return options;
+    }
+    static std::vector<TRecordOptions> RecordRequests() {
+        const std::u16string record =
+            u"record a: Byte; b: Double; c: array[0..1] of record x: Char; s: AnsiString end end";
+        const std::u16string c = u"struct s { char c; long double x; struct { short h[2]; } n; struct s *p; }";
+        std::vector<TRecordOptions> requests = {
+            Record(record, u"1;0,1;č;Ahoj;x;", true),
+            Record(c, u"-1;1E-4940;7;-2;1000", true),
+            Record(u"{$A2} packed record e: Extended; r: Real48; q: ShortString end", u"-0;2,5;Ωλ", true),
+            Record(c, u"FF" + std::u16string(94, u'0'), false, true),
+            Record(u"record e: Extended; b: Byte; end", std::u16string(32, u'0'), false, true),
+        };
+        for (const std::u16string_view bad :
+             {u"record a: Bajt; end", u"record a: Byte b: Word end", u"struct { int a[5000]; }", u"record end",
+              u"struct n { struct n m; }", u"{$A3} record a: Byte end", u"record a: array[2..1] of Byte end",
+              u"union { int i; }",
+              u"record a: record b: record c: record d: record e: record f: record g: record "
+              u"h: record i: Byte end end end end end end end end end"})
+            requests.push_back(Record(bad));
+        return requests;
+    }
+
     std::vector<std::u16string> AllOutput() {
         std::vector<std::string> texts;
         for (std::int32_t position = -1; position <= CataloguePositionCount; ++position) {
@@ -173,6 +206,12 @@ protected:
             } catch (const EConvertError& error) {
                 texts.push_back(Utf16ToUtf8(error.Message()));
             }
+        }
+        for (const TRecordOptions& record : RecordRequests()) {
+            const TRecordAnswer answer = AnswerRecord(record, env_);
+            texts.push_back(answer.Out);
+            // The refusal without the program's name ahead, as the usage errors are checked.
+            texts.push_back(answer.Err.substr(answer.Err.rfind("bajty-cli: ", 0) == 0 ? 11 : 0));
         }
         std::vector<std::u16string> lines;
         for (const std::string& text : texts)
@@ -254,6 +293,28 @@ TEST_F(CzechOutputTest, HelpAndUsageErrorsAreCzech) {
     for (const std::vector<std::string>& arguments : bad) {
         try {
             ParseCliOptions(arguments);
+            ADD_FAILURE() << "accepted " << arguments.size() << " arguments";
+        } catch (const TUsageError& error) {
+            ExpectNoEnglish(LinesOf(error.what()));
+        }
+    }
+}
+
+// --record's help and the refusals of its command line.
+TEST_F(CzechOutputTest, RecordHelpAndUsageErrorsAreCzech) {
+    ExpectNoEnglish(LinesOf(RecordUsage));
+    const std::vector<std::vector<std::string>> bad = {
+        {"--record"},
+        {"--record", "--all", "record a: Byte end"},
+        {"--record", "--explain", "--explain", "x"},
+        {"--record", "--decode", "x"},
+        {"--record", "--decode", "--explain", "x", "00"},
+        {"--record", "x", "1", "2"},
+        {"--record", "\xFF"},
+    };
+    for (const std::vector<std::string>& arguments : bad) {
+        try {
+            ParseRecordOptions(arguments);
             ADD_FAILURE() << "accepted " << arguments.size() << " arguments";
         } catch (const TUsageError& error) {
             ExpectNoEnglish(LinesOf(error.what()));
