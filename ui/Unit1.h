@@ -64,10 +64,11 @@ inline constexpr int RowControlCount = 11;
 // A byte's text is at most eight digits, with blanks around them: a paste of megabytes into a row
 // edit is cut to this at once instead of being laid out whole.
 inline constexpr int RowEditMaxLength = 64;
-// Far more than any value a pupil types. A paste costs the edit time that grows with the square of
-// its length (a second for a quarter of a million characters), so without a limit a paste of
-// megabytes would hold the window for minutes.
-inline constexpr int ValueEditMaxLength = 4096;
+// The toolkit's own default: room for the longest exact value the analysis writes (Extended's
+// smallest denormal has 11,495 significant digits), which a pupil may paste back. A paste costs the
+// edit time that grows with the square of its length (a second for a quarter of a million
+// characters), so without a limit a paste of megabytes would hold the window for minutes.
+inline constexpr int ValueEditMaxLength = 32767;
 inline constexpr int RowTop = 53;
 inline constexpr int RowPitch = 16;
 

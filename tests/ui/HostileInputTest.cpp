@@ -27,7 +27,13 @@ std::vector<std::u16string> HostileTexts() {
     // As long as the value edit takes.
     texts.push_back(std::u16string(ValueEditMaxLength, u'9'));
     texts.push_back(std::u16string(ValueEditMaxLength, u'a'));
-    texts.push_back(u"1" + std::u16string(ValueEditMaxLength - 7, u'0') + u"E-4089");
+    {
+        // The value 1 written as long as the edit takes: 1, the zeros, and E minus their count.
+        const int zeros = ValueEditMaxLength - 8;
+        const std::string exponent = "E-" + std::to_string(zeros);
+        EXPECT_EQ(1 + zeros + exponent.size(), std::size_t{ValueEditMaxLength});
+        texts.push_back(u"1" + std::u16string(zeros, u'0') + std::u16string(exponent.begin(), exponent.end()));
+    }
     for (const char16_t surrogate : {char16_t{0xD800}, char16_t{0xDBFF}, char16_t{0xDC00}, char16_t{0xDFFF}}) {
         texts.push_back(std::u16string(1, surrogate));
         texts.push_back(u"1" + std::u16string(1, surrogate));
