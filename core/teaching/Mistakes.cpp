@@ -329,12 +329,12 @@ TApply OnlyChanges(TApply apply) {
 
 std::u16string Bias(const TRealFormat& layout) { return analysis::Decimal(layout.Bias); }
 
-TMistake BiasOf(const TRealFormat& other, std::u16string_view name) {
-    return {u"exponent s posunem jiného formátu (" + Bias(other) + u")",
-            u"K skutečnému exponentu je přičten posun " + Bias(other) + u", který patří formátu " +
-                std::u16string(name) + u". Každý formát má svůj posun (bias): binary32 " + Bias(kBinary32) +
-                u", binary64 " + Bias(kBinary64) + u", 80bitový formát " + Bias(kExtended80) + u", Real48 " +
-                Bias(kReal48) + u"; uložený exponent = skutečný exponent + posun.",
+TMistake BiasOf(const TRealFormat& other, std::u16string_view type) {
+    return {u"exponent s posunem jiného typu (" + Bias(other) + u")",
+            u"Ke skutečnému exponentu je přičten posun " + Bias(other) + u", který patří typu " + std::u16string(type) +
+                u". Každý typ má svůj posun (bias): Single " + Bias(kBinary32) + u", Real a Double " + Bias(kBinary64) +
+                u", Extended " + Bias(kExtended80) + u", Real48 " + Bias(kReal48) +
+                u"; uložený exponent = skutečný exponent + posun.",
             WithBiasOf(other)};
 }
 
@@ -356,7 +356,7 @@ std::vector<TMistake> BuildMistakes() {
          Utf16Swapped},
         {u"hodnota nezkrácená na šířku typu",
          u"Zapsány jsou všechny bajty hodnoty, i ty, které se do proměnné nevejdou. Proměnná má jen tolik bajtů, "
-         u"kolik je šířka typu: uloží se dolní bajty, horní se zahodí (300 = $12C, do 1 bajtu se uloží $2C = 44).",
+         u"kolik je šířka typu: uloží se nejnižší bajty, ostatní se zahodí (300 = $12C, do 1 bajtu se uloží $2C = 44).",
          NotCutToWidth},
         {u"přímý kód (znaménko a absolutní hodnota) místo dvojkového doplňku",
          u"Záporné číslo je zapsáno jako absolutní hodnota s nastaveným znaménkovým bitem. Celá čísla se ukládají "
@@ -370,17 +370,17 @@ std::vector<TMistake> BuildMistakes() {
          u"Do exponentu je zapsán skutečný exponent. Ukládá se exponent s posunem (bias): uložený exponent = "
          u"skutečný exponent + posun.",
          WithoutBias},
-        BiasOf(kBinary32, u"binary32 (Single)"),
-        BiasOf(kBinary64, u"binary64 (Double)"),
-        // The 80-bit format's bias fits no narrower exponent field, and the 80-bit format's own
-        // field takes the others' biases: it is no mistake of its own.
+        BiasOf(kBinary32, u"Single"),
+        BiasOf(kBinary64, u"Double"),
+        // Extended's bias fits no narrower exponent field, and Extended's own field takes the
+        // others' biases: it is no mistake of its own.
         BiasOf(kReal48, u"Real48"),
         {u"skrytá jednička uložena",
          u"Do mantisy je zapsána i jednička před řádovou čárkou. U normalizovaného čísla je vždy 1, proto se "
          u"neukládá (skrytá jednička): mantisa obsahuje jen bity za řádovou čárkou.",
          HiddenOneStored},
         {u"explicitní jednička vynechána",
-         u"Mantisa je zapsána jako u formátu Double, bez jedničky před řádovou čárkou. 80bitový formát ji ukládá: "
+         u"Mantisa je zapsána jako u typu Double, bez jedničky před řádovou čárkou. Extended ji ukládá: "
          u"nejvyšší bit bajtu 7 je explicitní jednička (bit celé části).",
          ExplicitOneLeftOut},
         {u"zaokrouhlení k nule místo k nejbližší hodnotě",
@@ -419,7 +419,7 @@ std::vector<TMistake> BuildMistakes() {
          u"(bajt 0) je nejnižší bajt, 1000 se uloží jako $E8 $3 $0 $0.",
          HexDigitsFromTheLeft},
         {u"Currency bez násobení 10000",
-         u"Zapsána je hodnota sama jako celé číslo. Currency ukládá celé číslo hodnota × 10000 (pevná řádová čárka): "
+         u"Zapsána je hodnota sama, zaokrouhlená na celé číslo. Currency ukládá celé číslo hodnota × 10000 (pevná řádová čárka): "
          u"1 se uloží jako 10000 = $2710, tedy bajty $10 $27 $0 $0 $0 $0 $0 $0.",
          CurrencyNotScaled},
         {u"bajty v opačném pořadí (big-endian)",

@@ -7,7 +7,7 @@ namespace bajty::testing {
 namespace {
 
 TCliResult Check(const std::string& position, const std::string& text, const std::string& bytes) {
-    return RunCli({"--separator", ",", "--check", position, text, bytes});
+    return RunCli({"--separator", ",", "--codepage", "1250", "--check", position, text, bytes});
 }
 
 TEST(CheckCommand, ARightAnswerIsTickedByteByByte) {
@@ -53,6 +53,39 @@ TEST(CheckCommand, WithoutAKnownMistakeTheFieldsAreNamed) {
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.Out.find("Žádná ze známých chyb tuto odpověď nedává."), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("  znaménkový bit: bit je opačný, v odpovědi 1, správně 0\n"), std::string::npos) << run.Out;
+}
+
+// The count of wrong bytes and the words around it agree: 1, 2 to 4, 5 and more.
+TEST(CheckCommand, TheSummaryCountsInCzech) {
+    struct TCase {
+        const char* Position;
+        const char* Text;
+        const char* Given;
+        const char* Summary;
+    };
+    const TCase cases[] = {
+        {"3", "1", "02", "Odpověď je chybná: špatně je jediný bajt."},
+        {"4", "1", "FF FF", "Odpověď je chybná: špatně jsou všechny 2 bajty."},
+        {"6", "1", "FF FF FF FF FF FF FF FF", "Odpověď je chybná: špatně je všech 8 bajtů."},
+        {"17", "1", "FF FF FF FF FF 00 00 00", "Odpověď je chybná: špatně je 5 bajtů, správně 3 bajty."},
+        {"6", "-3", "FD 00 00 00 00 00 00 00", "Odpověď je chybná: špatně je 7 bajtů, správně 1 bajt."},
+        {"2", "1", "01 01 01 00", "Odpověď je chybná: špatně jsou 2 bajty, správně 2 bajty."},
+        {"19", "A", "41 00 00",
+         "Odpověď je chybná: má 3 bajty, správná odpověď má 2 bajty; špatně je 1 bajt, správně 2 bajty."},
+    };
+    for (const TCase& c : cases) {
+        const TCliResult run = Check(c.Position, c.Text, c.Given);
+        EXPECT_NE(run.Out.find(std::string("\n") + c.Summary + "\n"), std::string::npos) << run.Out;
+    }
+}
+
+TEST(CheckCommand, TheExplanationsFollowTheGlossary) {
+    const TCliResult bias = Check("11", "1,5", "00 00 00 00 00 00 F8 07");
+    EXPECT_NE(bias.Out.find("  Ke skutečnému exponentu je přičten posun 127, který patří typu Single."),
+              std::string::npos)
+        << bias.Out;
+    const TCliResult width = Check("3", "300", "2C 01");
+    EXPECT_NE(width.Out.find("uloží se nejnižší bajty, ostatní se zahodí"), std::string::npos) << width.Out;
 }
 
 TEST(CheckCommand, BadCommandLinesExitWithTwo) {
