@@ -56,6 +56,14 @@ std::u16string ByteName(std::int32_t position, const TBytes& right, std::size_t 
     return RowFieldNames(position, static_cast<std::uint32_t>(offset));
 }
 
+// The bytes past the shorter of the two: "bajt 1 chybí", "bajty 4 až 7 jsou navíc".
+std::u16string MissingOrExtra(const TAnswerCheck& check, std::size_t from) {
+    const std::size_t last = check.ByteCount() - 1;
+    const bool missing = check.Given.size() < check.Right.size();
+    if (from == last) return u"bajt " + DecimalUnsigned(from) + (missing ? u" chybí" : u" je navíc");
+    return u"bajty " + DecimalUnsigned(from) + u" až " + DecimalUnsigned(last) + (missing ? u" chybí" : u" jsou navíc");
+}
+
 }  // namespace
 
 std::uint8_t TAnswerCheck::WrongBits(std::size_t i) const {
@@ -94,8 +102,10 @@ std::vector<std::u16string> WrongFields(const TAnswerCheck& check, std::int32_t 
             if (auto line = FieldLine(check, *field); !line.empty()) lines.push_back(std::move(line));
         return lines;
     }
-    for (std::size_t i = 0; i < std::min(check.Right.size(), check.Given.size()); ++i)
+    const std::size_t common = std::min(check.Right.size(), check.Given.size());
+    for (std::size_t i = 0; i < common; ++i)
         if (check.WrongBits(i) != 0) lines.push_back(ByteName(position, check.Right, i));
+    if (common < check.ByteCount()) lines.push_back(MissingOrExtra(check, common));
     return lines;
 }
 

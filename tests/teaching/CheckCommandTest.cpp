@@ -88,6 +88,15 @@ TEST(CheckCommand, TheExplanationsFollowTheGlossary) {
     EXPECT_NE(width.Out.find("uloží se nejnižší bajty, ostatní se zahodí"), std::string::npos) << width.Out;
 }
 
+// A diagnosis that names no mistake still says where the answer differs, also where only
+// bytes are missing or extra.
+TEST(CheckCommand, MissingAndExtraBytesAreNamedWithoutAMistake) {
+    EXPECT_NE(Check("19", "A", "41 00 00").Out.find("nedává. Liší se:\n  bajt 2 je navíc\n"), std::string::npos);
+    EXPECT_NE(Check("19", "A", "41 00 00 00").Out.find("nedává. Liší se:\n  bajty 2 až 3 jsou navíc\n"),
+              std::string::npos);
+    EXPECT_NE(Check("2", "1", "01 00").Out.find("nedává. Liší se:\n  bajty 2 až 3 chybí\n"), std::string::npos);
+}
+
 TEST(CheckCommand, BadCommandLinesExitWithTwo) {
     const TCliResult badBytes = Check("13", "1,5", "00 0G");
     EXPECT_EQ(badBytes.ExitCode, 2);
