@@ -74,7 +74,6 @@ std::uint8_t TAnswerCheck::WrongBits(std::size_t i) const {
 TAnswerCheck CheckAnswer(const TBytes& right, const TBytes& given, const TMistakeContext& context) {
     TAnswerCheck check{right, given, {}};
     if (check.IsRight()) return check;
-    const TMistake& reversed = BigEndianMistake();
     for (const TMistake& mistake : Mistakes()) {
         if (const auto made = mistake.Apply(right, context); made && *made == given) {
             check.Diagnosis = {&mistake};
@@ -82,12 +81,15 @@ TAnswerCheck CheckAnswer(const TBytes& right, const TBytes& given, const TMistak
         }
     }
     for (const TMistake& mistake : Mistakes()) {
-        if (&mistake == &reversed) continue;
+        if (mistake.OnTop) continue;
         const auto made = mistake.Apply(right, context);
         if (!made) continue;
-        if (const auto both = reversed.Apply(*made, context); both && *both == given) {
-            check.Diagnosis = {&mistake, &reversed};
-            return check;
+        for (const TMistake& order : Mistakes()) {
+            if (!order.OnTop) continue;
+            if (const auto both = order.Apply(*made, context); both && *both == given) {
+                check.Diagnosis = {&mistake, &order};
+                return check;
+            }
         }
     }
     return check;

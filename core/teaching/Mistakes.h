@@ -32,14 +32,13 @@ struct TMistake {
     // The bytes the mistake makes of the right bytes; nothing where it does not apply to the
     // kind or the value, or would change nothing.
     std::function<std::optional<TBytes>(const TBytes& right, const TMistakeContext& context)> Apply;
+    // A mistake of byte order, which is also tried on top of every other mistake.
+    bool OnTop = false;
 };
 
 // Every mistake, the more specific before the more general: where two give the same bytes
 // (a UTF-16 unit's bytes swapped is a reversed order too), the first names it.
 const std::vector<TMistake>& Mistakes();
-
-// The one that names reversed byte order, which is also tried on top of every other mistake.
-const TMistake& BigEndianMistake();
 
 // The bytes a pupil should write for a stored variable: the numeric kinds' StorageSize bytes
 // (both of vkChar16), the length byte and the characters of vkShortText; for the reference

@@ -10,6 +10,13 @@ TCliResult Check(const std::string& position, const std::string& text, const std
     return RunCli({"--separator", ",", "--codepage", "1250", "--check", position, text, bytes});
 }
 
+// The line that starts with the prefix, without it; empty when there is none.
+std::string LineAfter(const std::string& out, const std::string& prefix) {
+    for (const std::string& line : LinesOf(out))
+        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+    return {};
+}
+
 TEST(CheckCommand, ARightAnswerIsTickedByteByByte) {
     for (const char* form : {"00 00 C0 3F", "$0 $0 $C0 $3F", "0000C03F"}) {
         const TCliResult run = Check("13", "1,5", form);
@@ -53,6 +60,44 @@ TEST(CheckCommand, WithoutAKnownMistakeTheFieldsAreNamed) {
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.Out.find("Žádná ze známých chyb tuto odpověď nedává."), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("  znaménkový bit: bit je opačný, v odpovědi 1, správně 0\n"), std::string::npos) << run.Out;
+}
+
+// The mistakes pupils make most, each named by the real program; the right bytes it prints are
+// then checked in their turn and must be right.
+TEST(CheckCommand, CommonMistakesAreNamedAndTheRightBytesAreRight) {
+    struct TCase {
+        const char* Position;
+        const char* Text;
+        const char* Given;
+        const char* Named;  // the line after "Nejspíš"
+    };
+    const TCase cases[] = {
+        {"4", "1234", "34 12", ": desítkové číslice zapsané jako šestnáctkové."},
+        {"4", "1234", "12 34",
+         " dvě chyby: desítkové číslice zapsané jako šestnáctkové a bajty v opačném pořadí (big-endian)."},
+        {"2", "1000", "00 10 00 00", ": desítkové číslice zapsané jako šestnáctkové."},
+        {"4", "-2", "02 00", ": chybí znaménko minus."},
+        {"16", "2,5", "03 00 00 00 00 00 00 00",
+         ": polovina zaokrouhlená od nuly (jako ve škole) místo k sudému číslu."},
+        {"17", "1,5", "0F 00 00 00 00 00 00 00", ": číslice opsané bez desetinného oddělovače místo násobení 10000."},
+        {"17", "1,5", "01 00 00 00 00 00 00 00", ": Currency bez násobení 10000, desetinná místa zahozena."},
+        {"6", "-3", "FD FF FF FF 00 00 00 00", ": chybí rozšíření znaménka."},
+        {"19", "ž", "9E 00", ": Char zapsaný v kódové stránce systému."},
+        {"19", "ž", "C5 BE", ": Char zapsaný v UTF-8."},
+        {"19", "A", "41", ": Char zapsaný jako jeden bajt."},
+        {"22", "abc", "61 62 63 00", ": řetězec jazyka C místo textu s bajtem délky."},
+        {"21", "čau", "02 00 00 00 06 00 00 00 0D 01 61 00 75 00 00 00", ": délka UnicodeString počítaná v bajtech."},
+        {"0", "true", "FF", ": True zapsané jako $FF."},
+    };
+    for (const TCase& c : cases) {
+        const TCliResult wrong = Check(c.Position, c.Text, c.Given);
+        EXPECT_EQ(wrong.ExitCode, 1) << c.Given;
+        EXPECT_EQ(LineAfter(wrong.Out, "Nejspíš"), c.Named) << wrong.Out;
+        const std::string right = LineAfter(wrong.Out, "Správně: ");
+        const TCliResult again = Check(c.Position, c.Text, right);
+        EXPECT_EQ(again.ExitCode, 0) << c.Position << " " << c.Text << " " << right << "\n" << again.Out;
+        EXPECT_NE(again.Out.find("Odpověď je správná."), std::string::npos) << again.Out;
+    }
 }
 
 // The count of wrong bytes and the words around it agree: 1, 2 to 4, 5 and more.

@@ -4,8 +4,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/ByteText.h"
 #include "core/ShowVariable.h"
@@ -69,38 +71,53 @@ const TCase kCases[] = {
     {20, u"Straße", "01 00 00 00 06 00 00 00 53 74 72 61 DF 65 00", "="},
     {20, u"čau", "01 00 00 00 03 00 00 00 63 61 75 00", "znaky v kódové stránce 1252 (Windows-1252)"},
     {12, u"1,5", "7F 00 00 00 00 40", "exponent s posunem jiného typu (127)"},
+    // The mistakes pupils make most.
+    {4, u"1234", "34 12", "desítkové číslice zapsané jako šestnáctkové"},
+    {2, u"1000", "00 10 00 00", "desítkové číslice zapsané jako šestnáctkové"},
+    {3, u"-12", "EE", "desítkové číslice zapsané jako šestnáctkové"},
+    {4, u"-2", "02 00", "chybí znaménko minus"},
+    {2, u"-1000", "E8 03 00 00", "chybí znaménko minus"},
+    {3, u"-200", "C8", "chybí znaménko minus"},
+    {13, u"-1,5", "00 00 C0 3F", "chybí znaménko minus"},
+    {12, u"-1,5", "81 00 00 00 00 40", "chybí znaménko minus"},
+    {16, u"-7", "07 00 00 00 00 00 00 00", "chybí znaménko minus"},
+    {17, u"-1,5", "98 3A 00 00 00 00 00 00", "chybí znaménko minus"},
+    {16, u"2,5", "03 00 00 00 00 00 00 00", "polovina zaokrouhlená od nuly (jako ve škole) místo k sudému číslu"},
+    {16, u"-2,5", "FD FF FF FF FF FF FF FF", "polovina zaokrouhlená od nuly (jako ve škole) místo k sudému číslu"},
+    {17, u"0,00025", "03 00 00 00 00 00 00 00", "polovina zaokrouhlená od nuly (jako ve škole) místo k sudému číslu"},
+    {16, u"3,5", "04 00 00 00 00 00 00 00", "="},
+    {17, u"1,5", "0F 00 00 00 00 00 00 00", "číslice opsané bez desetinného oddělovače místo násobení 10000"},
+    {17, u"-1,25", "83 FF FF FF FF FF FF FF", "číslice opsané bez desetinného oddělovače místo násobení 10000"},
+    {17, u"1,5", "01 00 00 00 00 00 00 00", "Currency bez násobení 10000, desetinná místa zahozena"},
+    {17, u"-3,75", "FD FF FF FF FF FF FF FF", "Currency bez násobení 10000, desetinná místa zahozena"},
+    {6, u"-3", "FD FF FF FF 00 00 00 00", "chybí rozšíření znaménka"},
+    {6, u"$80000000", "00 00 00 80 00 00 00 00", "chybí rozšíření znaménka"},
+    {19, u"ž", "9E 00", "Char zapsaný v kódové stránce systému"},
+    {19, u"€", "80 00", "Char zapsaný v kódové stránce systému"},
+    {19, u"ž", "C5 BE", "Char zapsaný v UTF-8"},
+    {19, u"€", "E2 82 AC", "Char zapsaný v UTF-8"},
+    {19, u"A", "41", "Char zapsaný jako jeden bajt"},
+    {19, u"č", "0D", "Char zapsaný jako jeden bajt"},
+    {22, u"čau", "E8 61 75 00", "řetězec jazyka C místo textu s bajtem délky"},
+    {21, u"čau", "02 00 00 00 06 00 00 00 0D 01 61 00 75 00 00 00", "délka UnicodeString počítaná v bajtech"},
+    {0, u"true", "FF", "True zapsané jako $FF"},
+    {0, u"false", "FF", ""},
+    // One UnicodeString character counted in bytes is also the zero counted: the first names it.
+    {21, u"a", "02 00 00 00 02 00 00 00 61 00 00 00", "ukončovací nula započtena do délky"},
     // Two mistakes at once: the hidden one stored, then the bytes written from the top.
     {13, u"-1,5", "BF E0 00 00", "skrytá jednička uložena + bajty v opačném pořadí (big-endian)"},
     {4, u"-2", "80 02",
      "přímý kód (znaménko a absolutní hodnota) místo dvojkového doplňku + bajty v opačném pořadí (big-endian)"},
+    {4, u"1234", "12 34", "desítkové číslice zapsané jako šestnáctkové + bajty v opačném pořadí (big-endian)"},
+    {2, u"1234", "12 34 00 00",
+     "desítkové číslice zapsané jako šestnáctkové + šestnáctkový zápis čísla přepsaný do bajtů zleva"},
+    {13, u"-1,5", "3F C0 00 00", "chybí znaménko minus + bajty v opačném pořadí (big-endian)"},
     // No known mistake: the fields that differ are named instead.
     {13, u"1,5", "00 00 C1 3F", ""},
     {2, u"1", "02 00 00 00", ""},
 };
 
 TBytes Parse(const char* hex) { return ReadByteText(*Utf8ToUtf16(hex)); }
-
-class MistakesTest : public ::testing::Test {
-protected:
-    teaching::TAnswerCheck Check(const TCase& c) {
-        const TEncodingEnvironment env{heap_, ansi_, u','};
-        const auto view = ShowVariable(c.Position, c.Text, env);
-        const TVariableKind kind = *CatalogueEntryAt(c.Position).Kind;
-        const TBytes right = teaching::AnswerBytes(kind, heap_.Resolve(view->BlockAddress), heap_);
-        const teaching::TMistakeContext context{kind, c.Text, u',', 1250, [this](std::uint32_t codePage) {
-                                                    auto& conversion = others_[codePage];
-                                                    if (!conversion)
-                                                        conversion =
-                                                            std::make_unique<rtl::TCodePageConversion>(codePage);
-                                                    return conversion.get();
-                                                }};
-        return teaching::CheckAnswer(right, Parse(c.Given), context);
-    }
-
-    TTestHeap heap_;
-    rtl::TCodePageConversion ansi_{1250};
-    std::map<std::uint32_t, std::unique_ptr<rtl::TCodePageConversion>> others_;
-};
 
 std::string Named(const teaching::TAnswerCheck& check) {
     if (check.IsRight()) return "=";
@@ -109,6 +126,34 @@ std::string Named(const teaching::TAnswerCheck& check) {
         out += (out.empty() ? "" : " + ") + Utf16ToUtf8(mistake->Name);
     return out;
 }
+
+class MistakesTest : public ::testing::Test {
+protected:
+    // The bytes a pupil should write: what the program stores for the text.
+    TBytes Right(std::int32_t position, std::u16string_view text) {
+        const TEncodingEnvironment env{heap_, ansi_, u','};
+        const auto view = ShowVariable(position, text, env);
+        const TVariableKind kind = *CatalogueEntryAt(position).Kind;
+        return teaching::AnswerBytes(kind, heap_.Resolve(view->BlockAddress), heap_);
+    }
+
+    teaching::TMistakeContext Context(TVariableKind kind, std::u16string_view text) {
+        return {kind, text, u',', 1250, [this](std::uint32_t codePage) {
+                    auto& conversion = others_[codePage];
+                    if (!conversion) conversion = std::make_unique<rtl::TCodePageConversion>(codePage);
+                    return conversion.get();
+                }};
+    }
+
+    teaching::TAnswerCheck Check(const TCase& c) {
+        const TVariableKind kind = *CatalogueEntryAt(c.Position).Kind;
+        return teaching::CheckAnswer(Right(c.Position, c.Text), Parse(c.Given), Context(kind, c.Text));
+    }
+
+    TTestHeap heap_;
+    rtl::TCodePageConversion ansi_{1250};
+    std::map<std::uint32_t, std::unique_ptr<rtl::TCodePageConversion>> others_;
+};
 
 TEST_F(MistakesTest, EachCaseFindsItsMistake) {
     for (const TCase& c : kCases) {
@@ -131,6 +176,50 @@ TEST_F(MistakesTest, EveryMistakeOfTheTableHasACase) {
         if (name.find("1250") != std::string::npos || name.find("28592") != std::string::npos) continue;
         EXPECT_TRUE(found.count(name)) << name;
     }
+}
+
+// Over values of every kind: the right bytes are never named a mistake, no mistake makes them,
+// and what the check names gives exactly the pupil's bytes when it is made on the right ones.
+TEST_F(MistakesTest, TheRightAnswerIsNoMistakeAndEachDiagnosisGivesThePupilsBytes) {
+    const std::vector<const char16_t*> wholeTexts = {
+        u"0",     u"1",     u"-1",    u"12",         u"-12",         u"200", u"-200",      u"300", u"1234",
+        u"-1234", u"65535", u"70000", u"2147483647", u"-2147483648", u"$FF", u"$FFFFFFFD", u"-$5"};
+    const std::vector<const char16_t*> realTexts = {u"0",    u"-0",  u"1,5",   u"-1,5",    u"0,1",     u"2,5",
+                                                    u"-2,5", u"3,5", u"1E-45", u"-1E-310", u"0,00025", u"-123456,78"};
+    const std::vector<const char16_t*> charTexts = {u"A", u"ž", u"€", u"č", u"😀", u" "};
+    const std::vector<const char16_t*> stringTexts = {u"", u"a", u"čau", u"Straße", u"ž€", u"😀"};
+    std::size_t made = 0;
+    for (std::int32_t position = 0; position < CataloguePositionCount; ++position) {
+        const auto kind = CatalogueEntryAt(position).Kind;
+        if (!kind) continue;
+        const TKindFamily family = KindFacts(*kind).Family;
+        const auto& texts = *kind == vkBoolean                   ? std::vector<const char16_t*>{u"true", u"false"}
+                            : *kind == vkChar16                  ? charTexts
+                            : family == TKindFamily::Text        ? stringTexts
+                            : family == TKindFamily::WholeNumber ? wholeTexts
+                                                                 : realTexts;
+        for (const char16_t* text : texts) {
+            const teaching::TMistakeContext context = Context(*kind, text);
+            const TBytes right = Right(position, text);
+            const auto same = teaching::CheckAnswer(right, right, context);
+            EXPECT_TRUE(same.IsRight() && same.Diagnosis.empty()) << position << " " << Utf16ToUtf8(text);
+            for (const teaching::TMistake& mistake : teaching::Mistakes()) {
+                const auto given = mistake.Apply(right, context);
+                if (!given) continue;
+                ++made;
+                const std::string where = std::to_string(position) + " „" + Utf16ToUtf8(text) + "“, " +
+                                          Utf16ToUtf8(mistake.Name) + ": " + HexBytes(given->data(), given->size());
+                EXPECT_NE(*given, right) << where;
+                const auto check = teaching::CheckAnswer(right, *given, context);
+                ASSERT_FALSE(check.Diagnosis.empty()) << where;
+                std::optional<TBytes> again = right;
+                for (const teaching::TMistake* named : check.Diagnosis)
+                    if (again) again = named->Apply(*again, context);
+                EXPECT_EQ(again, given) << where << ", named " << Named(check);
+            }
+        }
+    }
+    EXPECT_GT(made, 300u);  // the sweep reaches the mistakes at all
 }
 
 TEST_F(MistakesTest, WithoutAMistakeTheWrongFieldsAreNamed) {
