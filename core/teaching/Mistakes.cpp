@@ -50,8 +50,8 @@ std::vector<TMistake> BuildMistakes() {
          u"(č = $10D se uloží jako $D $1).",
          make::Utf16Swapped},
         {u"Char zapsaný jako jeden bajt",
-         u"Char zabírá 2 bajty: ukládá kódovou jednotku UTF-16 v pořadí little-endian, nejnižší bajt první. Oba bajty má "
-         u"i znak z ASCII: A = $41 se uloží jako $41 $0.",
+         u"Char zabírá 2 bajty, i když okno ukazuje jen bajt 0: ukládá kódovou jednotku UTF-16 v pořadí "
+         u"little-endian, nejnižší bajt první. Oba bajty má i znak z ASCII: A = $41 se uloží jako $41 $0.",
          make::CharAsOneByte},
         {u"Char zapsaný v kódové stránce systému",
          u"Znak je zapsán bajtem kódové stránky systému, jak ho ukládají AnsiString a ShortString. Char na kódové "

@@ -10,6 +10,14 @@ TCliResult Check(const std::string& position, const std::string& text, const std
     return RunCli({"--separator", ",", "--codepage", "1250", "--check", position, text, bytes});
 }
 
+// A pupil's answer and a line the check must print for it.
+struct TCheckCase {
+    const char* Position;
+    const char* Text;
+    const char* Given;
+    const char* Expected;
+};
+
 // The line that starts with the prefix, without it; empty when there is none.
 std::string LineAfter(const std::string& out, const std::string& prefix) {
     for (const std::string& line : LinesOf(out))
@@ -62,16 +70,10 @@ TEST(CheckCommand, WithoutAKnownMistakeTheFieldsAreNamed) {
     EXPECT_NE(run.Out.find("  znaménkový bit: bit je opačný, v odpovědi 1, správně 0\n"), std::string::npos) << run.Out;
 }
 
-// The mistakes pupils make most, each named by the real program; the right bytes it prints are
-// then checked in their turn and must be right.
+// The mistakes pupils make most, each named by the real program (the line after "Nejspíš"); the
+// right bytes it prints are then checked in their turn and must be right.
 TEST(CheckCommand, CommonMistakesAreNamedAndTheRightBytesAreRight) {
-    struct TCase {
-        const char* Position;
-        const char* Text;
-        const char* Given;
-        const char* Named;  // the line after "Nejspíš"
-    };
-    const TCase cases[] = {
+    const TCheckCase cases[] = {
         {"4", "1234", "34 12", ": desítkové číslice zapsané jako šestnáctkové."},
         {"4", "1234", "12 34",
          " dvě chyby: desítkové číslice zapsané jako šestnáctkové a bajty v opačném pořadí (big-endian)."},
@@ -89,10 +91,10 @@ TEST(CheckCommand, CommonMistakesAreNamedAndTheRightBytesAreRight) {
         {"21", "čau", "02 00 00 00 06 00 00 00 0D 01 61 00 75 00 00 00", ": délka UnicodeString počítaná v bajtech."},
         {"0", "true", "FF", ": True zapsané jako $FF."},
     };
-    for (const TCase& c : cases) {
+    for (const TCheckCase& c : cases) {
         const TCliResult wrong = Check(c.Position, c.Text, c.Given);
         EXPECT_EQ(wrong.ExitCode, 1) << c.Given;
-        EXPECT_EQ(LineAfter(wrong.Out, "Nejspíš"), c.Named) << wrong.Out;
+        EXPECT_EQ(LineAfter(wrong.Out, "Nejspíš"), c.Expected) << wrong.Out;
         const std::string right = LineAfter(wrong.Out, "Správně: ");
         const TCliResult again = Check(c.Position, c.Text, right);
         EXPECT_EQ(again.ExitCode, 0) << c.Position << " " << c.Text << " " << right << "\n" << again.Out;
@@ -102,13 +104,7 @@ TEST(CheckCommand, CommonMistakesAreNamedAndTheRightBytesAreRight) {
 
 // The count of wrong bytes and the words around it agree: 1, 2 to 4, 5 and more.
 TEST(CheckCommand, TheSummaryCountsInCzech) {
-    struct TCase {
-        const char* Position;
-        const char* Text;
-        const char* Given;
-        const char* Summary;
-    };
-    const TCase cases[] = {
+    const TCheckCase cases[] = {
         {"3", "1", "02", "Odpověď je chybná: špatně je jediný bajt."},
         {"4", "1", "FF FF", "Odpověď je chybná: špatně jsou všechny 2 bajty."},
         {"6", "1", "FF FF FF FF FF FF FF FF", "Odpověď je chybná: špatně je všech 8 bajtů."},
@@ -118,9 +114,9 @@ TEST(CheckCommand, TheSummaryCountsInCzech) {
         {"19", "A", "41 00 00",
          "Odpověď je chybná: má 3 bajty, správná odpověď má 2 bajty; špatně je 1 bajt, správně 2 bajty."},
     };
-    for (const TCase& c : cases) {
+    for (const TCheckCase& c : cases) {
         const TCliResult run = Check(c.Position, c.Text, c.Given);
-        EXPECT_NE(run.Out.find(std::string("\n") + c.Summary + "\n"), std::string::npos) << run.Out;
+        EXPECT_NE(run.Out.find(std::string("\n") + c.Expected + "\n"), std::string::npos) << run.Out;
     }
 }
 
