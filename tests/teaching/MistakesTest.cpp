@@ -188,7 +188,7 @@ TEST_F(MistakesTest, TheRightAnswerIsNoMistakeAndEachDiagnosisGivesThePupilsByte
                                                     u"-2,5", u"3,5", u"1E-45", u"-1E-310", u"0,00025", u"-123456,78"};
     const std::vector<const char16_t*> charTexts = {u"A", u"ž", u"€", u"č", u"😀", u" "};
     const std::vector<const char16_t*> stringTexts = {u"", u"a", u"čau", u"Straße", u"ž€", u"😀"};
-    std::size_t made = 0;
+    std::set<const teaching::TMistake*> made;
     for (std::int32_t position = 0; position < CataloguePositionCount; ++position) {
         const auto kind = CatalogueEntryAt(position).Kind;
         if (!kind) continue;
@@ -206,7 +206,7 @@ TEST_F(MistakesTest, TheRightAnswerIsNoMistakeAndEachDiagnosisGivesThePupilsByte
             for (const teaching::TMistake& mistake : teaching::Mistakes()) {
                 const auto given = mistake.Apply(right, context);
                 if (!given) continue;
-                ++made;
+                made.insert(&mistake);
                 const std::string where = std::to_string(position) + " „" + Utf16ToUtf8(text) + "“, " +
                                           Utf16ToUtf8(mistake.Name) + ": " + HexBytes(given->data(), given->size());
                 EXPECT_NE(*given, right) << where;
@@ -219,7 +219,10 @@ TEST_F(MistakesTest, TheRightAnswerIsNoMistakeAndEachDiagnosisGivesThePupilsByte
             }
         }
     }
-    EXPECT_GT(made, 300u);  // the sweep reaches the mistakes at all
+    // The sweep reaches every mistake but the one of the code page the right bytes are made in.
+    for (const teaching::TMistake& mistake : teaching::Mistakes())
+        if (Utf16ToUtf8(mistake.Name).find("1250") == std::string::npos)
+            EXPECT_TRUE(made.count(&mistake)) << Utf16ToUtf8(mistake.Name);
 }
 
 TEST_F(MistakesTest, WithoutAMistakeTheWrongFieldsAreNamed) {
