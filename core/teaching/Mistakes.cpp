@@ -161,17 +161,18 @@ std::vector<TMistake> BuildMistakes() {
          u"(bajt 0) je nejnižší bajt, 1000 se uloží jako $E8 $3 $0 $0.",
          make::HexDigitsFromTheLeft, true},
         {u"Currency bez násobení 10000",
-         u"Zapsána je hodnota sama, zaokrouhlená na celé číslo. Currency ukládá celé číslo hodnota × 10000 (pevná řádová čárka): "
-         u"1 se uloží jako 10000 = $2710, tedy bajty $10 $27 $0 $0 $0 $0 $0 $0.",
+         u"Zapsána je hodnota sama, zaokrouhlená na celé číslo. Currency ukládá hodnotu × 10000 jako celé číslo "
+         u"(pevná řádová čárka): 1 se uloží jako 10000 = $2710, tedy bajty $10 $27 $0 $0 $0 $0 $0 $0.",
          make::CurrencyNotScaled},
         {u"Currency bez násobení 10000, desetinná místa zahozena",
-         u"Zapsána je jen celá část hodnoty, desetinná místa jsou zahozena (1,5 jako 1). Currency ukládá celé číslo "
-         u"hodnota × 10000 (pevná řádová čárka, 4 desetinná místa): 1,5 se uloží jako 15000 = $3A98, tedy bajty "
-         u"$98 $3A $0 $0 $0 $0 $0 $0.",
+         u"Zapsána je jen celá část hodnoty, desetinná místa jsou zahozena (1,5 jako 1). Currency ukládá hodnotu "
+         u"× 10000 jako celé číslo (pevná řádová čárka, 4 desetinná místa): 1,5 se uloží jako 15000 = $3A98, tedy "
+         u"bajty $98 $3A $0 $0 $0 $0 $0 $0.",
          make::CurrencyNotScaledCut},
         {u"číslice opsané bez desetinného oddělovače místo násobení 10000",
-         u"Zapsány jsou číslice hodnoty bez desetinného oddělovače (1,5 jako 15). Currency má vždy 4 desetinná místa a ukládá celé číslo hodnota × 10000: 1,5 se "
-         u"uloží jako 15000 = $3A98, tedy bajty $98 $3A $0 $0 $0 $0 $0 $0.",
+         u"Zapsány jsou číslice hodnoty bez desetinného oddělovače (1,5 jako 15). Currency má vždy 4 desetinná "
+         u"místa a ukládá hodnotu × 10000 jako celé číslo: 1,5 se uloží jako 15000 = $3A98, tedy bajty "
+         u"$98 $3A $0 $0 $0 $0 $0 $0.",
          make::CurrencySeparatorLeftOut},
         {u"bajty v opačném pořadí (big-endian)",
          u"Bajty jsou zapsány od nejvyššího: nejvyšší bajt stojí na nejnižší adrese. Procesor x86 ukládá "
