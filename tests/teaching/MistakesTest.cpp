@@ -15,6 +15,7 @@
 #include "core/TypeCatalogue.h"
 #include "core/teaching/AnswerCheck.h"
 #include "platform/rtl/CodePageConversion.h"
+#include "tests/support/Glossary.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/TestHeap.h"
 
@@ -223,6 +224,18 @@ TEST_F(MistakesTest, TheRightAnswerIsNoMistakeAndEachDiagnosisGivesThePupilsByte
     for (const teaching::TMistake& mistake : teaching::Mistakes())
         if (Utf16ToUtf8(mistake.Name).find("1250") == std::string::npos)
             EXPECT_TRUE(made.count(&mistake)) << Utf16ToUtf8(mistake.Name);
+}
+
+// The names and explanations are the check's own Czech: the glossary's words and its notation.
+TEST(MistakeTexts, FollowTheGlossary) {
+    const std::vector<std::u16string> never = NeverUsedWords(BAJTY_GLOSSARY);
+    for (const teaching::TMistake& mistake : teaching::Mistakes()) {
+        for (const std::u16string& text : {mistake.Name, mistake.Explanation}) {
+            EXPECT_EQ(Utf16ToUtf8(ForbiddenWordIn(text, never)), "") << Utf16ToUtf8(text);
+            EXPECT_EQ(DollarNotationFault(text), "") << Utf16ToUtf8(text);
+            EXPECT_EQ(text.find(u'\u2212'), std::u16string::npos) << Utf16ToUtf8(text);  // the minus as typed: -
+        }
+    }
 }
 
 TEST_F(MistakesTest, WithoutAMistakeTheWrongFieldsAreNamed) {
