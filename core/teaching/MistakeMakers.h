@@ -26,7 +26,8 @@ std::optional<TBytes> OnesComplement(const TBytes& right, const TMistakeContext&
 std::optional<TBytes> NotCutToWidth(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> DecimalDigitsAsHex(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> MinusLeftOut(const TBytes& right, const TMistakeContext& context);
-std::optional<TBytes> SignNotExtended(const TBytes& right, const TMistakeContext& context);
+std::optional<TBytes> SignBitLeftOut(const TBytes& right, const TMistakeContext& context);
+TApply SignNotExtendedFrom(std::size_t bytes);
 
 // --- Currency ---
 std::optional<TBytes> CurrencyNotScaled(const TBytes& right, const TMistakeContext& context);
@@ -40,6 +41,7 @@ TApply WithBiasOf(const TRealFormat& other);
 std::optional<TBytes> HiddenOneStored(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> ExplicitOneLeftOut(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> Truncated(const TBytes& right, const TMistakeContext& context);
+std::optional<TBytes> HalfTowardZero(const TBytes& right, const TMistakeContext& context);
 
 // --- Boolean, Char and the strings (TextMistakes.cpp) ---
 

@@ -26,11 +26,21 @@ std::u16string Bias(const TRealFormat& layout) { return analysis::Decimal(layout
 
 TMistake BiasOf(const TRealFormat& other, std::u16string_view type) {
     return {u"exponent s posunem jiného typu (" + Bias(other) + u")",
-            u"Ke skutečnému exponentu je přičten posun " + Bias(other) + u", který patří typu " + std::u16string(type) +
-                u". Každý typ má svůj posun (bias): Single " + Bias(kBinary32) + u", Real a Double " + Bias(kBinary64) +
-                u", Extended " + Bias(kExtended80) + u", Real48 " + Bias(kReal48) +
+            u"Ke skutečnému exponentu je přičten posun (bias) " + Bias(other) + u", který patří typu " +
+                std::u16string(type) + u". Každý typ má svůj posun: Single " + Bias(kBinary32) + u", Real a Double " +
+                Bias(kBinary64) + u", Extended " + Bias(kExtended80) + u", Real48 " + Bias(kReal48) +
                 u"; uložený exponent = skutečný exponent + posun.",
             make::WithBiasOf(other)};
+}
+
+// The complement written in the given number of bytes, where the type has more.
+TMistake SignNotExtended(std::size_t bytes) {
+    return {u"chybí rozšíření znaménka",
+            u"Dvojkový doplněk je spočítán v menším počtu bajtů, než má typ, a vyšší bajty jsou zapsány jako $0. "
+            u"Záporné číslo se ve dvojkovém doplňku zapisuje v celé šířce typu: bity nad těmi, které číslo "
+            u"potřebuje, jsou kopie znaménkového bitu (rozšíření znaménka), vyšší bajty záporného čísla jsou "
+            u"tedy $FF. SmallInt -3 se uloží jako $FD $FF, Int64 -3 jako $FD $FF $FF $FF $FF $FF $FF $FF.",
+            make::SignNotExtendedFrom(bytes)};
 }
 
 TMistake CodePageMistake(std::uint32_t codePage, std::u16string_view name) {
@@ -51,8 +61,8 @@ std::vector<TMistake> BuildMistakes() {
          make::Utf16Swapped},
         {u"Char zapsaný jako jeden bajt",
          u"Char zabírá 2 bajty, i když okno ukazuje jen bajt 0: ukládá kódovou jednotku UTF-16 v pořadí "
-         u"little-endian, nejnižší bajt první. Oba bajty má i znak z ASCII: A = $41 se uloží jako $41 $0.",
-         make::CharAsOneByte},
+         u"little-endian, nejnižší bajt první. I znak z ASCII zabírá oba bajty: A = $41 se uloží jako $41 $0.",
+         make::CharAsOneByte, true},
         {u"Char zapsaný v kódové stránce systému",
          u"Znak je zapsán bajtem kódové stránky systému, jak ho ukládají AnsiString a ShortString. Char na kódové "
          u"stránce nezávisí, ukládá kódovou jednotku UTF-16 (2 bajty, nejnižší bajt první): ž = $17E se uloží jako "
@@ -64,7 +74,7 @@ std::vector<TMistake> BuildMistakes() {
          make::CharInUtf8},
         {u"True zapsané jako $FF",
          u"Boolean ukládá True jako $1 a False jako $0. $FF (všech 8 bitů 1, ve dvojkovém doplňku -1) znamená pravdu "
-         u"v některých jiných jazycích; Boolean ukládá True vždy jako $1.",
+         u"v některých jiných jazycích, v typu Boolean ne.",
          make::TrueAsAllOnes},
         {u"hodnota nezkrácená na šířku typu",
          u"Zapsány jsou všechny bajty hodnoty, i ty, které se do proměnné nevejdou. Proměnná má jen tolik bajtů, "
@@ -87,14 +97,17 @@ std::vector<TMistake> BuildMistakes() {
          make::OnesComplement},
         {u"chybí znaménko minus",
          u"Odpověď patří číslu bez znaménka minus, jeho absolutní hodnotě. Celá čísla, Comp a Currency ukládají "
-         u"záporné číslo ve dvojkovém doplňku (SmallInt -2 jako $FE $FF, ne $2 $0). Záporné reálné "
-         u"číslo má znaménkový bit 1.",
+         u"záporné číslo ve dvojkovém doplňku: obrátíme všechny bity absolutní hodnoty (0 na 1, 1 na 0) a přičteme "
+         u"1. SmallInt -2 se tak uloží jako $FE $FF, ne $2 $0.",
          make::MinusLeftOut},
-        {u"chybí rozšíření znaménka",
-         u"Bajty 4 až 7 jsou zapsány jako $0. Program čte každý text jako 32bitové celé číslo se znaménkem a do "
-         u"Int64 ho rozšíří: bity 32 až 63 čísla jsou kopie znaménkového bitu (rozšíření znaménka), u záporného "
-         u"čísla jsou tedy bajty 4 až 7 $FF (-3 se uloží jako $FD $FF $FF $FF $FF $FF $FF $FF).",
-         make::SignNotExtended},
+        {u"chybí znaménko minus (znaménkový bit 0)",
+         u"Odpověď patří číslu bez znaménka minus, jeho absolutní hodnotě. Reálné číslo ukládá znaménko zvlášť, "
+         u"v nejvyšším bitu (znaménkový bit: 0 kladné, 1 záporné); ostatní bity záporného čísla jsou stejné jako "
+         u"u jeho absolutní hodnoty.",
+         make::SignBitLeftOut},
+        SignNotExtended(1),
+        SignNotExtended(2),
+        SignNotExtended(4),
         {u"desítkové číslice zapsané jako šestnáctkové",
          u"Desítkové číslice čísla jsou zapsány, jako by byly šestnáctkové: 1234 jako $1234, tedy bajty $34 $12. "
          u"Číslo je třeba nejdřív převést do šestnáctkové soustavy: 1234 = $4D2, v typu SmallInt se uloží jako "
@@ -119,18 +132,21 @@ std::vector<TMistake> BuildMistakes() {
          make::ExplicitOneLeftOut},
         {u"zaokrouhlení k nule místo k nejbližší hodnotě",
          u"V odpovědi je zahozeno, co se do typu nevejde, jako by se zaokrouhlovalo k nule. Program ale ukládá "
-         u"hodnotu zaokrouhlenou "
-         u"k nejbližší hodnotě typu (polovina k sudé mantise, v Real48 od nuly, v Comp a Currency k sudému číslu); "
-         u"tady je zadanému číslu bližší sousední hodnota typu, ta dál od nuly.",
+         u"hodnotu zaokrouhlenou k nejbližší hodnotě typu, a tou je tady sousední hodnota dál od nuly.",
          make::Truncated},
-        {u"chybí bajt délky",
-         u"Text s bajtem délky (ShortString) začíná bajtem délky: bajt 0 udává, kolik bajtů znaků následuje.",
+        {u"polovina zaokrouhlená k nule",
+         u"Zadané číslo leží přesně uprostřed mezi dvěma sousedními hodnotami typu a odpověď ho zaokrouhluje "
+         u"k nule. Program zaokrouhluje polovinu v Single, Double a Extended k sudé mantise, v Real48 od nuly "
+         u"a v Comp a Currency k sudému číslu (v Comp se 3,5 uloží jako 4, 2,5 jako 2); tady je to hodnota "
+         u"dál od nuly.",
+         make::HalfTowardZero},
+        {u"chybí bajt délky", u"ShortString začíná bajtem délky: bajt 0 udává, kolik bajtů znaků následuje.",
          make::LengthByteLeftOut},
         {u"ukončovací nula započtena do bajtu délky",
-         u"Text s bajtem délky nemá ukončovací nulu: za znaky se nic nepíše a bajt délky počítá jen bajty znaků.",
+         u"ShortString nemá ukončovací nulu: za znaky se nic nepíše a bajt délky počítá jen bajty znaků.",
          std::bind(make::ZeroAfterShortText, _1, _2, true)},
         {u"ukončovací nula připsána za znaky",
-         u"Text s bajtem délky nemá ukončovací nulu: jeho konec určuje bajt délky, za znaky se nic nepíše.",
+         u"ShortString nemá ukončovací nulu: jeho konec určuje bajt délky, za znaky se nic nepíše.",
          std::bind(make::ZeroAfterShortText, _1, _2, false)},
         {u"řetězec jazyka C místo textu s bajtem délky",
          u"Znaky jsou zapsány jako řetězec jazyka C: bez bajtu délky a s ukončovací nulou. ShortString začíná "
@@ -148,7 +164,8 @@ std::vector<TMistake> BuildMistakes() {
          u"i když jeho znaky zabírají 6 bajtů. Ukončovací nula se do délky nepočítá.",
          make::LengthInBytes},
         {u"chybí ukončovací nula",
-         u"Za posledním znakem řetězce na haldě leží ukončovací nula: jeden znak s kódem 0 (o velikosti znaku řetězce).",
+         u"Za posledním znakem řetězce na haldě leží ukončovací nula: jeden znak s kódem 0, v AnsiString "
+         u"1 bajt $0, v UnicodeString 2 bajty $0 $0.",
          make::ZeroLeftOut},
         CodePageMistake(1250, u"Windows-1250"),
         CodePageMistake(1252, u"Windows-1252"),

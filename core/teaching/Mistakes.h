@@ -32,7 +32,8 @@ struct TMistake {
     // The bytes the mistake makes of the right bytes; nothing where it does not apply to the
     // kind or the value, or would change nothing.
     std::function<std::optional<TBytes>(const TBytes& right, const TMistakeContext& context)> Apply;
-    // A mistake of byte order, which is also tried on top of every other mistake.
+    // A mistake that is also tried on top of every other one: the byte order, a Char's byte 1
+    // left out.
     bool OnTop = false;
 };
 

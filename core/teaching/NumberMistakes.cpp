@@ -2,6 +2,7 @@
 // gives: the byte order, the whole numbers, Comp and Currency, the binary reals.
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/LittleEndian.h"
@@ -147,25 +148,39 @@ std::optional<TBytes> MinusLeftOut(const TBytes& right, const TMistakeContext& c
         if (!ScanWholeNumber(context.Text).Negative) return std::nullopt;
         return LowBytes(0 - static_cast<std::uint64_t>(ReadWholeNumber(context.Text)), right.size());
     }
+    if (!IsTwosComplement(context.Kind)) return std::nullopt;
     const auto typed = analysis::ReadTypedDecimal(context.Text, context.Separator);
     if (!typed || !typed->Negative) return std::nullopt;
-    if (IsTwosComplement(context.Kind))
-        return LowBytes(0 - static_cast<std::uint64_t>(SignedValue(right)), right.size());
+    return LowBytes(0 - static_cast<std::uint64_t>(SignedValue(right)), right.size());
+}
+
+// A binary real typed negative with its sign bit 0.
+std::optional<TBytes> SignBitLeftOut(const TBytes& right, const TMistakeContext& context) {
     const TRealFormat* layout = LayoutOf(context.Kind);
     if (layout == nullptr) return std::nullopt;
+    const auto typed = analysis::ReadTypedDecimal(context.Text, context.Separator);
+    if (!typed || !typed->Negative) return std::nullopt;
     TBytes out = right;
     SetBits(out, layout->Sign.Low, 1, 0);
     return out;
 }
 
-// A negative 32-bit value read into Int64 with zeros above it instead of copies of its sign bit.
-std::optional<TBytes> SignNotExtended(const TBytes& right, const TMistakeContext& context) {
-    constexpr std::size_t readBytes = kWholeNumberReadBits / 8;
-    if (KindFacts(context.Kind).Family != TKindFamily::WholeNumber || right.size() <= readBytes) return std::nullopt;
-    if (SignedValue(TBytes(right.begin(), right.begin() + readBytes)) >= 0) return std::nullopt;
-    TBytes out = right;
-    std::fill(out.begin() + readBytes, out.end(), 0);
-    return out;
+// A negative number's two's complement written in fewer bytes than the type has, and zeros
+// above it instead of copies of its sign bit: SmallInt -3 as $FD $0, Int64 -3 as $FD $FF $FF
+// $FF $0 $0 $0 $0. Only where the complement in those bytes is the whole value.
+TApply SignNotExtendedFrom(std::size_t bytes) {
+    return [bytes](const TBytes& right, const TMistakeContext& context) -> std::optional<TBytes> {
+        if (!IsTwosComplement(context.Kind) || right.size() <= bytes) return std::nullopt;
+        const bool negative = KindFacts(context.Kind).Family == TKindFamily::WholeNumber
+                                  ? ReadWholeNumber(context.Text) < 0
+                                  : SignedValue(right) < 0;
+        if (!negative || SignedValue(TBytes(right.begin(), right.begin() + bytes)) >= 0) return std::nullopt;
+        if (!std::all_of(right.begin() + bytes, right.end(), [](std::uint8_t b) { return b == 0xFF; }))
+            return std::nullopt;
+        TBytes out = right;
+        std::fill(out.begin() + bytes, out.end(), 0);
+        return out;
+    };
 }
 
 // --- Currency ---
@@ -309,14 +324,26 @@ mpz_class TowardZero(const mpq_class& value) {
 
 }  // namespace
 
-std::optional<TBytes> Truncated(const TBytes& right, const TMistakeContext& context) {
+namespace {
+
+// The value one step toward zero from the stored one, and how the number typed lies between
+// the two: nearer the stored one, or exactly halfway.
+struct TTowardZero {
+    TBytes Bytes;
+    int StoredNearer;  // the sign of |typed - toward zero| - |typed - stored|
+};
+
+std::optional<TTowardZero> StepTowardZero(const TBytes& right, const TMistakeContext& context) {
     const auto typed = analysis::ReadTypedDecimal(context.Text, context.Separator);
     if (!typed) return std::nullopt;
     if (context.Kind == vkRounded64 || context.Kind == vkScaled64) {
-        const mpq_class scale = context.Kind == vkScaled64 ? mpq_class(kScaledFactor) : mpq_class(1);
-        const mpz_class whole = TowardZero(typed->Value() * scale);
+        const mpq_class scaled =
+            typed->Value() * (context.Kind == vkScaled64 ? mpq_class(kScaledFactor) : mpq_class(1));
+        const mpz_class whole = TowardZero(scaled);
         if (!whole.fits_slong_p()) return std::nullopt;
-        return LowBytes(static_cast<std::uint64_t>(whole.get_si()), right.size());
+        const mpq_class stored(static_cast<long>(SignedValue(right)));
+        return TTowardZero{LowBytes(static_cast<std::uint64_t>(whole.get_si()), right.size()),
+                           cmp(abs(scaled - mpq_class(whole)), abs(scaled - stored))};
     }
     const TRealFormat* layout = LayoutOf(context.Kind);
     if (layout == nullptr) return std::nullopt;
@@ -324,7 +351,25 @@ std::optional<TBytes> Truncated(const TBytes& right, const TMistakeContext& cont
     if (stored.Class != analysis::TRealClass::Normal && stored.Class != analysis::TRealClass::Denormal)
         return std::nullopt;
     if (abs(stored.Value) <= typed->Magnitude) return std::nullopt;  // already the value toward zero
-    return NextTowardZero(*layout, right);
+    TBytes toward = NextTowardZero(*layout, right);
+    const mpq_class towardValue = analysis::DecodeReal(*layout, toward.data()).Value;
+    return TTowardZero{std::move(toward), cmp(abs(typed->Value() - towardValue), abs(typed->Value() - stored.Value))};
+}
+
+}  // namespace
+
+// Only where the stored value is the nearer one: a value read twice rounded may lie farther
+// from the number typed than its neighbour toward zero, and then that neighbour is no mistake.
+std::optional<TBytes> Truncated(const TBytes& right, const TMistakeContext& context) {
+    auto step = StepTowardZero(right, context);
+    if (!step || step->StoredNearer <= 0) return std::nullopt;
+    return std::move(step->Bytes);
+}
+
+std::optional<TBytes> HalfTowardZero(const TBytes& right, const TMistakeContext& context) {
+    auto step = StepTowardZero(right, context);
+    if (!step || step->StoredNearer != 0) return std::nullopt;
+    return std::move(step->Bytes);
 }
 
 }  // namespace bajty::teaching::make

@@ -84,9 +84,13 @@ TEST(CheckCommand, CommonMistakesAreNamedAndTheRightBytesAreRight) {
         {"17", "1,5", "0F 00 00 00 00 00 00 00", ": číslice opsané bez desetinného oddělovače místo násobení 10000."},
         {"17", "1,5", "01 00 00 00 00 00 00 00", ": Currency bez násobení 10000, desetinná místa zahozena."},
         {"6", "-3", "FD FF FF FF 00 00 00 00", ": chybí rozšíření znaménka."},
+        {"4", "-3", "FD 00", ": chybí rozšíření znaménka."},
+        {"16", "3,5", "03 00 00 00 00 00 00 00", ": polovina zaokrouhlená k nule."},
+        {"13", "-0,75", "00 00 40 3F", ": chybí znaménko minus (znaménkový bit 0)."},
         {"19", "ž", "9E 00", ": Char zapsaný v kódové stránce systému."},
         {"19", "ž", "C5 BE", ": Char zapsaný v UTF-8."},
         {"19", "A", "41", ": Char zapsaný jako jeden bajt."},
+        {"19", "ž", "9E", " dvě chyby: Char zapsaný v kódové stránce systému a Char zapsaný jako jeden bajt."},
         {"22", "abc", "61 62 63 00", ": řetězec jazyka C místo textu s bajtem délky."},
         {"21", "čau", "02 00 00 00 06 00 00 00 0D 01 61 00 75 00 00 00", ": délka UnicodeString počítaná v bajtech."},
         {"0", "true", "FF", ": True zapsané jako $FF."},
@@ -122,7 +126,7 @@ TEST(CheckCommand, TheSummaryCountsInCzech) {
 
 TEST(CheckCommand, TheExplanationsFollowTheGlossary) {
     const TCliResult bias = Check("11", "1,5", "00 00 00 00 00 00 F8 07");
-    EXPECT_NE(bias.Out.find("  Ke skutečnému exponentu je přičten posun 127, který patří typu Single."),
+    EXPECT_NE(bias.Out.find("  Ke skutečnému exponentu je přičten posun (bias) 127, který patří typu Single."),
               std::string::npos)
         << bias.Out;
     const TCliResult width = Check("3", "300", "2C 01");
