@@ -47,13 +47,42 @@ std::u16string HeapStringByteName(const TBytes& right, std::size_t offset) {
     if (offset < THeapStringHeader::Size) return prefix + u"hlavička řetězce, délka";
     const std::uint32_t elementSize = ReadHeapStringHeader(right.data()).ElementSize;
     if (offset + elementSize >= right.size()) return prefix + u"ukončovací nula";
+    // A character may take several bytes or two code units: the bytes are counted as stored.
     return prefix + DecimalUnsigned((offset - THeapStringHeader::Size) / std::max<std::uint32_t>(elementSize, 1) + 1) +
-           u". znak";
+           (elementSize == 2 ? u". kódová jednotka UTF-16" : u". bajt textu");
 }
 
 std::u16string ByteName(std::int32_t position, const TBytes& right, std::size_t offset) {
     if (IsReferenceKind(*CatalogueEntryAt(position).Kind)) return HeapStringByteName(right, offset);
     return RowFieldNames(position, static_cast<std::uint32_t>(offset));
+}
+
+// A run of wrong bytes that share one name.
+struct TByteRun {
+    std::size_t First;
+    std::size_t Last;
+    std::u16string Name;  // without its "bajt N: "
+};
+
+// Consecutive wrong bytes of one name as one line: "bajty 0 až 3: hlavička řetězce, velikost znaku".
+std::vector<std::u16string> WrongByteLines(const TAnswerCheck& check, std::int32_t position, std::size_t common) {
+    std::vector<TByteRun> runs;
+    for (std::size_t i = 0; i < common; ++i) {
+        if (check.WrongBits(i) == 0) continue;
+        std::u16string name = ByteName(position, check.Right, i);
+        name.erase(0, name.find(u": ") + 2);
+        if (!runs.empty() && runs.back().Last + 1 == i && runs.back().Name == name)
+            runs.back().Last = i;
+        else
+            runs.push_back({i, i, std::move(name)});
+    }
+    std::vector<std::u16string> lines;
+    for (const TByteRun& run : runs)
+        lines.push_back((run.First == run.Last
+                             ? u"bajt " + DecimalUnsigned(run.First)
+                             : u"bajty " + DecimalUnsigned(run.First) + u" až " + DecimalUnsigned(run.Last)) +
+                        u": " + run.Name);
+    return lines;
 }
 
 // The bytes past the shorter of the two: "bajt 1 chybí", "bajty 4 až 7 jsou navíc".
@@ -105,8 +134,7 @@ std::vector<std::u16string> WrongFields(const TAnswerCheck& check, std::int32_t 
         return lines;
     }
     const std::size_t common = std::min(check.Right.size(), check.Given.size());
-    for (std::size_t i = 0; i < common; ++i)
-        if (check.WrongBits(i) != 0) lines.push_back(ByteName(position, check.Right, i));
+    lines = WrongByteLines(check, position, common);
     if (common < check.ByteCount()) lines.push_back(MissingOrExtra(check, common));
     return lines;
 }

@@ -272,6 +272,27 @@ TEST_F(MistakesTest, WithoutAMistakeTheWrongFieldsAreNamed) {
               0u)
         << Utf16ToUtf8(named[1]);
 
+    // Bytes of one name are one run; a UnicodeString's are counted in code units, an
+    // AnsiString's in bytes, as a character may take more than one.
+    struct TNamedBytes {
+        TCase Answer;
+        const char* Lines;  // the lines joined with "|"
+    };
+    const TNamedBytes heap[] = {
+        {{20, u"abc", "03 61 62 63", ""}, "bajty 0 až 3: hlavička řetězce, velikost znaku|bajty 4 až 11 chybí"},
+        {{21, u"😀", "02 00 00 00 02 00 00 00 3D D8 00 DD 00 00", ""}, "bajt 11: 2. kódová jednotka UTF-16"},
+        {{21, u"😀", "02 00 00 00 01 00 00 00 F0 9F 98 80 00 00", ""},
+         "bajt 4: hlavička řetězce, délka|bajty 8 až 9: 1. kódová jednotka UTF-16|bajty 10 až 11: 2. kódová "
+         "jednotka UTF-16"},
+        {{20, u"čau", "01 00 00 00 03 00 00 00 0D 61 75 00", ""}, "bajt 8: 1. bajt textu"},
+    };
+    for (const TNamedBytes& c : heap) {
+        std::string joined;
+        for (const std::u16string& line : teaching::WrongFields(Check(c.Answer), c.Answer.Position))
+            joined += (joined.empty() ? "" : "|") + Utf16ToUtf8(line);
+        EXPECT_EQ(joined, c.Lines) << c.Answer.Given;
+    }
+
     const auto text = Check({22, u"čau", "03 E8 62 75", ""});
     const auto bytes = teaching::WrongFields(text, 22);
     ASSERT_EQ(bytes.size(), 1u);
