@@ -53,6 +53,12 @@ std::int64_t SignedValue(const TBytes& bytes) {
     return static_cast<std::int64_t>(pattern) - (negative ? std::int64_t{1} << bits : 0);
 }
 
+// A negative number typed and stored: Byte 200 is stored as $C8 too, and is no negative number.
+bool IsNegative(const TBytes& right, const TMistakeContext& context) {
+    if (!IsTwosComplement(context.Kind) || SignedValue(right) >= 0) return false;
+    return KindFacts(context.Kind).Family != TKindFamily::WholeNumber || ReadWholeNumber(context.Text) < 0;
+}
+
 TBytes LowBytes(std::uint64_t pattern, std::size_t count) {
     TBytes bytes(count);
     StoreLittleEndian(pattern, count, bytes.data());
@@ -94,9 +100,8 @@ std::optional<TBytes> HexDigitsFromTheLeft(const TBytes& right, const TMistakeCo
 // --- whole numbers ---
 
 std::optional<TBytes> SignAndMagnitude(const TBytes& right, const TMistakeContext& context) {
-    if (!IsTwosComplement(context.Kind)) return std::nullopt;
+    if (!IsNegative(right, context)) return std::nullopt;
     const std::int64_t value = SignedValue(right);
-    if (value >= 0) return std::nullopt;
     const unsigned bits = static_cast<unsigned>(right.size() * 8);
     const std::uint64_t magnitude = 0 - static_cast<std::uint64_t>(value);
     const std::uint64_t signBit = std::uint64_t{1} << (bits - 1);
@@ -105,7 +110,7 @@ std::optional<TBytes> SignAndMagnitude(const TBytes& right, const TMistakeContex
 }
 
 std::optional<TBytes> OnesComplement(const TBytes& right, const TMistakeContext& context) {
-    if (!IsTwosComplement(context.Kind) || SignedValue(right) >= 0) return std::nullopt;
+    if (!IsNegative(right, context)) return std::nullopt;
     return LowBytes(LoadLittleEndian(right.data(), right.size()) - 1, right.size());
 }
 
@@ -170,11 +175,8 @@ std::optional<TBytes> SignBitLeftOut(const TBytes& right, const TMistakeContext&
 // $FF $0 $0 $0 $0. Only where the complement in those bytes is the whole value.
 TApply SignNotExtendedFrom(std::size_t bytes) {
     return [bytes](const TBytes& right, const TMistakeContext& context) -> std::optional<TBytes> {
-        if (!IsTwosComplement(context.Kind) || right.size() <= bytes) return std::nullopt;
-        const bool negative = KindFacts(context.Kind).Family == TKindFamily::WholeNumber
-                                  ? ReadWholeNumber(context.Text) < 0
-                                  : SignedValue(right) < 0;
-        if (!negative || SignedValue(TBytes(right.begin(), right.begin() + bytes)) >= 0) return std::nullopt;
+        if (!IsNegative(right, context) || right.size() <= bytes) return std::nullopt;
+        if (SignedValue(TBytes(right.begin(), right.begin() + bytes)) >= 0) return std::nullopt;
         if (!std::all_of(right.begin() + bytes, right.end(), [](std::uint8_t b) { return b == 0xFF; }))
             return std::nullopt;
         TBytes out = right;

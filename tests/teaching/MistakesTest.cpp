@@ -44,6 +44,12 @@ const TCase kCases[] = {
     {3, u"-5", "85", "přímý kód (znaménko a absolutní hodnota) místo dvojkového doplňku"},
     {4, u"-2", "02 80", "přímý kód (znaménko a absolutní hodnota) místo dvojkového doplňku"},
     {3, u"-5", "FA", "jedničkový doplněk místo dvojkového doplňku"},
+    {7, u"-56", "C7", "jedničkový doplněk místo dvojkového doplňku"},
+    // A positive number stored with its highest bit set is no negative number to complement.
+    {7, u"200", "C7", ""},
+    {7, u"200", "B8", ""},
+    {8, u"65535", "FE FF", ""},
+    {3, u"200", "C7", ""},
     {6, u"-1", "FE FF FF FF FF FF FF FF", "jedničkový doplněk místo dvojkového doplňku"},
     {3, u"300", "2C 01", "hodnota nezkrácená na šířku typu"},
     {3, u"-129", "7F FF", "hodnota nezkrácená na šířku typu"},
