@@ -88,7 +88,7 @@ std::u16string Diagnosis(std::int32_t position, const teaching::TAnswerCheck& ch
     std::u16string out = check.Diagnosis.size() == 1 ? u"Nejspíš: " + check.Diagnosis[0]->Name + u".\n"
                                                      : u"Nejspíš dvě chyby: " + check.Diagnosis[0]->Name + u" a " +
                                                            check.Diagnosis[1]->Name + u".\n";
-    for (const teaching::TMistake* mistake : check.Diagnosis) out += u"  " + mistake->Explanation + u"\n";
+    for (const std::u16string& explanation : check.Explanations) out += u"  " + explanation + u"\n";
     return out;
 }
 

@@ -101,11 +101,12 @@ std::uint8_t TAnswerCheck::WrongBits(std::size_t i) const {
 }
 
 TAnswerCheck CheckAnswer(const TBytes& right, const TBytes& given, const TMistakeContext& context) {
-    TAnswerCheck check{right, given, {}};
+    TAnswerCheck check{right, given, {}, {}};
     if (check.IsRight()) return check;
     for (const TMistake& mistake : Mistakes()) {
         if (const auto made = mistake.Apply(right, context); made && *made == given) {
             check.Diagnosis = {&mistake};
+            check.Explanations = {ExplanationFor(mistake, right, context)};
             return check;
         }
     }
@@ -117,6 +118,7 @@ TAnswerCheck CheckAnswer(const TBytes& right, const TBytes& given, const TMistak
             if (!order.OnTop) continue;
             if (const auto both = order.Apply(*made, context); both && *both == given) {
                 check.Diagnosis = {&mistake, &order};
+                check.Explanations = {ExplanationFor(mistake, right, context), ExplanationFor(order, *made, context)};
                 return check;
             }
         }

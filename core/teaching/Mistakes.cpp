@@ -5,6 +5,7 @@
 
 #include "core/LittleEndian.h"
 #include "core/analysis/CzechText.h"
+#include "core/teaching/MistakeExamples.h"
 #include "core/teaching/MistakeMakers.h"
 
 namespace bajty::teaching {
@@ -49,7 +50,7 @@ TMistake CodePageMistake(std::uint32_t codePage, std::u16string_view name) {
             u"Znaky jsou zapsány v kódové stránce " + number + u" (" + std::u16string(name) +
                 u"), ne v kódové stránce systému. Znaky mimo ASCII mají v různých kódových stránkách různé bajty; "
                 u"AnsiString a ShortString používají kódovou stránku systému.",
-            make::InCodePage(codePage)};
+            make::InCodePage(codePage), false, example::SystemCodePage};
 }
 
 std::vector<TMistake> BuildMistakes() {
@@ -65,21 +66,19 @@ std::vector<TMistake> BuildMistakes() {
          make::CharAsOneByte, true},
         {u"Char zapsaný v kódové stránce systému",
          u"Znak je zapsán bajtem kódové stránky systému, jak ho ukládají AnsiString a ShortString. Char na kódové "
-         u"stránce nezávisí, ukládá kódovou jednotku UTF-16 (2 bajty, nejnižší bajt první): ž = $17E se uloží jako "
-         u"$7E $1, i když v kódové stránce 1250 je ž bajt $9E.",
-         make::CharInSystemCodePage},
+         u"stránce nezávisí, ukládá kódovou jednotku UTF-16 (2 bajty, nejnižší bajt první).",
+         make::CharInSystemCodePage, false, example::CharInSystemCodePage},
         {u"Char zapsaný v UTF-8",
-         u"Znak je zapsán v UTF-8 (ž jako $C5 $BE). Char ukládá kódovou jednotku UTF-16 (2 bajty, nejnižší bajt "
-         u"první): ž = $17E se uloží jako $7E $1.",
-         make::CharInUtf8},
+         u"Znak je zapsán v UTF-8. Char ukládá kódovou jednotku UTF-16 (2 bajty, nejnižší bajt první).",
+         make::CharInUtf8, false, example::CharInUtf8},
         {u"True zapsané jako $FF",
          u"Boolean ukládá True jako $1 a False jako $0. $FF (všech 8 bitů 1, ve dvojkovém doplňku -1) znamená pravdu "
          u"v některých jiných jazycích, v typu Boolean ne.",
          make::TrueAsAllOnes},
         {u"hodnota nezkrácená na šířku typu",
          u"Zapsány jsou všechny bajty hodnoty, i ty, které se do proměnné nevejdou. Proměnná má jen tolik bajtů, "
-         u"kolik je šířka typu: uloží se nejnižší bajty, ostatní se zahodí (300 = $12C, do 1 bajtu se uloží $2C = 44).",
-         make::NotCutToWidth},
+         u"kolik je šířka typu: uloží se nejnižší bajty, ostatní se zahodí.",
+         make::NotCutToWidth, false, example::NotCutToWidth},
         // Before the ones' complement: Comp -2,5 rounded as at school is -3, which is also -2
         // with its bits inverted, and the half in the text is the likelier cause.
         {u"polovina zaokrouhlená od nuly (jako ve škole) místo k sudému číslu",
@@ -109,10 +108,9 @@ std::vector<TMistake> BuildMistakes() {
         SignNotExtended(2),
         SignNotExtended(4),
         {u"desítkové číslice zapsané jako šestnáctkové",
-         u"Desítkové číslice čísla jsou zapsány, jako by byly šestnáctkové: 1234 jako $1234, tedy bajty $34 $12. "
-         u"Číslo je třeba nejdřív převést do šestnáctkové soustavy: 1234 = $4D2, v typu SmallInt se uloží jako "
-         u"$D2 $4.",
-         make::DecimalDigitsAsHex},
+         u"Desítkové číslice čísla jsou zapsány, jako by byly šestnáctkové. Číslo je třeba nejdřív převést do "
+         u"šestnáctkové soustavy.",
+         make::DecimalDigitsAsHex, false, example::DecimalDigitsAsHex},
         {u"exponent bez posunu",
          u"Do exponentu je zapsán skutečný exponent. Ukládá se exponent s posunem (bias): uložený exponent = "
          u"skutečný exponent + posun.",
@@ -173,24 +171,22 @@ std::vector<TMistake> BuildMistakes() {
         CodePageMistake(852, u"DOS Latin 2"),
         CodePageMistake(make::kUtf8CodePage, u"UTF-8"),
         {u"šestnáctkový zápis čísla přepsaný do bajtů zleva",
-         u"Šestnáctkové číslice čísla jsou přepsány do bajtů tak, jak se čtou, od nejvyšších: Integer 1000 = $3E8 "
-         u"pak dá $3 $E8 $0 $0. Procesor x86 ukládá vícebajtové hodnoty v pořadí little-endian: na nejnižší adrese "
-         u"(bajt 0) je nejnižší bajt, 1000 se uloží jako $E8 $3 $0 $0.",
-         make::HexDigitsFromTheLeft, true},
+         u"Šestnáctkové číslice čísla jsou přepsány do bajtů tak, jak se čtou, od nejvyšších, a zbylé bajty "
+         u"doplněny $0. Procesor x86 ukládá vícebajtové hodnoty v pořadí little-endian: na nejnižší adrese (bajt 0) "
+         u"je nejnižší bajt.",
+         make::HexDigitsFromTheLeft, true, example::HexDigitsFromTheLeft},
         {u"Currency bez násobení 10000",
          u"Zapsána je hodnota sama, zaokrouhlená na celé číslo. Currency ukládá hodnotu × 10000 jako celé číslo "
-         u"(pevná řádová čárka): 1 se uloží jako 10000 = $2710, tedy bajty $10 $27 $0 $0 $0 $0 $0 $0.",
-         make::CurrencyNotScaled},
+         u"(pevná řádová čárka).",
+         make::CurrencyNotScaled, false, example::CurrencyScaled},
         {u"Currency bez násobení 10000, desetinná místa zahozena",
-         u"Zapsána je jen celá část hodnoty, desetinná místa jsou zahozena (1,5 jako 1). Currency ukládá hodnotu "
-         u"× 10000 jako celé číslo (pevná řádová čárka, 4 desetinná místa): 1,5 se uloží jako 15000 = $3A98, tedy "
-         u"bajty $98 $3A $0 $0 $0 $0 $0 $0.",
-         make::CurrencyNotScaledCut},
+         u"Zapsána je jen celá část hodnoty, desetinná místa jsou zahozena. Currency ukládá hodnotu × 10000 jako "
+         u"celé číslo (pevná řádová čárka, 4 desetinná místa).",
+         make::CurrencyNotScaledCut, false, example::CurrencyScaled},
         {u"číslice opsané bez desetinného oddělovače místo násobení 10000",
-         u"Zapsány jsou číslice hodnoty bez desetinného oddělovače (1,5 jako 15). Currency má vždy 4 desetinná "
-         u"místa a ukládá hodnotu × 10000 jako celé číslo: 1,5 se uloží jako 15000 = $3A98, tedy bajty "
-         u"$98 $3A $0 $0 $0 $0 $0 $0.",
-         make::CurrencySeparatorLeftOut},
+         u"Zapsány jsou číslice hodnoty bez desetinného oddělovače. Currency má vždy 4 desetinná místa a ukládá "
+         u"hodnotu × 10000 jako celé číslo.",
+         make::CurrencySeparatorLeftOut, false, example::CurrencyScaled},
         {u"bajty v opačném pořadí (big-endian)",
          u"Bajty jsou zapsány od nejvyššího: nejvyšší bajt stojí na nejnižší adrese. Procesor x86 ukládá "
          u"vícebajtové hodnoty v pořadí little-endian: na nejnižší adrese (bajt 0) je nejnižší bajt.",
@@ -201,6 +197,13 @@ std::vector<TMistake> BuildMistakes() {
 }
 
 }  // namespace
+
+std::u16string ExplanationFor(const TMistake& mistake, const TBytes& right, const TMistakeContext& context) {
+    if (!mistake.Example) return mistake.Explanation;
+    const auto made = mistake.Apply(right, context);
+    if (!made) return mistake.Explanation;
+    return mistake.Explanation + u" " + mistake.Example(right, *made, context);
+}
 
 const std::vector<TMistake>& Mistakes() {
     static const std::vector<TMistake> table = BuildMistakes();

@@ -106,6 +106,34 @@ TEST(CheckCommand, CommonMistakesAreNamedAndTheRightBytesAreRight) {
     }
 }
 
+// A mistake with a rule to work out shows it on the pupil's own number or character, after
+// "Tady: "; each number here computed by hand from the type's rules.
+TEST(CheckCommand, TheMistakeIsWorkedOutOnThePupilsValue) {
+    const TCheckCase cases[] = {
+        {"2", "1000", "00 10 00 00",
+         "1000 = $3E8, v typu Integer se uloží jako $E8 $3 $0 $0; bajty $0 $10 $0 $0 jsou číslo $1000 = 4096."},
+        {"7", "99", "99", "99 = $63, v typu Byte se uloží jako $63; bajt $99 je číslo $99 = 153."},
+        {"3", "-12", "EE", "-12 = -$C, v typu ShortInt se uloží jako $F4; bajt $EE je číslo -$12 = -18."},
+        {"4", "70000", "70 11 01",
+         "70000 = $11170 zabírá 3 bajty, $70 $11 $1; do 2 bajtů typu SmallInt se uloží jen $70 $11, tedy 4464."},
+        {"3", "-129", "7F FF",
+         "-129 = -$81 zabírá 2 bajty, $7F $FF; do 1 bajtu typu ShortInt se uloží jen $7F, tedy 127."},
+        {"9", "$12345", "01 23 45 00", "74565 = $12345, v typu Cardinal se uloží jako $45 $23 $1 $0."},
+        {"17", "1,23456", "01 00 00 00 00 00 00 00",
+         "1,23456 se uloží jako 12346 = $303A, tedy bajty $3A $30 $0 $0 $0 $0 $0 $0."},
+        {"17", "-1,5", "F1 FF FF FF FF FF FF FF",
+         "-1,5 se uloží jako -15000 = -$3A98, tedy bajty $68 $C5 $FF $FF $FF $FF $FF $FF."},
+        {"19", "€", "80", "€ = $20AC se uloží jako $AC $20, i když v kódové stránce 1250 je € bajt $80."},
+        {"19", "é", "C3 A9", "é = $E9 se uloží jako $E9 $0; $C3 $A9 je é v UTF-8."},
+    };
+    for (const TCheckCase& c : cases) {
+        const std::string out = Check(c.Position, c.Text, c.Given).Out;
+        const std::size_t at = out.find("Tady: ");
+        ASSERT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.substr(at + 6, out.find('\n', at) - at - 6), c.Expected) << out;
+    }
+}
+
 // The count of wrong bytes and the words around it agree: 1, 2 to 4, 5 and more.
 TEST(CheckCommand, TheSummaryCountsInCzech) {
     const TCheckCase cases[] = {

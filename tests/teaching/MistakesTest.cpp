@@ -13,6 +13,7 @@
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeCatalogue.h"
+#include "core/TypeNames.h"
 #include "core/teaching/AnswerCheck.h"
 #include "platform/rtl/CodePageConversion.h"
 #include "tests/support/Glossary.h"
@@ -146,6 +147,15 @@ const TCase kCases[] = {
 
 TBytes Parse(const char* hex) { return ReadByteText(*Utf8ToUtf16(hex)); }
 
+// What in a Czech text of the check the glossary forbids: a word never used, a byte or a number
+// not in the window's notation, a minus that cannot be typed; empty when nothing.
+std::string CzechFault(std::u16string_view text) {
+    static const std::vector<std::u16string> never = NeverUsedWords(BAJTY_GLOSSARY);
+    if (const std::u16string word = ForbiddenWordIn(text, never); !word.empty()) return Utf16ToUtf8(word);
+    if (std::string fault = DollarNotationFault(text); !fault.empty()) return fault;
+    return text.find(u'\u2212') == std::u16string::npos ? "" : "U+2212";
+}
+
 std::string Named(const teaching::TAnswerCheck& check) {
     if (check.IsRight()) return "=";
     std::string out;
@@ -164,8 +174,9 @@ protected:
         return teaching::AnswerBytes(kind, heap_.Resolve(view->BlockAddress), heap_);
     }
 
-    teaching::TMistakeContext Context(TVariableKind kind, std::u16string_view text) {
-        return {kind, text, u',', 1250, [this](std::uint32_t codePage) {
+    teaching::TMistakeContext Context(std::int32_t position, std::u16string_view text) {
+        const TVariableKind kind = *CatalogueEntryAt(position).Kind;
+        return {kind, text, *TypeAt(position), u',', 1250, [this](std::uint32_t codePage) {
                     auto& conversion = others_[codePage];
                     if (!conversion) conversion = std::make_unique<rtl::TCodePageConversion>(codePage);
                     return conversion.get();
@@ -173,8 +184,7 @@ protected:
     }
 
     teaching::TAnswerCheck Check(const TCase& c) {
-        const TVariableKind kind = *CatalogueEntryAt(c.Position).Kind;
-        return teaching::CheckAnswer(Right(c.Position, c.Text), Parse(c.Given), Context(kind, c.Text));
+        return teaching::CheckAnswer(Right(c.Position, c.Text), Parse(c.Given), Context(c.Position, c.Text));
     }
 
     TTestHeap heap_;
@@ -226,7 +236,7 @@ TEST_F(MistakesTest, TheRightAnswerIsNoMistakeAndEachDiagnosisGivesThePupilsByte
                             : family == TKindFamily::WholeNumber ? wholeTexts
                                                                  : realTexts;
         for (const char16_t* text : texts) {
-            const teaching::TMistakeContext context = Context(*kind, text);
+            const teaching::TMistakeContext context = Context(position, text);
             const TBytes right = Right(position, text);
             const auto same = teaching::CheckAnswer(right, right, context);
             EXPECT_TRUE(same.IsRight() && same.Diagnosis.empty()) << position << " " << Utf16ToUtf8(text);
@@ -243,6 +253,9 @@ TEST_F(MistakesTest, TheRightAnswerIsNoMistakeAndEachDiagnosisGivesThePupilsByte
                 for (const teaching::TMistake* named : check.Diagnosis)
                     if (again) again = named->Apply(*again, context);
                 EXPECT_EQ(again, given) << where << ", named " << Named(check);
+                ASSERT_EQ(check.Explanations.size(), check.Diagnosis.size()) << where;
+                for (const std::u16string& explanation : check.Explanations)
+                    EXPECT_EQ(CzechFault(explanation), "") << where << ": " << Utf16ToUtf8(explanation);
             }
         }
     }
@@ -254,14 +267,9 @@ TEST_F(MistakesTest, TheRightAnswerIsNoMistakeAndEachDiagnosisGivesThePupilsByte
 
 // The names and explanations are the check's own Czech: the glossary's words and its notation.
 TEST(MistakeTexts, FollowTheGlossary) {
-    const std::vector<std::u16string> never = NeverUsedWords(BAJTY_GLOSSARY);
-    for (const teaching::TMistake& mistake : teaching::Mistakes()) {
-        for (const std::u16string& text : {mistake.Name, mistake.Explanation}) {
-            EXPECT_EQ(Utf16ToUtf8(ForbiddenWordIn(text, never)), "") << Utf16ToUtf8(text);
-            EXPECT_EQ(DollarNotationFault(text), "") << Utf16ToUtf8(text);
-            EXPECT_EQ(text.find(u'\u2212'), std::u16string::npos) << Utf16ToUtf8(text);  // the minus as typed: -
-        }
-    }
+    for (const teaching::TMistake& mistake : teaching::Mistakes())
+        for (const std::u16string& text : {mistake.Name, mistake.Explanation})
+            EXPECT_EQ(CzechFault(text), "") << Utf16ToUtf8(text);
 }
 
 TEST_F(MistakesTest, WithoutAMistakeTheWrongFieldsAreNamed) {
