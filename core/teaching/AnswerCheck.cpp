@@ -77,11 +77,7 @@ std::vector<std::u16string> WrongByteLines(const TAnswerCheck& check, std::int32
             runs.push_back({i, i, std::move(name)});
     }
     std::vector<std::u16string> lines;
-    for (const TByteRun& run : runs)
-        lines.push_back((run.First == run.Last
-                             ? u"bajt " + DecimalUnsigned(run.First)
-                             : u"bajty " + DecimalUnsigned(run.First) + u" až " + DecimalUnsigned(run.Last)) +
-                        u": " + run.Name);
+    for (const TByteRun& run : runs) lines.push_back(analysis::ByteRun(run.First, run.Last) + u": " + run.Name);
     return lines;
 }
 
@@ -89,8 +85,7 @@ std::vector<std::u16string> WrongByteLines(const TAnswerCheck& check, std::int32
 std::u16string MissingOrExtra(const TAnswerCheck& check, std::size_t from) {
     const std::size_t last = check.ByteCount() - 1;
     const bool missing = check.Given.size() < check.Right.size();
-    if (from == last) return u"bajt " + DecimalUnsigned(from) + (missing ? u" chybí" : u" je navíc");
-    return u"bajty " + DecimalUnsigned(from) + u" až " + DecimalUnsigned(last) + (missing ? u" chybí" : u" jsou navíc");
+    return analysis::ByteRun(from, last) + (missing ? u" chybí" : from == last ? u" je navíc" : u" jsou navíc");
 }
 
 }  // namespace
