@@ -6,6 +6,7 @@
 #include "core/TypeCatalogue.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/RowFieldNames.h"
+#include "core/real/RealFormats.h"
 
 namespace bajty::teaching {
 namespace {
@@ -24,16 +25,25 @@ std::u16string BitsOf(const TBytes& bytes, const TLayoutField& field) {
 // Fields of up to this many bits are shown whole, both as given and as they should be.
 constexpr unsigned kShownFieldBits = 16;
 
-std::u16string FieldLine(const TAnswerCheck& check, const TLayoutField& field) {
+// A line that gives the bit's value, which may be 0, names Extended's integer bit by what it is:
+// "bit celé části (explicitní jednička)", never "explicitní jednička … 0".
+std::u16string_view FieldName(TVariableKind kind, const TLayoutField& field) {
+    const TRealFormat* layout = KindFacts(kind).RealFormat;
+    if (layout != nullptr && layout->ExplicitIntegerBit() && field.Low == layout->IntegerBit.Low)
+        return u"bit celé části (explicitní jednička)";
+    return field.Nominative;
+}
+
+std::u16string FieldLine(const TAnswerCheck& check, TVariableKind kind, const TLayoutField& field) {
     unsigned wrong = 0;
     for (unsigned bit = field.Low; bit <= field.High; ++bit)
         wrong += BitOf(check.Right, bit) != BitOf(check.Given, bit) ? 1 : 0;
     if (wrong == 0) return {};
     const unsigned width = field.High - field.Low + 1;
-    std::u16string line =
-        std::u16string(field.Nominative) + (width == 1 ? u": bit je opačný"
-                                                       : u" (" + Counted(width, u"bit", u"bity", u"bitů") +
-                                                             u"): špatně " + Counted(wrong, u"bit", u"bity", u"bitů"));
+    std::u16string line = std::u16string(FieldName(kind, field)) +
+                          (width == 1 ? u": bit je opačný"
+                                      : u" (" + Counted(width, u"bit", u"bity", u"bitů") + u"): špatně " +
+                                            Counted(wrong, u"bit", u"bity", u"bitů"));
     if (width <= kShownFieldBits)
         line += u", v odpovědi " + BitsOf(check.Given, field) + u", správně " + BitsOf(check.Right, field);
     return line;
@@ -53,7 +63,14 @@ std::u16string HeapStringByteName(const TBytes& right, std::size_t offset) {
 }
 
 std::u16string ByteName(std::int32_t position, const TBytes& right, std::size_t offset) {
-    if (IsReferenceKind(*CatalogueEntryAt(position).Kind)) return HeapStringByteName(right, offset);
+    const TVariableKind kind = *CatalogueEntryAt(position).Kind;
+    if (IsReferenceKind(kind)) return HeapStringByteName(right, offset);
+    // The window's names of ShortString's bytes say that a byte counts only below the length;
+    // the answer's length is known, so its bytes are named as the text's.
+    if (kind == vkShortText)
+        return u"bajt " + DecimalUnsigned(offset) + u": " +
+               (offset == 0 ? std::u16string(u"bajt délky (počet bajtů textu)")
+                            : DecimalUnsigned(offset) + u". bajt textu");
     return RowFieldNames(position, static_cast<std::uint32_t>(offset));
 }
 
@@ -127,7 +144,7 @@ std::vector<std::u16string> WrongFields(const TAnswerCheck& check, std::int32_t 
     const std::vector<TLayoutField> fields = LayoutFields(kind);
     if (!fields.empty() && check.Right.size() == check.Given.size() && !IsReferenceKind(kind)) {
         for (auto field = fields.rbegin(); field != fields.rend(); ++field)
-            if (auto line = FieldLine(check, *field); !line.empty()) lines.push_back(std::move(line));
+            if (auto line = FieldLine(check, kind, *field); !line.empty()) lines.push_back(std::move(line));
         return lines;
     }
     const std::size_t common = std::min(check.Right.size(), check.Given.size());

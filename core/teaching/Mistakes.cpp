@@ -146,7 +146,7 @@ std::vector<TMistake> BuildMistakes() {
         {u"ukončovací nula připsána za znaky",
          u"ShortString nemá ukončovací nulu: jeho konec určuje bajt délky, za znaky se nic nepíše.",
          std::bind(make::ZeroAfterShortText, _1, _2, false)},
-        {u"řetězec jazyka C místo textu s bajtem délky",
+        {u"řetězec jazyka C místo ShortString",
          u"Znaky jsou zapsány jako řetězec jazyka C: bez bajtu délky a s ukončovací nulou. ShortString začíná "
          u"bajtem délky (bajt 0 udává, kolik bajtů znaků následuje) a ukončovací nulu nemá.",
          make::ShortTextAsCString},
@@ -155,7 +155,8 @@ std::vector<TMistake> BuildMistakes() {
          u"4 bajty velikosti znaku a 4 bajty délky.",
          make::HeaderLeftOut},
         {u"ukončovací nula započtena do délky",
-         u"Délka v hlavičce řetězce počítá jen znaky; ukončovací nula za posledním znakem se do ní nepočítá.",
+         u"Délka v hlavičce řetězce počítá jen bajty znaků (v UnicodeString kódové jednotky UTF-16); ukončovací "
+         u"nula za posledním znakem se do ní nepočítá.",
          make::ZeroInLength},
         {u"délka UnicodeString počítaná v bajtech",
          u"Délka v hlavičce řetězce UnicodeString počítá kódové jednotky UTF-16, ne bajty: „čau“ má délku 3, "

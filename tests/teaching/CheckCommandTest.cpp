@@ -91,7 +91,7 @@ TEST(CheckCommand, CommonMistakesAreNamedAndTheRightBytesAreRight) {
         {"19", "ž", "C5 BE", ": Char zapsaný v UTF-8."},
         {"19", "A", "41", ": Char zapsaný jako jeden bajt."},
         {"19", "ž", "9E", " dvě chyby: Char zapsaný v kódové stránce systému a Char zapsaný jako jeden bajt."},
-        {"22", "abc", "61 62 63 00", ": řetězec jazyka C místo textu s bajtem délky."},
+        {"22", "abc", "61 62 63 00", ": řetězec jazyka C místo ShortString."},
         {"21", "čau", "02 00 00 00 06 00 00 00 0D 01 61 00 75 00 00 00", ": délka UnicodeString počítaná v bajtech."},
         {"0", "true", "FF", ": True zapsané jako $FF."},
     };

@@ -126,7 +126,7 @@ const TCase kCases[] = {
     {19, u"A", "41", "Char zapsaný jako jeden bajt"},
     {19, u"č", "0D", "Char zapsaný jako jeden bajt"},
     {19, u"ž", "9E", "Char zapsaný v kódové stránce systému + Char zapsaný jako jeden bajt"},
-    {22, u"čau", "E8 61 75 00", "řetězec jazyka C místo textu s bajtem délky"},
+    {22, u"čau", "E8 61 75 00", "řetězec jazyka C místo ShortString"},
     {21, u"čau", "02 00 00 00 06 00 00 00 0D 01 61 00 75 00 00 00", "délka UnicodeString počítaná v bajtech"},
     {0, u"true", "FF", "True zapsané jako $FF"},
     {0, u"false", "FF", ""},
@@ -287,20 +287,26 @@ TEST_F(MistakesTest, WithoutAMistakeTheWrongFieldsAreNamed) {
         << Utf16ToUtf8(named[1]);
 
     // Bytes of one name are one run; a UnicodeString's are counted in code units, an
-    // AnsiString's in bytes, as a character may take more than one.
+    // AnsiString's in bytes, as a character may take more than one; fields by their names.
     struct TNamedBytes {
         TCase Answer;
         const char* Lines;  // the lines joined with "|"
     };
-    const TNamedBytes heap[] = {
+    const TNamedBytes answers[] = {
         {{20, u"abc", "03 61 62 63", ""}, "bajty 0 až 3: hlavička řetězce, velikost znaku|bajty 4 až 11 chybí"},
         {{21, u"😀", "02 00 00 00 02 00 00 00 3D D8 00 DD 00 00", ""}, "bajt 11: 2. kódová jednotka UTF-16"},
         {{21, u"😀", "02 00 00 00 01 00 00 00 F0 9F 98 80 00 00", ""},
          "bajt 4: hlavička řetězce, délka|bajty 8 až 9: 1. kódová jednotka UTF-16|bajty 10 až 11: 2. kódová "
          "jednotka UTF-16"},
         {{20, u"čau", "01 00 00 00 03 00 00 00 0D 61 75 00", ""}, "bajt 8: 1. bajt textu"},
+        // The answer's length byte is known: no "only where the length byte is at least 1".
+        {{22, u"abc", "03 00 61 00 62 00 63 00", ""},
+         "bajt 1: 1. bajt textu|bajt 2: 2. bajt textu|bajt 3: 3. bajt textu|bajty 4 až 7 jsou navíc"},
+        // A line that gives the integer bit's value names it by what it is.
+        {{15, u"1,5", "00 00 00 00 00 00 00 40 FF 3F", ""},
+         "bit celé části (explicitní jednička): bit je opačný, v odpovědi 0, správně 1"},
     };
-    for (const TNamedBytes& c : heap) {
+    for (const TNamedBytes& c : answers) {
         std::string joined;
         for (const std::u16string& line : teaching::WrongFields(Check(c.Answer), c.Answer.Position))
             joined += (joined.empty() ? "" : "|") + Utf16ToUtf8(line);
