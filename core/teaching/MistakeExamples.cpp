@@ -86,6 +86,12 @@ std::u16string CharInUtf8(const TBytes& right, const TBytes& made, const TMistak
            u" je " + analysis::ShownCharacter(CodeUnitOf(right)) + u" v UTF-8.";
 }
 
+// "znak 7" and "číslo 7": a digit's character and its value would read alike.
+std::u16string CharCode(const TBytes& right, const TBytes& made, const TMistakeContext&) {
+    return u"Tady: znak " + CharacterAndCode(right) + u" se uloží jako " + HexBytesOf(right) + u", číslo " +
+           Decimal(made[0]) + u" je " + HexNumber(made[0]) + u".";
+}
+
 std::u16string SystemCodePage(const TBytes&, const TBytes&, const TMistakeContext& context) {
     return u"Kódovou stránkou systému je tady " + analysis::DecimalUnsigned(context.CodePage) + u".";
 }

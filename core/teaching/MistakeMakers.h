@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "core/real/RealFormats.h"
 #include "core/teaching/Mistakes.h"
@@ -35,6 +37,12 @@ std::optional<TBytes> CurrencyNotScaledCut(const TBytes& right, const TMistakeCo
 std::optional<TBytes> CurrencySeparatorLeftOut(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> HalfAwayFromZero(const TBytes& right, const TMistakeContext& context);
 
+// --- another type ---
+
+// The text stored as the other kind stores it, for the types named (as the type list names
+// them): a pupil who takes Real for Real48 or Comp for Double.
+TApply StoredAs(TVariableKind other, std::vector<std::u16string_view> types);
+
 // --- binary reals ---
 std::optional<TBytes> WithoutBias(const TBytes& right, const TMistakeContext& context);
 TApply WithBiasOf(const TRealFormat& other);
@@ -63,5 +71,7 @@ std::optional<TBytes> CharAsOneByte(const TBytes& right, const TMistakeContext& 
 std::optional<TBytes> CharInSystemCodePage(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> CharInUtf8(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> TrueAsAllOnes(const TBytes& right, const TMistakeContext& context);
+std::optional<TBytes> DigitAsNumber(const TBytes& right, const TMistakeContext& context);
+std::optional<TBytes> EmptyWithHeader(const TBytes& right, const TMistakeContext& context);
 
 }  // namespace bajty::teaching::make

@@ -71,6 +71,10 @@ std::vector<TMistake> BuildMistakes() {
         {u"Char zapsaný v UTF-8",
          u"Znak je zapsán v UTF-8. Char ukládá kódovou jednotku UTF-16 (2 bajty, nejnižší bajt první).",
          make::CharInUtf8, false, example::CharInUtf8},
+        {u"číslice zapsaná jako číslo místo kódu znaku",
+         u"Zapsána je hodnota číslice, ne kód jejího znaku. Char ukládá kód znaku (kódovou jednotku UTF-16): "
+         u"číslice 0 až 9 mají kódy $30 až $39.",
+         make::DigitAsNumber, false, example::CharCode},
         {u"True zapsané jako $FF",
          u"Boolean ukládá True jako $1 a False jako $0. $FF (všech 8 bitů 1, ve dvojkovém doplňku -1) znamená pravdu "
          u"v některých jiných jazycích, v typu Boolean ne.",
@@ -150,6 +154,10 @@ std::vector<TMistake> BuildMistakes() {
          u"Znaky jsou zapsány jako řetězec jazyka C: bez bajtu délky a s ukončovací nulou. ShortString začíná "
          u"bajtem délky (bajt 0 udává, kolik bajtů znaků následuje) a ukončovací nulu nemá.",
          make::ShortTextAsCString},
+        {u"prázdný řetězec zapsaný s hlavičkou místo nulového odkazu",
+         u"Prázdný text se na haldu neukládá: jeho odkaz je nulový odkaz (nil), 4 bajty $0, a žádný řetězec "
+         u"s hlavičkou a ukončovací nulou neexistuje.",
+         make::EmptyWithHeader},
         {u"chybí hlavička řetězce",
          u"Odkaz ukazuje na první znak řetězce na haldě; před ním, na nižších adresách, leží hlavička řetězce: "
          u"4 bajty velikosti znaku a 4 bajty délky.",
@@ -188,6 +196,19 @@ std::vector<TMistake> BuildMistakes() {
          u"Zapsány jsou číslice hodnoty bez desetinného oddělovače. Currency má vždy 4 desetinná místa a ukládá "
          u"hodnotu × 10000 jako celé číslo.",
          make::CurrencySeparatorLeftOut, false, example::CurrencyScaled},
+        {u"Real zapsaný jako Real48",
+         u"Zapsány jsou bajty šestibajtového typu Real48. Real je tady totéž co Double: 8 bajtů ve formátu "
+         u"IEEE 754 s posunem 1023.",
+         make::StoredAs(vkFloat48, {u"Real"})},
+        {u"bajty typu Double",
+         u"Zapsány jsou bajty, které by hodnota měla v typu Double (8 bajtů, IEEE 754). Každý typ má svůj formát: "
+         u"Single zabírá 4 bajty, Extended 10 bajtů s explicitní jedničkou, Comp ukládá celé číslo a Currency "
+         u"hodnotu × 10000 jako celé číslo, obojí v 8 bajtech ve dvojkovém doplňku.",
+         make::StoredAs(vkFloat64, {u"Single", u"Extended", u"Comp", u"Currency"})},
+        {u"bajty typu Single",
+         u"Zapsány jsou bajty, které by hodnota měla v typu Single (4 bajty, IEEE 754). Real a Double zabírají "
+         u"8 bajtů s posunem 1023, Extended 10 bajtů s posunem 16383.",
+         make::StoredAs(vkFloat32, {u"Real", u"Double", u"Extended"})},
         {u"bajty v opačném pořadí (big-endian)",
          u"Bajty jsou zapsány od nejvyššího: nejvyšší bajt stojí na nejnižší adrese. Procesor x86 ukládá "
          u"vícebajtové hodnoty v pořadí little-endian: na nejnižší adrese (bajt 0) je nejnižší bajt.",

@@ -9,6 +9,7 @@
 #include "core/Text.h"
 #include "core/analysis/ExactDecimal.h"
 #include "core/analysis/RealLayouts.h"
+#include "core/real/RealEncoders.h"
 #include "core/real/RealNumber.h"
 #include "core/teaching/MistakeMakers.h"
 #include "core/whole/WholeNumber.h"
@@ -230,6 +231,17 @@ std::optional<TBytes> HalfAwayFromZero(const TBytes& right, const TMistakeContex
     const mpz_class whole = typed->Negative ? mpz_class(-away) : away;
     if (!whole.fits_slong_p()) return std::nullopt;
     return LowBytes(static_cast<std::uint64_t>(whole.get_si()), right.size());
+}
+
+// --- another type ---
+
+TApply StoredAs(TVariableKind other, std::vector<std::u16string_view> types) {
+    return [other, types](const TBytes&, const TMistakeContext& context) -> std::optional<TBytes> {
+        if (std::find(types.begin(), types.end(), context.Type.Name) == types.end()) return std::nullopt;
+        TBytes out(KindFacts(other).StorageSize);
+        if (!TryEncodeRealValue(other, context.Text, context.Separator, out.data())) return std::nullopt;
+        return out;
+    };
 }
 
 // --- binary reals ---

@@ -145,6 +145,23 @@ std::optional<TBytes> CharInUtf8(const TBytes& right, const TMistakeContext& con
     return TBytes(bytes.begin(), bytes.end());
 }
 
+// A digit's value where its character's code belongs: 7 as $7 $0.
+std::optional<TBytes> DigitAsNumber(const TBytes& right, const TMistakeContext& context) {
+    if (context.Kind != vkChar16) return std::nullopt;
+    const char16_t unit = CodeUnitOf(right);
+    if (unit < u'0' || unit > u'9') return std::nullopt;
+    return TBytes{static_cast<std::uint8_t>(unit - u'0'), 0};
+}
+
+// The empty text written as a heap string without characters: its header and a terminating zero.
+std::optional<TBytes> EmptyWithHeader(const TBytes& right, const TMistakeContext& context) {
+    if (!IsReferenceKind(context.Kind) || right.size() != kReferenceSize) return std::nullopt;
+    const std::uint32_t elementSize = context.Kind == vkWideRef ? 2 : 1;
+    TBytes out(HeapStringBytes(0, elementSize), 0);
+    WriteHeapStringHeader({elementSize, 0}, out.data());
+    return out;
+}
+
 std::optional<TBytes> TrueAsAllOnes(const TBytes& right, const TMistakeContext& context) {
     if (context.Kind != vkBoolean || right != TBytes{1}) return std::nullopt;
     return TBytes{0xFF};

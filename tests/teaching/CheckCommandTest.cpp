@@ -94,6 +94,9 @@ TEST(CheckCommand, CommonMistakesAreNamedAndTheRightBytesAreRight) {
         {"22", "abc", "61 62 63 00", ": řetězec jazyka C místo ShortString."},
         {"21", "čau", "02 00 00 00 06 00 00 00 0D 01 61 00 75 00 00 00", ": délka UnicodeString počítaná v bajtech."},
         {"0", "true", "FF", ": True zapsané jako $FF."},
+        {"11", "1,5", "81 00 00 00 00 40", ": Real zapsaný jako Real48."},
+        {"16", "1000", "00 00 00 00 00 40 8F 40", ": bajty typu Double."},
+        {"20", "", "01 00 00 00 00 00 00 00 00", ": prázdný řetězec zapsaný s hlavičkou místo nulového odkazu."},
     };
     for (const TCheckCase& c : cases) {
         const TCliResult wrong = Check(c.Position, c.Text, c.Given);
@@ -125,6 +128,7 @@ TEST(CheckCommand, TheMistakeIsWorkedOutOnThePupilsValue) {
          "-1,5 se uloží jako -15000 = -$3A98, tedy bajty $68 $C5 $FF $FF $FF $FF $FF $FF."},
         {"19", "€", "80", "€ = $20AC se uloží jako $AC $20, i když v kódové stránce 1250 je € bajt $80."},
         {"19", "é", "C3 A9", "é = $E9 se uloží jako $E9 $0; $C3 $A9 je é v UTF-8."},
+        {"19", "7", "07 00", "znak 7 = $37 se uloží jako $37 $0, číslo 7 je $7."},
     };
     for (const TCheckCase& c : cases) {
         const std::string out = Check(c.Position, c.Text, c.Given).Out;

@@ -129,6 +129,18 @@ const TCase kCases[] = {
     {22, u"čau", "E8 61 75 00", "řetězec jazyka C místo ShortString"},
     {21, u"čau", "02 00 00 00 06 00 00 00 0D 01 61 00 75 00 00 00", "délka UnicodeString počítaná v bajtech"},
     {0, u"true", "FF", "True zapsané jako $FF"},
+    {19, u"7", "07 00", "číslice zapsaná jako číslo místo kódu znaku"},
+    {20, u"", "01 00 00 00 00 00 00 00 00", "prázdný řetězec zapsaný s hlavičkou místo nulového odkazu"},
+    {21, u"", "02 00 00 00 00 00 00 00 00 00", "prázdný řetězec zapsaný s hlavičkou místo nulového odkazu"},
+    // A type taken for another.
+    {11, u"1,5", "81 00 00 00 00 40", "Real zapsaný jako Real48"},
+    {14, u"1,5", "81 00 00 00 00 40", ""},
+    {16, u"1000", "00 00 00 00 00 40 8F 40", "bajty typu Double"},
+    {17, u"1,5", "00 00 00 00 00 00 F8 3F", "bajty typu Double"},
+    {13, u"0,1", "9A 99 99 99 99 99 B9 3F", "bajty typu Double"},
+    {15, u"1,5", "00 00 00 00 00 00 F8 3F", "bajty typu Double"},
+    {14, u"0,1", "CD CC CC 3D", "bajty typu Single"},
+    {11, u"0,1", "3D CC CC CD", "bajty typu Single + bajty v opačném pořadí (big-endian)"},
     {0, u"false", "FF", ""},
     // One UnicodeString character counted in bytes is also the zero counted: the first names it.
     {21, u"a", "02 00 00 00 02 00 00 00 61 00 00 00", "ukončovací nula započtena do délky"},
@@ -223,7 +235,7 @@ TEST_F(MistakesTest, TheRightAnswerIsNoMistakeAndEachDiagnosisGivesThePupilsByte
         u"-1234", u"65535", u"70000", u"2147483647", u"-2147483648", u"$FF", u"$FFFFFFFD", u"-$5"};
     const std::vector<const char16_t*> realTexts = {u"0",    u"-0",  u"1,5",   u"-1,5",    u"0,1",     u"2,5",
                                                     u"-2,5", u"3,5", u"1E-45", u"-1E-310", u"0,00025", u"-123456,78"};
-    const std::vector<const char16_t*> charTexts = {u"A", u"ž", u"€", u"č", u"😀", u" "};
+    const std::vector<const char16_t*> charTexts = {u"A", u"ž", u"€", u"č", u"😀", u" ", u"7"};
     const std::vector<const char16_t*> stringTexts = {u"", u"a", u"čau", u"Straße", u"ž€", u"😀"};
     std::set<const teaching::TMistake*> made;
     for (std::int32_t position = 0; position < CataloguePositionCount; ++position) {
