@@ -3,6 +3,7 @@
 
 #include "core/LittleEndian.h"
 #include "core/analysis/CzechText.h"
+#include "core/analysis/RealLayouts.h"
 #include "core/whole/WholeNumber.h"
 
 namespace bajty::teaching::example {
@@ -63,6 +64,19 @@ std::u16string NotCutToWidth(const TBytes& right, const TBytes& made, const TMis
 
 std::u16string HexDigitsFromTheLeft(const TBytes& right, const TBytes&, const TMistakeContext& context) {
     return u"Tady: " + NumberAndHex(ValueOf(right, context.Type)) + u", " + StoredAs(right, context) + u".";
+}
+
+std::u16string TrueExponent(const TBytes& right, const TBytes& made, const TMistakeContext& context) {
+    const TRealFormat& layout = *KindFacts(context.Kind).RealFormat;
+    const auto exponent = [&](const TBytes& bytes) {
+        return static_cast<std::int64_t>(analysis::FieldOf(bytes.data(), layout.Exponent));
+    };
+    const std::int64_t stored = exponent(right);
+    const std::int64_t bias = static_cast<std::int64_t>(layout.Bias);
+    return u"Tady: skutečný exponent je " + Decimal(stored - bias) + u", uložený exponent " + Decimal(stored - bias) +
+           u" + " + Decimal(bias) + u" = " + Decimal(stored) + u" (" +
+           analysis::Binary(static_cast<std::uint64_t>(stored), layout.Exponent.Bits) + u"), v odpovědi je " +
+           Decimal(exponent(made)) + u".";
 }
 
 std::u16string CurrencyScaled(const TBytes& right, const TBytes&, const TMistakeContext& context) {

@@ -14,6 +14,7 @@ std::u16string HexDigitsFromTheLeft(const TBytes& right, const TBytes& made, con
 std::u16string CurrencyScaled(const TBytes& right, const TBytes& made, const TMistakeContext& context);
 std::u16string CharInSystemCodePage(const TBytes& right, const TBytes& made, const TMistakeContext& context);
 std::u16string CharInUtf8(const TBytes& right, const TBytes& made, const TMistakeContext& context);
+std::u16string TrueExponent(const TBytes& right, const TBytes& made, const TMistakeContext& context);
 std::u16string CharCode(const TBytes& right, const TBytes& made, const TMistakeContext& context);
 std::u16string SystemCodePage(const TBytes& right, const TBytes& made, const TMistakeContext& context);
 

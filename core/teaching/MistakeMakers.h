@@ -46,6 +46,7 @@ TApply StoredAs(TVariableKind other, std::vector<std::u16string_view> types);
 // --- binary reals ---
 std::optional<TBytes> WithoutBias(const TBytes& right, const TMistakeContext& context);
 TApply WithBiasOf(const TRealFormat& other);
+std::optional<TBytes> PointBeforeTheOne(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> HiddenOneStored(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> ExplicitOneLeftOut(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> Truncated(const TBytes& right, const TMistakeContext& context);

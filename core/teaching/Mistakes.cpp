@@ -124,6 +124,11 @@ std::vector<TMistake> BuildMistakes() {
         // Extended's bias fits no narrower exponent field, and Extended's own field takes the
         // others' biases: it is no mistake of its own.
         BiasOf(kReal48, u"Real48"),
+        {u"řádová čárka před první jedničkou (exponent o 1 větší)",
+         u"Číslo je zapsáno v tvaru 0,1… (dvojkově) × 2^e, s řádovou čárkou před první jedničkou, a uložený "
+         u"exponent je proto o 1 větší. Single, Double, Extended i Real48 ukládají číslo v tvaru 1,… (dvojkově) "
+         u"× 2^e: první jednička stojí před řádovou čárkou.",
+         make::PointBeforeTheOne, false, example::TrueExponent},
         {u"skrytá jednička uložena",
          u"Do mantisy je zapsána i jednička před řádovou čárkou. U normalizovaného čísla je vždy 1, proto se "
          u"neukládá (skrytá jednička): mantisa obsahuje jen bity za řádovou čárkou.",

@@ -276,6 +276,16 @@ TApply WithBiasOf(const TRealFormat& other) {
     };
 }
 
+// The number written as 0,1… × 2^(e + 1), the point before its first one: the same bits, the
+// exponent one higher.
+std::optional<TBytes> PointBeforeTheOne(const TBytes& right, const TMistakeContext& context) {
+    const TRealFormat* layout = LayoutOf(context.Kind);
+    if (layout == nullptr || !IsNormal(*layout, right)) return std::nullopt;
+    if (GetBits(right, layout->Exponent.Low, layout->Exponent.Bits) >= layout->LargestFiniteExponent())
+        return std::nullopt;
+    return ExponentWithBias(right, context, layout->Bias + 1);
+}
+
 // The leading 1 written as the first bit of the fraction, the rest moved one place down.
 std::optional<TBytes> HiddenOneStored(const TBytes& right, const TMistakeContext& context) {
     const TRealFormat* layout = LayoutOf(context.Kind);

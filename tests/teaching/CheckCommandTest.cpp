@@ -128,6 +128,10 @@ TEST(CheckCommand, TheMistakeIsWorkedOutOnThePupilsValue) {
          "-1,5 se uloží jako -15000 = -$3A98, tedy bajty $68 $C5 $FF $FF $FF $FF $FF $FF."},
         {"19", "€", "80", "€ = $20AC se uloží jako $AC $20, i když v kódové stránce 1250 je € bajt $80."},
         {"19", "é", "C3 A9", "é = $E9 se uloží jako $E9 $0; $C3 $A9 je é v UTF-8."},
+        {"13", "0,5", "00 00 80 3F",
+         "skutečný exponent je -1, uložený exponent -1 + 127 = 126 (01111110), v odpovědi je 127."},
+        {"15", "1,5", "00 00 00 00 00 00 00 C0 00 40",
+         "skutečný exponent je 0, uložený exponent 0 + 16383 = 16383 (011111111111111), v odpovědi je 16384."},
         {"19", "7", "07 00", "znak 7 = $37 se uloží jako $37 $0, číslo 7 je $7."},
     };
     for (const TCheckCase& c : cases) {
