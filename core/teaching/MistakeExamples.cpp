@@ -90,7 +90,7 @@ std::u16string CharInSystemCodePage(const TBytes& right, const TBytes& made, con
     const bool oneByte = made.size() == 2 && made[1] == 0;
     const TBytes inCodePage = oneByte ? TBytes{made[0]} : made;
     return u"Tady: " + CharacterAndCode(right) + u" se uloží jako " + HexBytesOf(right) +
-           u", i když v kódové stránce " + analysis::DecimalUnsigned(context.CodePage) + u" je " +
+           u", i když v kódové stránce " + analysis::DecimalUnsigned(context.CodePage) + u" má " +
            analysis::ShownCharacter(CodeUnitOf(right)) + (oneByte ? u" bajt " : u" bajty ") + HexBytesOf(inCodePage) +
            u".";
 }

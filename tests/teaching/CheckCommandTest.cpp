@@ -126,7 +126,7 @@ TEST(CheckCommand, TheMistakeIsWorkedOutOnThePupilsValue) {
          "1,23456 se uloží jako 12346 = $303A, tedy bajty $3A $30 $0 $0 $0 $0 $0 $0."},
         {"17", "-1,5", "F1 FF FF FF FF FF FF FF",
          "-1,5 se uloží jako -15000 = -$3A98, tedy bajty $68 $C5 $FF $FF $FF $FF $FF $FF."},
-        {"19", "€", "80", "€ = $20AC se uloží jako $AC $20, i když v kódové stránce 1250 je € bajt $80."},
+        {"19", "€", "80", "€ = $20AC se uloží jako $AC $20, i když v kódové stránce 1250 má € bajt $80."},
         {"19", "é", "C3 A9", "é = $E9 se uloží jako $E9 $0; $C3 $A9 je é v UTF-8."},
         {"13", "0,5", "00 00 80 3F",
          "skutečný exponent je -1, uložený exponent -1 + 127 = 126 (01111110), v odpovědi je 127."},
