@@ -54,6 +54,18 @@ std::u16string DecimalDigitsAsHex(const TBytes& right, const TBytes& made, const
            TheBytesAre(made) + u" číslo " + SignedHex(meant) + u" = " + Decimal(meant) + u".";
 }
 
+std::u16string SignExtended(const TBytes& right, const TBytes& made, const TMistakeContext& context) {
+    // The complement's own bytes end with a byte whose highest bit is 1: the zeros follow it.
+    std::size_t own = made.size();
+    while (own > 0 && made[own - 1] == 0) --own;
+    const TBytes complement(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(own));
+    // "v 1 bajtu", "ve 2 bajtech", "ve 4 bajtech": the complement's width, in the locative.
+    const std::u16string width =
+        own == 1 ? std::u16string(u"v 1 bajtu") : u"ve " + Decimal(static_cast<std::int64_t>(own)) + u" bajtech";
+    return u"Tady: dvojkový doplněk " + width + u" je " + HexBytesOf(complement) + u", " + StoredAs(right, context) +
+           u".";
+}
+
 std::u16string NotCutToWidth(const TBytes& right, const TBytes& made, const TMistakeContext& context) {
     const std::u16string width =
         right.size() == 1 ? u"1 bajtu" : Decimal(static_cast<std::int64_t>(right.size())) + u" bajtů";

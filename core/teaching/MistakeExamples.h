@@ -9,6 +9,7 @@
 namespace bajty::teaching::example {
 
 std::u16string DecimalDigitsAsHex(const TBytes& right, const TBytes& made, const TMistakeContext& context);
+std::u16string SignExtended(const TBytes& right, const TBytes& made, const TMistakeContext& context);
 std::u16string NotCutToWidth(const TBytes& right, const TBytes& made, const TMistakeContext& context);
 std::u16string HexDigitsFromTheLeft(const TBytes& right, const TBytes& made, const TMistakeContext& context);
 std::u16string CurrencyScaled(const TBytes& right, const TBytes& made, const TMistakeContext& context);

@@ -40,8 +40,8 @@ TMistake SignNotExtended(std::size_t bytes) {
             u"Dvojkový doplněk je spočítán v menším počtu bajtů, než má typ, a vyšší bajty jsou zapsány jako $0. "
             u"Záporné číslo se ve dvojkovém doplňku zapisuje v celé šířce typu: bity nad těmi, které číslo "
             u"potřebuje, jsou kopie znaménkového bitu (rozšíření znaménka), vyšší bajty záporného čísla jsou "
-            u"tedy $FF. SmallInt -3 se uloží jako $FD $FF, Int64 -3 jako $FD $FF $FF $FF $FF $FF $FF $FF.",
-            make::SignNotExtendedFrom(bytes)};
+            u"tedy $FF.",
+            make::SignNotExtendedFrom(bytes), false, example::SignExtended};
 }
 
 TMistake CodePageMistake(std::uint32_t codePage, std::u16string_view name) {

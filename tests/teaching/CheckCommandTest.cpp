@@ -132,6 +132,9 @@ TEST(CheckCommand, TheMistakeIsWorkedOutOnThePupilsValue) {
          "skutečný exponent je -1, uložený exponent -1 + 127 = 126 (01111110), v odpovědi je 127."},
         {"15", "1,5", "00 00 00 00 00 00 00 C0 00 40",
          "skutečný exponent je 0, uložený exponent 0 + 16383 = 16383 (011111111111111), v odpovědi je 16384."},
+        {"6", "-1000", "18 FC 00 00 00 00 00 00",
+         "dvojkový doplněk ve 2 bajtech je $18 $FC, v typu Int64 se uloží jako $18 $FC $FF $FF $FF $FF $FF $FF."},
+        {"4", "-3", "FD 00", "dvojkový doplněk v 1 bajtu je $FD, v typu SmallInt se uloží jako $FD $FF."},
         {"19", "7", "07 00", "znak 7 = $37 se uloží jako $37 $0, číslo 7 je $7."},
     };
     for (const TCheckCase& c : cases) {
