@@ -29,7 +29,8 @@ std::optional<TBytes> NotCutToWidth(const TBytes& right, const TMistakeContext& 
 std::optional<TBytes> DecimalDigitsAsHex(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> MinusLeftOut(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> SignBitLeftOut(const TBytes& right, const TMistakeContext& context);
-TApply SignNotExtendedFrom(std::size_t bytes);
+// In the given count of bytes, or with 0 in the fewest that hold the number.
+TApply SignNotExtendedFrom(std::size_t count);
 
 // --- Currency ---
 std::optional<TBytes> CurrencyNotScaled(const TBytes& right, const TMistakeContext& context);
@@ -65,6 +66,10 @@ std::optional<TBytes> HeaderLeftOut(const TBytes& right, const TMistakeContext& 
 std::optional<TBytes> ZeroInLength(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> ZeroLeftOut(const TBytes& right, const TMistakeContext& context);
 std::optional<TBytes> LengthInBytes(const TBytes& right, const TMistakeContext& context);
+std::optional<TBytes> LengthInCharacters(const TBytes& right, const TMistakeContext& context);
+// The text as the other reference kind stores it: UnicodeString's bytes for AnsiString, or
+// AnsiString's, in the system's code page, for UnicodeString.
+TApply StringStoredAs(TVariableKind other);
 TApply InCodePage(std::uint32_t codePage);
 
 // --- Char and Boolean ---

@@ -34,7 +34,8 @@ TMistake BiasOf(const TRealFormat& other, std::u16string_view type) {
             make::WithBiasOf(other)};
 }
 
-// The complement written in the given number of bytes, where the type has more.
+// The complement written in the given count of bytes (0: the fewest that hold the number),
+// where the type has more.
 TMistake SignNotExtended(std::size_t bytes) {
     return {u"chybí rozšíření znaménka",
             u"Dvojkový doplněk je spočítán v menším počtu bajtů, než má typ, a vyšší bajty jsou zapsány jako $0. "
@@ -108,7 +109,8 @@ std::vector<TMistake> BuildMistakes() {
          u"v nejvyšším bitu (znaménkový bit: 0 kladné, 1 záporné); ostatní bity záporného čísla jsou stejné jako "
          u"u jeho absolutní hodnoty.",
          make::SignBitLeftOut},
-        SignNotExtended(1),
+        // In the fewest bytes that hold the number, in 16 bits, in the 32 bits a text is read in.
+        SignNotExtended(0),
         SignNotExtended(2),
         SignNotExtended(4),
         {u"desítkové číslice zapsané jako šestnáctkové",
@@ -175,6 +177,19 @@ std::vector<TMistake> BuildMistakes() {
          u"Délka v hlavičce řetězce UnicodeString počítá kódové jednotky UTF-16, ne bajty: „čau“ má délku 3, "
          u"i když jeho znaky zabírají 6 bajtů. Ukončovací nula se do délky nepočítá.",
          make::LengthInBytes},
+        {u"délka UnicodeString počítaná ve znacích",
+         u"Délka v hlavičce řetězce UnicodeString počítá kódové jednotky UTF-16, ne znaky: znak mimo základní "
+         u"rovinu Unicode zabírá náhradní pár, dvě kódové jednotky, a do délky se počítá dvakrát (😀 má délku 2).",
+         make::LengthInCharacters},
+        {u"bajty typu UnicodeString",
+         u"Znaky jsou zapsány v UTF-16 s velikostí znaku 2, jak je ukládá UnicodeString. AnsiString ukládá znaky "
+         u"v kódové stránce systému: velikost znaku je 1, délka počítá bajty znaků a ukončovací nula má 1 bajt.",
+         make::StringStoredAs(vkWideRef)},
+        {u"bajty typu AnsiString",
+         u"Znaky jsou zapsány v kódové stránce systému s velikostí znaku 1, jak je ukládá AnsiString. "
+         u"UnicodeString ukládá kódové jednotky UTF-16: velikost znaku je 2, každá kódová jednotka zabírá 2 bajty, "
+         u"délka je počet kódových jednotek a ukončovací nula má 2 bajty.",
+         make::StringStoredAs(vkAnsiRef)},
         {u"chybí ukončovací nula",
          u"Za posledním znakem řetězce na haldě leží ukončovací nula: jeden znak s kódem 0, v AnsiString "
          u"1 bajt $0, v UnicodeString 2 bajty $0 $0.",

@@ -171,12 +171,26 @@ std::optional<TBytes> SignBitLeftOut(const TBytes& right, const TMistakeContext&
     return out;
 }
 
+namespace {
+
+// The fewest bytes whose complement is the whole negative value: above them only $FF, and the
+// highest bit of the last of them set.
+std::size_t FewestBytes(const TBytes& right) {
+    std::size_t own = right.size();
+    while (own > 1 && right[own - 1] == 0xFF && (right[own - 2] & 0x80) != 0) --own;
+    return own;
+}
+
+}  // namespace
+
 // A negative number's two's complement written in fewer bytes than the type has, and zeros
 // above it instead of copies of its sign bit: SmallInt -3 as $FD $0, Int64 -3 as $FD $FF $FF
 // $FF $0 $0 $0 $0. Only where the complement in those bytes is the whole value.
-TApply SignNotExtendedFrom(std::size_t bytes) {
-    return [bytes](const TBytes& right, const TMistakeContext& context) -> std::optional<TBytes> {
-        if (!IsNegative(right, context) || right.size() <= bytes) return std::nullopt;
+TApply SignNotExtendedFrom(std::size_t count) {
+    return [count](const TBytes& right, const TMistakeContext& context) -> std::optional<TBytes> {
+        if (!IsNegative(right, context)) return std::nullopt;
+        const std::size_t bytes = count == 0 ? FewestBytes(right) : count;
+        if (right.size() <= bytes) return std::nullopt;
         if (SignedValue(TBytes(right.begin(), right.begin() + bytes)) >= 0) return std::nullopt;
         if (!std::all_of(right.begin() + bytes, right.end(), [](std::uint8_t b) { return b == 0xFF; }))
             return std::nullopt;

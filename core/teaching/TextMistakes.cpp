@@ -84,6 +84,19 @@ std::optional<TBytes> LengthInBytes(const TBytes& right, const TMistakeContext& 
     return out;
 }
 
+// UnicodeString's length counted in characters: a surrogate pair counted once.
+std::optional<TBytes> LengthInCharacters(const TBytes& right, const TMistakeContext& context) {
+    if (context.Kind != vkWideRef || !IsHeapString(right, context)) return std::nullopt;
+    const auto lowHalves = std::count_if(context.Text.begin(), context.Text.end(),
+                                         [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; });
+    if (lowHalves == 0) return std::nullopt;
+    THeapStringHeader header = ReadHeapStringHeader(right.data());
+    header.Length -= static_cast<std::uint32_t>(lowHalves);
+    TBytes out = right;
+    WriteHeapStringHeader(header, out.data());
+    return out;
+}
+
 namespace {
 
 TBytes HeapStringOf(std::string_view bytes) {
@@ -93,7 +106,28 @@ TBytes HeapStringOf(std::string_view bytes) {
     return out;
 }
 
+TBytes WideHeapStringOf(std::u16string_view units) {
+    TBytes out(HeapStringBytes(units.size(), 2), 0);
+    WriteHeapStringHeader({2, static_cast<std::uint32_t>(units.size())}, out.data());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        out[THeapStringHeader::Size + 2 * i] = static_cast<std::uint8_t>(units[i] & 0xFF);
+        out[THeapStringHeader::Size + 2 * i + 1] = static_cast<std::uint8_t>(units[i] >> 8);
+    }
+    return out;
+}
+
 }  // namespace
+
+TApply StringStoredAs(TVariableKind other) {
+    return [other](const TBytes&, const TMistakeContext& context) -> std::optional<TBytes> {
+        if (context.Text.empty() || !IsReferenceKind(context.Kind) || context.Kind == other) return std::nullopt;
+        if (other == vkWideRef) return WideHeapStringOf(context.Text);
+        if (!context.CodePageConversion) return std::nullopt;
+        const TAnsiConversion* conversion = context.CodePageConversion(context.CodePage);
+        if (conversion == nullptr) return std::nullopt;
+        return HeapStringOf(conversion->FromUnicode(context.Text));
+    };
+}
 
 TApply InCodePage(std::uint32_t codePage) {
     return [codePage](const TBytes&, const TMistakeContext& context) -> std::optional<TBytes> {
