@@ -39,7 +39,8 @@ struct TMistake {
     bool OnTop = false;
     // The mistake shown on the pupil's own value, after the explanation: "Tady: 1000 = $3E8, …";
     // empty where the explanation's example serves. Given the right bytes and the mistake's.
-    std::function<std::u16string(const TBytes& right, const TBytes& made, const TMistakeContext& context)> Example;
+    std::function<std::u16string(const TBytes& right, const TBytes& made, const TMistakeContext& context)> Example =
+        nullptr;
 };
 
 // Every mistake, the more specific before the more general: where two give the same bytes

@@ -282,9 +282,11 @@ TEST_F(MistakesTest, TheRightAnswerIsNoMistakeAndEachDiagnosisGivesThePupilsByte
         }
     }
     // The sweep reaches every mistake but the one of the code page the right bytes are made in.
-    for (const teaching::TMistake& mistake : teaching::Mistakes())
-        if (Utf16ToUtf8(mistake.Name).find("1250") == std::string::npos)
+    for (const teaching::TMistake& mistake : teaching::Mistakes()) {
+        if (Utf16ToUtf8(mistake.Name).find("1250") == std::string::npos) {
             EXPECT_TRUE(made.count(&mistake)) << Utf16ToUtf8(mistake.Name);
+        }
+    }
 }
 
 // The names and explanations are the check's own Czech: the glossary's words and its notation.
