@@ -54,10 +54,15 @@ std::u16string ByteLine(const teaching::TAnswerCheck& check, std::size_t i) {
     return line + u"správně " + BitsText(check.Right[i]) + HexText(check.Right[i]);
 }
 
-// "špatně je 1 bajt, správně 2 bajty", "špatně jsou všechny 4 bajty": the verb agrees with the count.
+// "špatně je 1 bajt, správně 2 bajty", "špatně jsou všechny 4 bajty", "špatně je všech 5 bajtů":
+// the verb and the pronoun agree with the count.
 std::u16string WrongAndRight(std::size_t wrong, std::size_t right) {
-    const std::u16string verb = wrong == 1 ? u"je" : wrong <= 4 ? u"jsou" : u"je";
-    if (right == 0) return wrong == 1 ? u"špatně je jediný bajt" : u"špatně " + verb + u" všechny " + Bytes(wrong);
+    const std::u16string verb(analysis::CountedNoun(wrong, u"je", u"jsou", u"je"));
+    if (right == 0)
+        return wrong == 1
+                   ? u"špatně je jediný bajt"
+                   : u"špatně " + verb + u" " +
+                         std::u16string(analysis::CountedNoun(wrong, u"", u"všechny", u"všech")) + u" " + Bytes(wrong);
     return u"špatně " + verb + u" " + Bytes(wrong) + u", správně " + Bytes(right);
 }
 
@@ -83,7 +88,7 @@ std::u16string Diagnosis(std::int32_t position, const teaching::TAnswerCheck& ch
     std::u16string out = check.Diagnosis.size() == 1 ? u"Nejspíš: " + check.Diagnosis[0]->Name + u".\n"
                                                      : u"Nejspíš dvě chyby: " + check.Diagnosis[0]->Name + u" a " +
                                                            check.Diagnosis[1]->Name + u".\n";
-    for (const teaching::TMistake* mistake : check.Diagnosis) out += u"  " + mistake->Explanation + u"\n";
+    for (const std::u16string& explanation : check.Explanations) out += u"  " + explanation + u"\n";
     return out;
 }
 

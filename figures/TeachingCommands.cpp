@@ -14,6 +14,7 @@
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeCatalogue.h"
+#include "core/TypeNames.h"
 #include "core/teaching/AnswerCheck.h"
 #include "figures/CheckOutput.h"
 #include "platform/rtl/Runtime.h"
@@ -68,8 +69,8 @@ int RunCheck(const cli::TTeachingOptions& options) {
         return 2;
     }
     const teaching::TBytes right = teaching::AnswerBytes(*kind, env.Heap.Resolve(view->BlockAddress), env.Heap);
-    const teaching::TMistakeContext context{*kind, options.Common.Text, env.DecimalSeparator, rtl::AnsiCodePage(),
-                                            CodePageConversion};
+    const teaching::TMistakeContext context{
+        *kind, options.Common.Text, *TypeAt(position), env.DecimalSeparator, rtl::AnsiCodePage(), CodePageConversion};
     const teaching::TAnswerCheck check = teaching::CheckAnswer(right, given, context);
     try {
         cli::WriteAll(STDOUT_FILENO, FormatCheck(position, options.Common.Text, check));

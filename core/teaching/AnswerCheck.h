@@ -16,6 +16,8 @@ struct TAnswerCheck {
     // The mistakes that give the pupil's bytes, in the order they were made: one, or one and
     // then the reversed byte order; empty when the answer is right or no mistake gives it.
     std::vector<const TMistake*> Diagnosis;
+    // What each mistake of the diagnosis means, on the pupil's value.
+    std::vector<std::u16string> Explanations;
 
     bool IsRight() const { return Right == Given; }
     // The wrong bits of byte i, as a mask; all eight for a byte missing or one too many.

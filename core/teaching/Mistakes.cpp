@@ -1,322 +1,18 @@
-// The table of mistakes and the small functions that make them.
+// The table of mistakes: each one's name and Czech explanation, and the function that makes it.
 #include "core/teaching/Mistakes.h"
 
-#include <gmpxx.h>
-
-#include <algorithm>
-#include <cstring>
+#include <functional>
 
 #include "core/LittleEndian.h"
 #include "core/analysis/CzechText.h"
-#include "core/analysis/ExactDecimal.h"
-#include "core/analysis/RealLayouts.h"
-#include "core/strings/StringEncoders.h"
-#include "core/whole/WholeNumber.h"
+#include "core/teaching/MistakeExamples.h"
+#include "core/teaching/MistakeMakers.h"
 
 namespace bajty::teaching {
 namespace {
 
 using analysis::DecimalUnsigned;
-using TApply = std::function<std::optional<TBytes>(const TBytes&, const TMistakeContext&)>;
-
-// Bits of the variable's little-endian value: bit 0 is the lowest bit of byte 0.
-std::uint64_t GetBits(const TBytes& bytes, unsigned low, unsigned count) {
-    std::uint64_t value = 0;
-    for (unsigned i = count; i-- > 0;) {
-        const unsigned bit = low + i;
-        value = value << 1 | ((bytes[bit / 8] >> (bit % 8)) & 1u);
-    }
-    return value;
-}
-
-void SetBits(TBytes& bytes, unsigned low, unsigned count, std::uint64_t value) {
-    for (unsigned i = 0; i < count; ++i) {
-        const unsigned bit = low + i;
-        const auto mask = static_cast<std::uint8_t>(1u << (bit % 8));
-        if ((value >> i) & 1u)
-            bytes[bit / 8] = static_cast<std::uint8_t>(bytes[bit / 8] | mask);
-        else
-            bytes[bit / 8] = static_cast<std::uint8_t>(bytes[bit / 8] & ~mask);
-    }
-}
-
-bool IsTwosComplement(TVariableKind kind) {
-    return KindFacts(kind).Family == TKindFamily::WholeNumber || kind == vkRounded64 || kind == vkScaled64;
-}
-
-std::int64_t SignedValue(const TBytes& bytes) {
-    const unsigned bits = static_cast<unsigned>(bytes.size() * 8);
-    const std::uint64_t pattern = LoadLittleEndian(bytes.data(), bytes.size());
-    if (bits == 64) {
-        std::int64_t value;
-        std::memcpy(&value, &pattern, sizeof value);
-        return value;
-    }
-    const bool negative = (pattern >> (bits - 1)) & 1u;
-    return static_cast<std::int64_t>(pattern) - (negative ? std::int64_t{1} << bits : 0);
-}
-
-TBytes LowBytes(std::uint64_t pattern, std::size_t count) {
-    TBytes bytes(count);
-    StoreLittleEndian(pattern, count, bytes.data());
-    return bytes;
-}
-
-const TRealFormat* LayoutOf(TVariableKind kind) { return KindFacts(kind).RealFormat; }
-
-// A normal number of a binary real layout: an exponent that is neither 0 nor reserved.
-bool IsNormal(const TRealFormat& layout, const TBytes& bytes) {
-    const std::uint64_t exponent = GetBits(bytes, layout.Exponent.Low, layout.Exponent.Bits);
-    if (exponent == 0 || exponent > layout.LargestFiniteExponent()) return false;
-    return !layout.ExplicitIntegerBit() || GetBits(bytes, layout.IntegerBit.Low, 1) == 1;
-}
-
-// --- byte order ---
-
-std::optional<TBytes> Reversed(const TBytes& right, const TMistakeContext& context) {
-    if (KindFacts(context.Kind).Family == TKindFamily::Text || context.Kind == vkChar16 || right.size() < 2)
-        return std::nullopt;
-    return TBytes(right.rbegin(), right.rend());
-}
-
-// The number's hexadecimal digits copied into the bytes as they are read, from byte 0 on, and
-// zeros after them: 1000 = $3E8 as $3 $E8 $0 $0. Where the digits fill every byte, that is the
-// reversed order, named by its own mistake.
-std::optional<TBytes> HexDigitsFromTheLeft(const TBytes& right, const TMistakeContext& context) {
-    if (KindFacts(context.Kind).Family != TKindFamily::WholeNumber) return std::nullopt;
-    std::size_t used = right.size();
-    while (used > 0 && right[used - 1] == 0) --used;
-    if (used < 2 || used == right.size()) return std::nullopt;
-    TBytes out(right.size(), 0);
-    for (std::size_t i = 0; i < used; ++i) out[i] = right[used - 1 - i];
-    return out;
-}
-
-std::optional<TBytes> Utf16Swapped(const TBytes& right, const TMistakeContext& context) {
-    std::size_t first = 0;
-    std::size_t end = right.size();
-    if (context.Kind == vkWideRef && right.size() > THeapStringHeader::Size) {
-        first = THeapStringHeader::Size;
-    } else if (context.Kind != vkChar16) {
-        return std::nullopt;
-    }
-    TBytes out = right;
-    for (std::size_t i = first; i + 1 < end; i += 2) std::swap(out[i], out[i + 1]);
-    return out;
-}
-
-// --- whole numbers ---
-
-std::optional<TBytes> SignAndMagnitude(const TBytes& right, const TMistakeContext& context) {
-    if (!IsTwosComplement(context.Kind)) return std::nullopt;
-    const std::int64_t value = SignedValue(right);
-    if (value >= 0) return std::nullopt;
-    const unsigned bits = static_cast<unsigned>(right.size() * 8);
-    const std::uint64_t magnitude = 0 - static_cast<std::uint64_t>(value);
-    const std::uint64_t signBit = std::uint64_t{1} << (bits - 1);
-    if (magnitude & signBit) return std::nullopt;  // the most negative value has no magnitude in the width
-    return LowBytes(magnitude | signBit, right.size());
-}
-
-std::optional<TBytes> OnesComplement(const TBytes& right, const TMistakeContext& context) {
-    if (!IsTwosComplement(context.Kind) || SignedValue(right) >= 0) return std::nullopt;
-    return LowBytes(LoadLittleEndian(right.data(), right.size()) - 1, right.size());
-}
-
-// All the bytes of the 32-bit value read, as many as it needs, where the width keeps fewer.
-std::optional<TBytes> NotCutToWidth(const TBytes& right, const TMistakeContext& context) {
-    if (KindFacts(context.Kind).Family != TKindFamily::WholeNumber) return std::nullopt;
-    const std::size_t width = right.size();
-    if (width * 8 >= kWholeNumberReadBits) return std::nullopt;
-    const std::int64_t value = ReadWholeNumber(context.Text);
-    for (std::size_t count = width; count <= kWholeNumberReadBits / 8; ++count) {
-        const std::int64_t half = std::int64_t{1} << (8 * count - 1);
-        if (value >= -half && value < 2 * half) {
-            if (count == width) return std::nullopt;
-            return LowBytes(static_cast<std::uint32_t>(value), count);
-        }
-    }
-    return std::nullopt;
-}
-
-// --- Currency ---
-
-// The value itself as the whole number, rounded half to even, without the factor 10000.
-std::optional<TBytes> CurrencyNotScaled(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkScaled64) return std::nullopt;
-    constexpr std::int64_t factor = kScaledFactor;
-    const std::int64_t scaled = SignedValue(right);
-    std::int64_t whole = scaled / factor;
-    const std::int64_t rest = scaled % factor;
-    const std::int64_t twice = 2 * (rest < 0 ? -rest : rest);
-    if (twice > factor || (twice == factor && whole % 2 != 0)) whole += scaled < 0 ? -1 : 1;
-    return LowBytes(static_cast<std::uint64_t>(whole), right.size());
-}
-
-// --- binary reals ---
-
-std::optional<TBytes> ExponentWithBias(const TBytes& right, const TMistakeContext& context, long bias) {
-    const TRealFormat* layout = LayoutOf(context.Kind);
-    if (layout == nullptr || !IsNormal(*layout, right)) return std::nullopt;
-    const long stored = static_cast<long>(GetBits(right, layout->Exponent.Low, layout->Exponent.Bits));
-    const long exponent = stored - layout->Bias + bias;
-    TBytes out = right;
-    SetBits(out, layout->Exponent.Low, layout->Exponent.Bits, static_cast<std::uint64_t>(exponent));
-    return out;
-}
-
-std::optional<TBytes> WithoutBias(const TBytes& right, const TMistakeContext& context) {
-    return ExponentWithBias(right, context, 0);
-}
-
-// Another layout's bias, where the exponent it gives still fits this layout as a normal one.
-TApply WithBiasOf(const TRealFormat& other) {
-    return [&other](const TBytes& right, const TMistakeContext& context) -> std::optional<TBytes> {
-        const TRealFormat* layout = LayoutOf(context.Kind);
-        if (layout == nullptr || layout->Bias == other.Bias || !IsNormal(*layout, right)) return std::nullopt;
-        const long stored = static_cast<long>(GetBits(right, layout->Exponent.Low, layout->Exponent.Bits));
-        const long exponent = stored - layout->Bias + other.Bias;
-        if (exponent < 1 || exponent > static_cast<long>(layout->LargestFiniteExponent())) return std::nullopt;
-        return ExponentWithBias(right, context, other.Bias);
-    };
-}
-
-// The leading 1 written as the first bit of the fraction, the rest moved one place down.
-std::optional<TBytes> HiddenOneStored(const TBytes& right, const TMistakeContext& context) {
-    const TRealFormat* layout = LayoutOf(context.Kind);
-    if (layout == nullptr || layout->ExplicitIntegerBit() || !IsNormal(*layout, right)) return std::nullopt;
-    const TBitField& fraction = layout->Fraction;
-    const std::uint64_t bits = GetBits(right, fraction.Low, fraction.Bits);
-    TBytes out = right;
-    SetBits(out, fraction.Low, fraction.Bits, std::uint64_t{1} << (fraction.Bits - 1) | bits >> 1);
-    return out;
-}
-
-// The 80-bit significand written without its integer bit, as the hidden-one layouts have it.
-std::optional<TBytes> ExplicitOneLeftOut(const TBytes& right, const TMistakeContext& context) {
-    const TRealFormat* layout = LayoutOf(context.Kind);
-    if (layout == nullptr || !layout->ExplicitIntegerBit() || !IsNormal(*layout, right)) return std::nullopt;
-    const unsigned bits = layout->Fraction.Bits + 1;
-    TBytes out = right;
-    SetBits(out, layout->Fraction.Low, bits, GetBits(right, layout->Fraction.Low, bits) << 1);
-    return out;
-}
-
-// The next value of the layout toward zero from a finite non-zero one.
-TBytes NextTowardZero(const TRealFormat& layout, const TBytes& bytes) {
-    TBytes out = bytes;
-    std::uint64_t exponent = GetBits(bytes, layout.Exponent.Low, layout.Exponent.Bits);
-    if (layout.ExplicitIntegerBit()) {
-        const unsigned bits = layout.Fraction.Bits + 1;
-        std::uint64_t significand = GetBits(bytes, layout.Fraction.Low, bits);
-        const std::uint64_t integerBit = std::uint64_t{1} << layout.Fraction.Bits;
-        if (significand == integerBit && exponent > 1) {
-            --exponent;
-            significand = ~std::uint64_t{0};
-        } else {
-            if (significand == integerBit) exponent = 0;  // the smallest normal steps down to the denormals
-            --significand;
-        }
-        SetBits(out, layout.Fraction.Low, bits, significand);
-    } else {
-        std::uint64_t fraction = GetBits(bytes, layout.Fraction.Low, layout.Fraction.Bits);
-        if (fraction == 0) {
-            --exponent;
-            fraction = layout.Fraction.AllOnes();
-        } else {
-            --fraction;
-        }
-        if (exponent == 0 && !layout.HasDenormals) return TBytes(bytes.size(), 0);
-        SetBits(out, layout.Fraction.Low, layout.Fraction.Bits, fraction);
-    }
-    SetBits(out, layout.Exponent.Low, layout.Exponent.Bits, exponent);
-    return out;
-}
-
-mpz_class TowardZero(const mpq_class& value) {
-    mpz_class quotient;
-    mpz_tdiv_q(quotient.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
-    return quotient;
-}
-
-std::optional<TBytes> Truncated(const TBytes& right, const TMistakeContext& context) {
-    const auto typed = analysis::ReadTypedDecimal(context.Text, context.Separator);
-    if (!typed) return std::nullopt;
-    if (context.Kind == vkRounded64 || context.Kind == vkScaled64) {
-        const mpq_class scale = context.Kind == vkScaled64 ? mpq_class(kScaledFactor) : mpq_class(1);
-        const mpz_class whole = TowardZero(typed->Value() * scale);
-        if (!whole.fits_slong_p()) return std::nullopt;
-        return LowBytes(static_cast<std::uint64_t>(whole.get_si()), right.size());
-    }
-    const TRealFormat* layout = LayoutOf(context.Kind);
-    if (layout == nullptr) return std::nullopt;
-    const analysis::TRealFields stored = analysis::DecodeReal(*layout, right.data());
-    if (stored.Class != analysis::TRealClass::Normal && stored.Class != analysis::TRealClass::Denormal)
-        return std::nullopt;
-    if (abs(stored.Value) <= typed->Magnitude) return std::nullopt;  // already the value toward zero
-    return NextTowardZero(*layout, right);
-}
-
-// --- texts ---
-
-std::optional<TBytes> LengthByteLeftOut(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkShortText || right.size() < 2) return std::nullopt;
-    return TBytes(right.begin() + 1, right.end());
-}
-
-std::optional<TBytes> ZeroAfterShortText(const TBytes& right, const TMistakeContext& context, bool counted) {
-    if (context.Kind != vkShortText || (counted && right[0] == kShortTextMaxBytes)) return std::nullopt;
-    TBytes out = right;
-    if (counted) ++out[0];
-    out.push_back(0);
-    return out;
-}
-
-bool IsHeapString(const TBytes& right, const TMistakeContext& context) {
-    return IsReferenceKind(context.Kind) && right.size() > THeapStringHeader::Size;
-}
-
-std::optional<TBytes> HeaderLeftOut(const TBytes& right, const TMistakeContext& context) {
-    if (!IsHeapString(right, context)) return std::nullopt;
-    return TBytes(right.begin() + THeapStringHeader::Size, right.end());
-}
-
-std::optional<TBytes> ZeroInLength(const TBytes& right, const TMistakeContext& context) {
-    if (!IsHeapString(right, context)) return std::nullopt;
-    THeapStringHeader header = ReadHeapStringHeader(right.data());
-    ++header.Length;
-    TBytes out = right;
-    WriteHeapStringHeader(header, out.data());
-    return out;
-}
-
-std::optional<TBytes> ZeroLeftOut(const TBytes& right, const TMistakeContext& context) {
-    if (!IsHeapString(right, context)) return std::nullopt;
-    const std::uint32_t elementSize = ReadHeapStringHeader(right.data()).ElementSize;
-    return TBytes(right.begin(), right.end() - elementSize);
-}
-
-TBytes HeapStringOf(std::string_view bytes) {
-    TBytes out(HeapStringBytes(bytes.size(), 1), 0);
-    WriteHeapStringHeader({1, static_cast<std::uint32_t>(bytes.size())}, out.data());
-    std::copy(bytes.begin(), bytes.end(), out.begin() + THeapStringHeader::Size);
-    return out;
-}
-
-TApply InCodePage(std::uint32_t codePage) {
-    return [codePage](const TBytes&, const TMistakeContext& context) -> std::optional<TBytes> {
-        if (context.Kind != vkShortText && context.Kind != vkAnsiRef) return std::nullopt;
-        if (context.CodePage == codePage || context.Text.empty() || !context.CodePageConversion) return std::nullopt;
-        const TAnsiConversion* conversion = context.CodePageConversion(codePage);
-        if (conversion == nullptr) return std::nullopt;
-        if (context.Kind == vkAnsiRef) return HeapStringOf(conversion->FromUnicode(context.Text));
-        std::uint8_t kept[kShortTextMaxBytes];
-        const std::size_t keptBytes = ConvertShortText(context.Text, *conversion, kept).KeptBytes;
-        TBytes out(keptBytes + 1, static_cast<std::uint8_t>(keptBytes));
-        std::copy(kept, kept + keptBytes, out.begin() + 1);
-        return out;
-    };
-}
+using make::TApply;
 
 // Every mistake answers only with bytes that differ from the right ones.
 TApply OnlyChanges(TApply apply) {
@@ -329,13 +25,24 @@ TApply OnlyChanges(TApply apply) {
 
 std::u16string Bias(const TRealFormat& layout) { return analysis::Decimal(layout.Bias); }
 
-TMistake BiasOf(const TRealFormat& other, std::u16string_view name) {
-    return {u"exponent s posunem jiného formátu (" + Bias(other) + u")",
-            u"Ke skutečnému exponentu je přičten posun " + Bias(other) + u", který patří typu " + std::u16string(name) +
-                u". Každý typ má svůj posun (bias): Single " + Bias(kBinary32) + u", Double " + Bias(kBinary64) +
-                u", Extended " + Bias(kExtended80) + u", Real48 " + Bias(kReal48) +
+TMistake BiasOf(const TRealFormat& other, std::u16string_view type) {
+    return {u"exponent s posunem jiného typu (" + Bias(other) + u")",
+            u"Ke skutečnému exponentu je přičten posun (bias) " + Bias(other) + u", který patří typu " +
+                std::u16string(type) + u". Každý typ má svůj posun: Single " + Bias(kBinary32) + u", Real a Double " +
+                Bias(kBinary64) + u", Extended " + Bias(kExtended80) + u", Real48 " + Bias(kReal48) +
                 u"; uložený exponent = skutečný exponent + posun.",
-            WithBiasOf(other)};
+            make::WithBiasOf(other)};
+}
+
+// The complement written in the given count of bytes (0: the fewest that hold the number),
+// where the type has more.
+TMistake SignNotExtended(std::size_t bytes) {
+    return {u"chybí rozšíření znaménka",
+            u"Dvojkový doplněk je spočítán v menším počtu bajtů, než má typ, a vyšší bajty jsou zapsány jako $0. "
+            u"Záporné číslo se ve dvojkovém doplňku zapisuje v celé šířce typu: bity nad těmi, které číslo "
+            u"potřebuje, jsou kopie znaménkového bitu (rozšíření znaménka), vyšší bajty záporného čísla jsou "
+            u"tedy $FF.",
+            make::SignNotExtendedFrom(bytes), false, example::SignExtended};
 }
 
 TMistake CodePageMistake(std::uint32_t codePage, std::u16string_view name) {
@@ -344,7 +51,7 @@ TMistake CodePageMistake(std::uint32_t codePage, std::u16string_view name) {
             u"Znaky jsou zapsány v kódové stránce " + number + u" (" + std::u16string(name) +
                 u"), ne v kódové stránce systému. Znaky mimo ASCII mají v různých kódových stránkách různé bajty; "
                 u"AnsiString a ShortString používají kódovou stránku systému.",
-            InCodePage(codePage)};
+            make::InCodePage(codePage), false, example::SystemCodePage};
 }
 
 std::vector<TMistake> BuildMistakes() {
@@ -353,79 +60,179 @@ std::vector<TMistake> BuildMistakes() {
         {u"bajty kódové jednotky UTF-16 prohozené",
          u"Kódová jednotka UTF-16 zabírá 2 bajty a ukládá se v pořadí little-endian: nejnižší bajt první "
          u"(č = $10D se uloží jako $D $1).",
-         Utf16Swapped},
+         make::Utf16Swapped},
+        {u"Char zapsaný jako jeden bajt",
+         u"Char zabírá 2 bajty, i když okno ukazuje jen bajt 0: ukládá kódovou jednotku UTF-16 v pořadí "
+         u"little-endian, nejnižší bajt první. I znak z ASCII zabírá oba bajty: A = $41 se uloží jako $41 $0.",
+         make::CharAsOneByte, true},
+        {u"Char zapsaný v kódové stránce systému",
+         u"Znak je zapsán bajtem kódové stránky systému, jak ho ukládají AnsiString a ShortString. Char na kódové "
+         u"stránce nezávisí, ukládá kódovou jednotku UTF-16 (2 bajty, nejnižší bajt první).",
+         make::CharInSystemCodePage, false, example::CharInSystemCodePage},
+        {u"Char zapsaný v UTF-8",
+         u"Znak je zapsán v UTF-8. Char ukládá kódovou jednotku UTF-16 (2 bajty, nejnižší bajt první).",
+         make::CharInUtf8, false, example::CharInUtf8},
+        {u"číslice zapsaná jako číslo místo kódu znaku",
+         u"Zapsána je hodnota číslice, ne kód jejího znaku. Char ukládá kód znaku (kódovou jednotku UTF-16): "
+         u"číslice 0 až 9 mají kódy $30 až $39.",
+         make::DigitAsNumber, false, example::CharCode},
+        {u"True zapsané jako $FF",
+         u"Boolean ukládá True jako $1 a False jako $0. $FF (všech 8 bitů 1, ve dvojkovém doplňku -1) znamená pravdu "
+         u"v některých jiných jazycích, v typu Boolean ne.",
+         make::TrueAsAllOnes},
         {u"hodnota nezkrácená na šířku typu",
          u"Zapsány jsou všechny bajty hodnoty, i ty, které se do proměnné nevejdou. Proměnná má jen tolik bajtů, "
-         u"kolik je šířka typu: uloží se dolní bajty, horní se zahodí (300 = $12C, do 1 bajtu se uloží $2C = 44).",
-         NotCutToWidth},
+         u"kolik je šířka typu: uloží se nejnižší bajty, ostatní se zahodí.",
+         make::NotCutToWidth, false, example::NotCutToWidth},
+        // Before the ones' complement: Comp -2,5 rounded as at school is -3, which is also -2
+        // with its bits inverted, and the half in the text is the likelier cause.
+        {u"polovina zaokrouhlená od nuly (jako ve škole) místo k sudému číslu",
+         u"Číslo (u Currency hodnota × 10000) leží přesně uprostřed mezi dvěma celými čísly a odpověď ho "
+         u"zaokrouhluje od nuly, jak se to učí ve škole (2,5 na 3). Comp a Currency ale zaokrouhlují polovinu "
+         u"k sudému číslu: v Comp se 2,5 uloží jako 2, 3,5 jako 4 a -2,5 jako -2.",
+         make::HalfAwayFromZero},
         {u"přímý kód (znaménko a absolutní hodnota) místo dvojkového doplňku",
          u"Záporné číslo je zapsáno jako absolutní hodnota s nastaveným znaménkovým bitem. Celá čísla se ukládají "
          u"ve dvojkovém doplňku: obrátíme všechny bity absolutní hodnoty (0 na 1, 1 na 0) a přičteme 1.",
-         SignAndMagnitude},
+         make::SignAndMagnitude},
         {u"jedničkový doplněk místo dvojkového doplňku",
          u"Bity absolutní hodnoty jsou obrácené, chybí však přičtení 1. Dvojkový doplněk: obrátíme všechny bity "
          u"(0 na 1, 1 na 0) a přičteme 1.",
-         OnesComplement},
+         make::OnesComplement},
+        {u"chybí znaménko minus",
+         u"Odpověď patří číslu bez znaménka minus, jeho absolutní hodnotě. Celá čísla, Comp a Currency ukládají "
+         u"záporné číslo ve dvojkovém doplňku: obrátíme všechny bity absolutní hodnoty (0 na 1, 1 na 0) a přičteme "
+         u"1. SmallInt -2 se tak uloží jako $FE $FF, ne $2 $0.",
+         make::MinusLeftOut},
+        {u"chybí znaménko minus (znaménkový bit 0)",
+         u"Odpověď patří číslu bez znaménka minus, jeho absolutní hodnotě. Reálné číslo ukládá znaménko zvlášť, "
+         u"v nejvyšším bitu (znaménkový bit: 0 kladné, 1 záporné); ostatní bity záporného čísla jsou stejné jako "
+         u"u jeho absolutní hodnoty.",
+         make::SignBitLeftOut},
+        // In the fewest bytes that hold the number, in 16 bits, in the 32 bits a text is read in.
+        SignNotExtended(0),
+        SignNotExtended(2),
+        SignNotExtended(4),
+        {u"desítkové číslice zapsané jako šestnáctkové",
+         u"Desítkové číslice čísla jsou zapsány, jako by byly šestnáctkové. Číslo je třeba nejdřív převést do "
+         u"šestnáctkové soustavy.",
+         make::DecimalDigitsAsHex, false, example::DecimalDigitsAsHex},
         {u"exponent bez posunu",
          u"Do exponentu je zapsán skutečný exponent. Ukládá se exponent s posunem (bias): uložený exponent = "
          u"skutečný exponent + posun.",
-         WithoutBias},
+         make::WithoutBias},
         BiasOf(kBinary32, u"Single"),
         BiasOf(kBinary64, u"Double"),
-        // The 80-bit format's bias fits no narrower exponent field, and the 80-bit format's own
-        // field takes the others' biases: it is no mistake of its own.
+        // Extended's bias fits no narrower exponent field, and Extended's own field takes the
+        // others' biases: it is no mistake of its own.
         BiasOf(kReal48, u"Real48"),
+        {u"řádová čárka před první jedničkou (exponent o 1 větší)",
+         u"Číslo je zapsáno v tvaru 0,1… (dvojkově) × 2^e, s řádovou čárkou před první jedničkou, a uložený "
+         u"exponent je proto o 1 větší. Single, Double, Extended i Real48 ukládají číslo v tvaru 1,… (dvojkově) "
+         u"× 2^e: první jednička stojí před řádovou čárkou.",
+         make::PointBeforeTheOne, false, example::TrueExponent},
         {u"skrytá jednička uložena",
          u"Do mantisy je zapsána i jednička před řádovou čárkou. U normalizovaného čísla je vždy 1, proto se "
          u"neukládá (skrytá jednička): mantisa obsahuje jen bity za řádovou čárkou.",
-         HiddenOneStored},
+         make::HiddenOneStored},
         {u"explicitní jednička vynechána",
-         u"Mantisa je zapsána jako u formátu Double, bez jedničky před řádovou čárkou. 80bitový formát ji ukládá: "
+         u"Mantisa je zapsána jako u typu Double, bez jedničky před řádovou čárkou. Extended ji ukládá: "
          u"nejvyšší bit bajtu 7 je explicitní jednička (bit celé části).",
-         ExplicitOneLeftOut},
+         make::ExplicitOneLeftOut},
         {u"zaokrouhlení k nule místo k nejbližší hodnotě",
          u"V odpovědi je zahozeno, co se do typu nevejde, jako by se zaokrouhlovalo k nule. Program ale ukládá "
-         u"hodnotu zaokrouhlenou "
-         u"k nejbližší hodnotě typu (polovina k sudé mantise, v Real48 od nuly, v Comp a Currency k sudému číslu); "
-         u"tady je zadanému číslu bližší sousední hodnota typu, ta dál od nuly.",
-         Truncated},
-        {u"chybí bajt délky",
-         u"Text s bajtem délky (ShortString) začíná bajtem délky: bajt 0 udává, kolik bajtů znaků následuje.",
-         LengthByteLeftOut},
+         u"hodnotu zaokrouhlenou k nejbližší hodnotě typu, a tou je tady sousední hodnota dál od nuly.",
+         make::Truncated},
+        {u"polovina zaokrouhlená k nule",
+         u"Zadané číslo leží přesně uprostřed mezi dvěma sousedními hodnotami typu a odpověď ho zaokrouhluje "
+         u"k nule. Program zaokrouhluje polovinu v Single, Double a Extended k sudé mantise, v Real48 od nuly "
+         u"a v Comp a Currency k sudému číslu (v Comp se 3,5 uloží jako 4, 2,5 jako 2); tady je to hodnota "
+         u"dál od nuly.",
+         make::HalfTowardZero},
+        {u"chybí bajt délky", u"ShortString začíná bajtem délky: bajt 0 udává, kolik bajtů znaků následuje.",
+         make::LengthByteLeftOut},
         {u"ukončovací nula započtena do bajtu délky",
-         u"Text s bajtem délky nemá ukončovací nulu: za znaky se nic nepíše a bajt délky počítá jen bajty znaků.",
-         std::bind(ZeroAfterShortText, _1, _2, true)},
+         u"ShortString nemá ukončovací nulu: za znaky se nic nepíše a bajt délky počítá jen bajty znaků.",
+         std::bind(make::ZeroAfterShortText, _1, _2, true)},
         {u"ukončovací nula připsána za znaky",
-         u"Text s bajtem délky nemá ukončovací nulu: jeho konec určuje bajt délky, za znaky se nic nepíše.",
-         std::bind(ZeroAfterShortText, _1, _2, false)},
+         u"ShortString nemá ukončovací nulu: jeho konec určuje bajt délky, za znaky se nic nepíše.",
+         std::bind(make::ZeroAfterShortText, _1, _2, false)},
+        {u"řetězec jazyka C místo ShortString",
+         u"Znaky jsou zapsány jako řetězec jazyka C: bez bajtu délky a s ukončovací nulou. ShortString začíná "
+         u"bajtem délky (bajt 0 udává, kolik bajtů znaků následuje) a ukončovací nulu nemá.",
+         make::ShortTextAsCString},
+        {u"prázdný řetězec zapsaný s hlavičkou místo nulového odkazu",
+         u"Prázdný text se na haldu neukládá: jeho odkaz je nulový odkaz (nil), 4 bajty $0, a žádný řetězec "
+         u"s hlavičkou a ukončovací nulou neexistuje.",
+         make::EmptyWithHeader},
         {u"chybí hlavička řetězce",
          u"Odkaz ukazuje na první znak řetězce na haldě; před ním, na nižších adresách, leží hlavička řetězce: "
          u"4 bajty velikosti znaku a 4 bajty délky.",
-         HeaderLeftOut},
+         make::HeaderLeftOut},
         {u"ukončovací nula započtena do délky",
-         u"Délka v hlavičce řetězce počítá jen znaky; ukončovací nula za posledním znakem se do ní nepočítá.",
-         ZeroInLength},
+         u"Délka v hlavičce řetězce počítá jen bajty znaků (v UnicodeString kódové jednotky UTF-16); ukončovací "
+         u"nula za posledním znakem se do ní nepočítá.",
+         make::ZeroInLength},
+        {u"délka UnicodeString počítaná v bajtech",
+         u"Délka v hlavičce řetězce UnicodeString počítá kódové jednotky UTF-16, ne bajty: „čau“ má délku 3, "
+         u"i když jeho znaky zabírají 6 bajtů. Ukončovací nula se do délky nepočítá.",
+         make::LengthInBytes},
+        {u"délka UnicodeString počítaná ve znacích",
+         u"Délka v hlavičce řetězce UnicodeString počítá kódové jednotky UTF-16, ne znaky: znak mimo základní "
+         u"rovinu Unicode zabírá náhradní pár, dvě kódové jednotky, a do délky se počítá dvakrát (😀 má délku 2).",
+         make::LengthInCharacters},
+        {u"bajty typu UnicodeString",
+         u"Znaky jsou zapsány v UTF-16 s velikostí znaku 2, jak je ukládá UnicodeString. AnsiString ukládá znaky "
+         u"v kódové stránce systému: velikost znaku je 1, délka počítá bajty znaků a ukončovací nula má 1 bajt.",
+         make::StringStoredAs(vkWideRef)},
+        {u"bajty typu AnsiString",
+         u"Znaky jsou zapsány v kódové stránce systému s velikostí znaku 1, jak je ukládá AnsiString. "
+         u"UnicodeString ukládá kódové jednotky UTF-16: velikost znaku je 2, každá kódová jednotka zabírá 2 bajty, "
+         u"délka je počet kódových jednotek a ukončovací nula má 2 bajty.",
+         make::StringStoredAs(vkAnsiRef)},
         {u"chybí ukončovací nula",
-         u"Za posledním znakem řetězce na haldě leží ukončovací nula: jeden znak s kódem 0 (o velikosti znaku řetězce).",
-         ZeroLeftOut},
+         u"Za posledním znakem řetězce na haldě leží ukončovací nula: jeden znak s kódem 0, v AnsiString "
+         u"1 bajt $0, v UnicodeString 2 bajty $0 $0.",
+         make::ZeroLeftOut},
         CodePageMistake(1250, u"Windows-1250"),
         CodePageMistake(1252, u"Windows-1252"),
         CodePageMistake(28592, u"ISO 8859-2"),
         CodePageMistake(852, u"DOS Latin 2"),
-        CodePageMistake(65001, u"UTF-8"),
+        CodePageMistake(make::kUtf8CodePage, u"UTF-8"),
         {u"šestnáctkový zápis čísla přepsaný do bajtů zleva",
-         u"Šestnáctkové číslice čísla jsou přepsány do bajtů tak, jak se čtou, od nejvyšších: Integer 1000 = $3E8 "
-         u"pak dá $3 $E8 $0 $0. Procesor x86 ukládá vícebajtové hodnoty v pořadí little-endian: na nejnižší adrese "
-         u"(bajt 0) je nejnižší bajt, 1000 se uloží jako $E8 $3 $0 $0.",
-         HexDigitsFromTheLeft},
+         u"Šestnáctkové číslice čísla jsou přepsány do bajtů tak, jak se čtou, od nejvyšších, a zbylé bajty "
+         u"doplněny $0. Procesor x86 ukládá vícebajtové hodnoty v pořadí little-endian: na nejnižší adrese (bajt 0) "
+         u"je nejnižší bajt.",
+         make::HexDigitsFromTheLeft, true, example::HexDigitsFromTheLeft},
         {u"Currency bez násobení 10000",
-         u"Zapsána je hodnota sama jako celé číslo. Currency ukládá celé číslo hodnota × 10000 (pevná řádová čárka): "
-         u"1 se uloží jako 10000 = $2710, tedy bajty $10 $27 $0 $0 $0 $0 $0 $0.",
-         CurrencyNotScaled},
+         u"Zapsána je hodnota sama, zaokrouhlená na celé číslo. Currency ukládá hodnotu × 10000 jako celé číslo "
+         u"(pevná řádová čárka).",
+         make::CurrencyNotScaled, false, example::CurrencyScaled},
+        {u"Currency bez násobení 10000, desetinná místa zahozena",
+         u"Zapsána je jen celá část hodnoty, desetinná místa jsou zahozena. Currency ukládá hodnotu × 10000 jako "
+         u"celé číslo (pevná řádová čárka, 4 desetinná místa).",
+         make::CurrencyNotScaledCut, false, example::CurrencyScaled},
+        {u"číslice opsané bez desetinného oddělovače místo násobení 10000",
+         u"Zapsány jsou číslice hodnoty bez desetinného oddělovače. Currency má vždy 4 desetinná místa a ukládá "
+         u"hodnotu × 10000 jako celé číslo.",
+         make::CurrencySeparatorLeftOut, false, example::CurrencyScaled},
+        {u"Real zapsaný jako Real48",
+         u"Zapsány jsou bajty šestibajtového typu Real48. Real je tady totéž co Double: 8 bajtů ve formátu "
+         u"IEEE 754 s posunem 1023.",
+         make::StoredAs(vkFloat48, {u"Real"})},
+        {u"bajty typu Double",
+         u"Zapsány jsou bajty, které by hodnota měla v typu Double (8 bajtů, IEEE 754). Každý typ má svůj formát: "
+         u"Single zabírá 4 bajty, Extended 10 bajtů s explicitní jedničkou, Comp ukládá celé číslo a Currency "
+         u"hodnotu × 10000 jako celé číslo, obojí v 8 bajtech ve dvojkovém doplňku.",
+         make::StoredAs(vkFloat64, {u"Single", u"Extended", u"Comp", u"Currency"})},
+        {u"bajty typu Single",
+         u"Zapsány jsou bajty, které by hodnota měla v typu Single (4 bajty, IEEE 754). Real a Double zabírají "
+         u"8 bajtů s posunem 1023, Extended 10 bajtů s posunem 16383.",
+         make::StoredAs(vkFloat32, {u"Real", u"Double", u"Extended"})},
         {u"bajty v opačném pořadí (big-endian)",
          u"Bajty jsou zapsány od nejvyššího: nejvyšší bajt stojí na nejnižší adrese. Procesor x86 ukládá "
          u"vícebajtové hodnoty v pořadí little-endian: na nejnižší adrese (bajt 0) je nejnižší bajt.",
-         Reversed},
+         make::Reversed, true},
     };
     for (TMistake& mistake : table) mistake.Apply = OnlyChanges(std::move(mistake.Apply));
     return table;
@@ -433,12 +240,17 @@ std::vector<TMistake> BuildMistakes() {
 
 }  // namespace
 
+std::u16string ExplanationFor(const TMistake& mistake, const TBytes& right, const TMistakeContext& context) {
+    if (!mistake.Example) return mistake.Explanation;
+    const auto made = mistake.Apply(right, context);
+    if (!made) return mistake.Explanation;
+    return mistake.Explanation + u" " + mistake.Example(right, *made, context);
+}
+
 const std::vector<TMistake>& Mistakes() {
     static const std::vector<TMistake> table = BuildMistakes();
     return table;
 }
-
-const TMistake& BigEndianMistake() { return Mistakes().back(); }
 
 TBytes AnswerBytes(TVariableKind kind, const std::uint8_t* stored, const THeap& heap) {
     if (kind == vkShortText) return TBytes(stored, stored + 1 + stored[0]);
