@@ -38,8 +38,10 @@ inline constexpr std::array<std::optional<TTypeFacts>, TypeCatalogue.size()> Typ
 
 // The type at a list position; nothing where the catalogue has no kind.
 constexpr std::optional<TTypeFacts> TypeAt(std::int32_t position) {
-    const TCatalogueEntry* entry = ListedEntryAt(position);
-    return entry != nullptr ? TypeOf(*entry) : std::nullopt;
+    // By index, not through ListedEntryAt: gcc's sanitizers make a pointer's test against nullptr
+    // no constant expression, and the record types check their sizes against this at compile time.
+    const auto index = static_cast<std::uint32_t>(position);
+    return index < TypeCatalogue.size() ? TypeNames[index] : std::nullopt;
 }
 
 // The other type of the same width and the other signedness (SmallInt and Word), where the
