@@ -245,8 +245,9 @@ std::optional<TBytes> Truncated(const TBytes& right, const TMistakeContext& cont
     if (context.Kind == vkRounded64 || context.Kind == vkScaled64) {
         const mpq_class scale = context.Kind == vkScaled64 ? mpq_class(kScaledFactor) : mpq_class(1);
         const mpz_class whole = TowardZero(typed->Value() * scale);
-        if (!whole.fits_slong_p()) return std::nullopt;
-        return LowBytes(static_cast<std::uint64_t>(whole.get_si()), right.size());
+        const auto integer = analysis::Int64Of(whole);
+        if (!integer) return std::nullopt;
+        return LowBytes(static_cast<std::uint64_t>(*integer), right.size());
     }
     const TRealFormat* layout = LayoutOf(context.Kind);
     if (layout == nullptr) return std::nullopt;
