@@ -87,18 +87,21 @@ build_googletest() {
 build_gmp
 build_googletest
 
-# The sweep table, written by a build of the engine for this machine and checked against MPFR.
+# The sweep table, written by a build of the engine for this machine and checked against MPFR,
+# and the code pages' tables, made from this machine's conversion (ICU and Windows' bytes).
 started=$SECONDS
 table=$root/real-sweep-table.txt
-cmake -S . -B "$root/host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAJTY_CORE_ONLY=ON >/dev/null
-cmake --build "$root/host" -j "$jobs" --target real_sweep_table
+cmake -S . -B "$root/host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAJTY_CORE_ONLY=ON \
+  -DBAJTY_CODE_PAGE_TABLE_WRITER=ON >/dev/null
+cmake --build "$root/host" -j "$jobs" --target real_sweep_table code_page_table_files
 "$root/host/tests/real/real_sweep_table" "$sweep_seed" "$sweep_texts" "$table"
 echo "wasm: sweep table of $sweep_texts texts written on $(uname -m) in $((SECONDS - started)) s"
 
 started=$SECONDS
 cmake -S . -B "$root/bajty" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DBAJTY_WASM_PREFIXES="$root/gmp-prefix;$root/googletest" -DCMAKE_BUILD_TYPE=Release \
-  -DBAJTY_CORE_ONLY=ON -DBAJTY_ANALYSIS=ON -DBAJTY_ASSERTIONS=ON -DBAJTY_SWEEP_TABLE="$table" >/dev/null
+  -DBAJTY_CORE_ONLY=ON -DBAJTY_ANALYSIS=ON -DBAJTY_ASSERTIONS=ON -DBAJTY_SWEEP_TABLE="$table" \
+  -DBAJTY_CODE_PAGE_TABLES="$root/host/platform/rtl/code-pages" >/dev/null
 cmake --build "$root/bajty" -j "$jobs"
 echo "wasm: built with $(emcc --version | head -1), running under node $(node --version)"
 ctest --test-dir "$root/bajty" --output-on-failure --no-tests=error -j "$jobs"
