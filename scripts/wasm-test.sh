@@ -20,6 +20,7 @@ root=$PWD/build-wasm
 toolchain=$PWD/cmake/toolchains/wasm32-emscripten.cmake
 sweep_seed=20260105
 sweep_texts=100000
+engine_sweep_lines=200000
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 
@@ -93,14 +94,18 @@ started=$SECONDS
 table=$root/real-sweep-table.txt
 cmake -S . -B "$root/host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAJTY_CORE_ONLY=ON \
   -DBAJTY_CODE_PAGE_TABLE_WRITER=ON >/dev/null
-cmake --build "$root/host" -j "$jobs" --target real_sweep_table code_page_table_files
+cmake --build "$root/host" -j "$jobs" --target real_sweep_table code_page_table_files engine_sweep_table
 "$root/host/tests/real/real_sweep_table" "$sweep_seed" "$sweep_texts" "$table"
-echo "wasm: sweep table of $sweep_texts texts written on $(uname -m) in $((SECONDS - started)) s"
+# And every list position's display, analysis, decoding and refusal for texts of every family.
+engine_table=$root/engine-sweep-table.txt
+"$root/host/tests/replay/engine_sweep_table" "$sweep_seed" "$engine_sweep_lines" "$engine_table"
+echo "wasm: sweep tables of $sweep_texts real texts and $engine_sweep_lines displays written on $(uname -m)" \
+  "in $((SECONDS - started)) s"
 
 started=$SECONDS
 cmake -S . -B "$root/bajty" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DBAJTY_WASM_PREFIXES="$root/gmp-prefix;$root/googletest" -DCMAKE_BUILD_TYPE=Release \
-  -DBAJTY_CORE_ONLY=ON -DBAJTY_ANALYSIS=ON -DBAJTY_ASSERTIONS=ON -DBAJTY_SWEEP_TABLE="$table" \
+  -DBAJTY_CORE_ONLY=ON -DBAJTY_ANALYSIS=ON -DBAJTY_ASSERTIONS=ON -DBAJTY_SWEEP_TABLE="$table" -DBAJTY_ENGINE_SWEEP_TABLE="$engine_table" \
   -DBAJTY_CODE_PAGE_TABLES="$root/host/platform/rtl/code-pages" >/dev/null
 cmake --build "$root/bajty" -j "$jobs"
 echo "wasm: built with $(emcc --version | head -1), running under node $(node --version)"
