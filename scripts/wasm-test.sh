@@ -110,4 +110,6 @@ cmake -S . -B "$root/bajty" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
 cmake --build "$root/bajty" -j "$jobs"
 echo "wasm: built with $(emcc --version | head -1), running under node $(node --version)"
 ctest --test-dir "$root/bajty" --output-on-failure --no-tests=error -j "$jobs"
+# The engine's interface for the web page, called from JavaScript as the page calls it.
+node web/engine/engine-test.js "$root/bajty/web/engine/bajty_engine.js" "$root/host/platform/rtl/code-pages"
 echo "wasm: built and tested in $((SECONDS - started)) s, $((SECONDS - all_started)) s in all"
