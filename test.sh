@@ -26,5 +26,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # The engine and its tests on 64-bit ARM and on big-endian IBM Z, under qemu-user.
 scripts/cross-test.sh
 
+# The engine with the analysis and the teaching logic on WebAssembly (32-bit long), under node.
+scripts/wasm-test.sh
+
 # A bounded run of every fuzz target, about a minute in all.
 fuzz/run.sh

@@ -2,12 +2,13 @@
 // error, and the one table of the messages that both the raised errors and the batch's answers use.
 #pragma once
 
-#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+
+#include "core/BitCast.h"
 
 namespace bajty {
 
@@ -95,11 +96,11 @@ private:
                                      std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint32_t>>;
     static constexpr std::uint64_t BitsOf(T value) {
         if constexpr (std::is_empty_v<T>) return 0;
-        return std::bit_cast<TBits>(value);
+        return BitCast<TBits>(value);
     }
     static constexpr T ValueOf(std::uint32_t bits) {
         if constexpr (std::is_empty_v<T>) return T{};
-        return std::bit_cast<T>(static_cast<TBits>(bits));
+        return BitCast<T>(static_cast<TBits>(bits));
     }
 
     std::uint64_t bits_;

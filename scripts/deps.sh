@@ -21,6 +21,13 @@ BAJTY_CROSS_PACKAGES=(
   g++-aarch64-linux-gnu g++-s390x-linux-gnu qemu-user googletest cmake ninja-build pkg-config
 )
 
+# The WebAssembly build of the engine (scripts/wasm-test.sh): Debian's emscripten and node to run
+# what it builds, the GoogleTest sources, dpkg-dev to unpack GMP's source package, brotli for
+# the benchmark's sizes.
+BAJTY_WASM_PACKAGES=(
+  emscripten nodejs googletest dpkg-dev xz-utils make brotli cmake ninja-build pkg-config libmpfr-dev libgmp-dev
+)
+
 bajty_install_packages() {
   local missing=()
   local package

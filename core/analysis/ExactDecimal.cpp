@@ -139,6 +139,26 @@ mpq_class PowerOfTwo(long exponent) {
     return mpq_class(mpz_class(1), power);
 }
 
+mpz_class WholeOf(std::uint64_t value) {
+    mpz_class whole(static_cast<unsigned long>(value >> 32));
+    whole <<= 32;
+    return whole + static_cast<unsigned long>(value & 0xFFFFFFFFu);
+}
+
+mpz_class WholeOf(std::int64_t value) {
+    const auto bits = static_cast<std::uint64_t>(value);
+    return value < 0 ? mpz_class(-WholeOf(~bits + 1)) : WholeOf(bits);
+}
+
+std::optional<std::int64_t> Int64Of(const mpz_class& value) {
+    if (value < WholeOf(std::int64_t{INT64_MIN}) || value > WholeOf(std::int64_t{INT64_MAX})) return std::nullopt;
+    const mpz_class magnitude = abs(value);
+    const mpz_class high = magnitude >> 32;
+    const std::uint64_t bits =
+        (std::uint64_t{high.get_ui()} << 32) | std::uint64_t{mpz_class(magnitude - (high << 32)).get_ui()};
+    return static_cast<std::int64_t>(sgn(value) < 0 ? ~bits + 1 : bits);
+}
+
 TTypedDecimal TypedDecimalOf(const TScannedReal& number) {
     std::string digits;
     digits.reserve(number.IntegerDigits.size() + number.FractionDigits.size());

@@ -5,6 +5,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,5 +52,12 @@ std::size_t SignificantDigits(const mpq_class& value);
 
 // 2^exponent as an exact rational, for any sign of the exponent.
 mpq_class PowerOfTwo(long exponent);
+
+// 64-bit whole numbers to and from GMP, whose own conversions take a long: 32 bits where
+// long is (WebAssembly, 32-bit ARM), which would cut Comp's and Currency's values.
+mpz_class WholeOf(std::uint64_t value);
+mpz_class WholeOf(std::int64_t value);
+// Nothing when the number lies outside the 64-bit signed range.
+std::optional<std::int64_t> Int64Of(const mpz_class& value);
 
 }  // namespace bajty::analysis

@@ -60,8 +60,7 @@ TRealFields DecodeReal(const TRealFormat& layout, const std::uint8_t* bytes) {
         f.Value = 0;
         return f;
     }
-    mpz_class significand(static_cast<unsigned long>(f.Fraction >> 32));
-    significand = (significand << 32) + static_cast<unsigned long>(f.Fraction & 0xFFFFFFFFu);
+    mpz_class significand = WholeOf(f.Fraction);
     if (f.IntegerBit) significand += mpz_class(1) << layout.Fraction.Bits;
     f.Value = mpq_class(significand) * PowerOfTwo(f.UnbiasedExponent - static_cast<long>(layout.Fraction.Bits));
     if (f.Negative) f.Value = -f.Value;

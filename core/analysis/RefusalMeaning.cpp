@@ -50,7 +50,7 @@ std::u16string WholeOfRealMeaning(const TTypeFacts& type, const Exception& error
     const bool scaled = type.Kind == vkScaled64;
     const mpq_class unit = scaled ? mpq_class(1, kScaledFactor) : mpq_class(1);
     const auto exact = [&](std::int64_t value) {
-        return analysis::ExactDecimalText(mpq_class(mpz_class(static_cast<long>(value))) * unit, separator);
+        return analysis::ExactDecimalText(mpq_class(analysis::WholeOf(value)) * unit, separator);
     };
     const std::u16string name(type.Name);
     const std::u16string range =

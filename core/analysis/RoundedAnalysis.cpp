@@ -28,10 +28,7 @@ std::int64_t StoredInteger(const std::uint8_t* stored) {
     return value;
 }
 
-mpq_class Exact(std::int64_t value) {
-    mpz_class z(static_cast<long>(value));
-    return mpq_class(z);
-}
+mpq_class Exact(std::int64_t value) { return mpq_class(WholeOf(value)); }
 
 std::u16string RoundingText(const mpq_class& before, const mpz_class& result, char16_t separator) {
     const mpz_class below = Floor(before);

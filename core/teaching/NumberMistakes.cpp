@@ -229,8 +229,9 @@ std::optional<TBytes> CurrencySeparatorLeftOut(const TBytes& right, const TMista
     const mpz_class digits(Utf16ToUtf8(std::u16string(number->IntegerDigits) + std::u16string(number->FractionDigits)),
                            10);
     const mpz_class whole = number->Negative ? mpz_class(-digits) : digits;
-    if (!whole.fits_slong_p()) return std::nullopt;
-    return LowBytes(static_cast<std::uint64_t>(whole.get_si()), right.size());
+    const auto integer = analysis::Int64Of(whole);
+    if (!integer) return std::nullopt;
+    return LowBytes(static_cast<std::uint64_t>(*integer), right.size());
 }
 
 // Comp and Currency: a number halfway between two whole numbers rounded away from zero, as at
@@ -243,8 +244,9 @@ std::optional<TBytes> HalfAwayFromZero(const TBytes& right, const TMistakeContex
     if (scaled.get_den() != 2) return std::nullopt;
     const mpz_class away = (scaled.get_num() + 1) / 2;
     const mpz_class whole = typed->Negative ? mpz_class(-away) : away;
-    if (!whole.fits_slong_p()) return std::nullopt;
-    return LowBytes(static_cast<std::uint64_t>(whole.get_si()), right.size());
+    const auto integer = analysis::Int64Of(whole);
+    if (!integer) return std::nullopt;
+    return LowBytes(static_cast<std::uint64_t>(*integer), right.size());
 }
 
 // --- another type ---
@@ -262,11 +264,11 @@ TApply StoredAs(TVariableKind other, std::vector<std::u16string_view> types) {
 
 namespace {
 
-std::optional<TBytes> ExponentWithBias(const TBytes& right, const TMistakeContext& context, long bias) {
+std::optional<TBytes> ExponentWithBias(const TBytes& right, const TMistakeContext& context, std::int64_t bias) {
     const TRealFormat* layout = LayoutOf(context.Kind);
     if (layout == nullptr || !IsNormal(*layout, right)) return std::nullopt;
-    const long stored = static_cast<long>(GetBits(right, layout->Exponent.Low, layout->Exponent.Bits));
-    const long exponent = stored - layout->Bias + bias;
+    const auto stored = static_cast<std::int64_t>(GetBits(right, layout->Exponent.Low, layout->Exponent.Bits));
+    const std::int64_t exponent = stored - layout->Bias + bias;
     TBytes out = right;
     SetBits(out, layout->Exponent.Low, layout->Exponent.Bits, static_cast<std::uint64_t>(exponent));
     return out;
@@ -283,9 +285,9 @@ TApply WithBiasOf(const TRealFormat& other) {
     return [&other](const TBytes& right, const TMistakeContext& context) -> std::optional<TBytes> {
         const TRealFormat* layout = LayoutOf(context.Kind);
         if (layout == nullptr || layout->Bias == other.Bias || !IsNormal(*layout, right)) return std::nullopt;
-        const long stored = static_cast<long>(GetBits(right, layout->Exponent.Low, layout->Exponent.Bits));
-        const long exponent = stored - layout->Bias + other.Bias;
-        if (exponent < 1 || exponent > static_cast<long>(layout->LargestFiniteExponent())) return std::nullopt;
+        const auto stored = static_cast<std::int64_t>(GetBits(right, layout->Exponent.Low, layout->Exponent.Bits));
+        const std::int64_t exponent = stored - layout->Bias + other.Bias;
+        if (exponent < 1 || exponent > static_cast<std::int64_t>(layout->LargestFiniteExponent())) return std::nullopt;
         return ExponentWithBias(right, context, other.Bias);
     };
 }
@@ -378,9 +380,10 @@ std::optional<TTowardZero> StepTowardZero(const TBytes& right, const TMistakeCon
         const mpq_class scaled =
             typed->Value() * (context.Kind == vkScaled64 ? mpq_class(kScaledFactor) : mpq_class(1));
         const mpz_class whole = TowardZero(scaled);
-        if (!whole.fits_slong_p()) return std::nullopt;
-        const mpq_class stored(static_cast<long>(SignedValue(right)));
-        return TTowardZero{LowBytes(static_cast<std::uint64_t>(whole.get_si()), right.size()),
+        const auto integer = analysis::Int64Of(whole);
+        if (!integer) return std::nullopt;
+        const mpq_class stored(analysis::WholeOf(SignedValue(right)));
+        return TTowardZero{LowBytes(static_cast<std::uint64_t>(*integer), right.size()),
                            cmp(abs(scaled - mpq_class(whole)), abs(scaled - stored))};
     }
     const TRealFormat* layout = LayoutOf(context.Kind);

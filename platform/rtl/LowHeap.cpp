@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -32,7 +33,15 @@ constexpr std::size_t kGiveBackSize = 64 * 1024;
 // What one request of a short text takes: cleared word by word where it lies.
 constexpr std::size_t kClearedOnTheSpot = 512;
 
-std::size_t RoundUp(std::size_t size, std::size_t to) { return (size + to - 1) / to * to; }
+// In a 32-bit address space (WebAssembly) every address lies below 4 GiB already: a range is
+// ordinary zeroed memory, committed whole, and given back to nothing but the allocator. The
+// system's mappings there take no address and keep no pages apart.
+constexpr bool kEveryAddressIsLow = sizeof(void*) <= 4;
+
+template <class TWhole>
+TWhole RoundUp(TWhole size, TWhole to) {
+    return (size + to - 1) / to * to;
+}
 
 #ifndef MAP_FIXED_NOREPLACE
 #define MAP_FIXED_NOREPLACE 0x100000
@@ -54,7 +63,7 @@ TReserveOutcome ReserveAt(std::uint64_t address, std::size_t size) {
 
 // Zeros, and the pages of a long run given back.
 void Zero(std::uint8_t* from, std::uint8_t* to) {
-    if (static_cast<std::size_t>(to - from) >= kGiveBackSize) {
+    if (!kEveryAddressIsLow && static_cast<std::size_t>(to - from) >= kGiveBackSize) {
         const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
         auto* first = reinterpret_cast<std::uint8_t*>(RoundUp(reinterpret_cast<std::uintptr_t>(from), page));
         auto* last = reinterpret_cast<std::uint8_t*>(reinterpret_cast<std::uintptr_t>(to) / page * page);
@@ -74,7 +83,12 @@ std::uint32_t AddressOf(const void* pointer) {
 }
 
 TLowHeap::~TLowHeap() {
-    for (const TRegion& region : regions_) munmap(region.Base, region.Reserved);
+    for (const TRegion& region : regions_) {
+        if constexpr (kEveryAddressIsLow)
+            std::free(region.Base);
+        else
+            munmap(region.Base, region.Reserved);
+    }
 }
 
 std::size_t TLowHeap::BytesReserved() const {
@@ -89,6 +103,7 @@ bool TLowHeap::Reserve(std::size_t atLeast) {
     const std::size_t needed = RoundUp(atLeast, kCommitStep);
     const std::size_t growing = kFirstReservation << std::min<std::size_t>(regions_.size(), 4);
     std::size_t size = std::max(needed, std::min(growing, kLargestReservation));
+    if constexpr (kEveryAddressIsLow) return ReserveAnywhere(needed, size);
     const std::uint64_t start = std::max(kLowestAddress, RoundUp(nextHint_, kHintStep));
     for (;;) {
         bool limited = false;
@@ -113,6 +128,25 @@ bool TLowHeap::Reserve(std::size_t atLeast) {
             if (!limited) refusedReservation_ = std::min(refusedReservation_, needed);
             return false;
         }
+        size = std::max(needed, RoundUp(size / 2, kCommitStep));
+    }
+}
+
+// The 32-bit address space's reservation: the largest size from `size` halving down to `needed`
+// that the allocator still has. Its refusal is not remembered, since another heap of the program
+// may give memory back.
+bool TLowHeap::ReserveAnywhere(std::size_t needed, std::size_t size) {
+    for (;;) {
+        if (auto* base = static_cast<std::uint8_t*>(std::calloc(size, 1))) {
+            try {
+                regions_.push_back({base, size, size, 0});
+            } catch (const std::bad_alloc&) {
+                std::free(base);
+                return false;
+            }
+            return true;
+        }
+        if (size == needed) return false;
         size = std::max(needed, RoundUp(size / 2, kCommitStep));
     }
 }

@@ -47,6 +47,7 @@ private:
     [[gnu::noinline]] void ReleaseWidely(const THeapMark& mark);
     TRegion* RegionWithRoom(std::size_t size);
     bool Reserve(std::size_t atLeast);
+    bool ReserveAnywhere(std::size_t needed, std::size_t size);
     void Clear(TRegion& region, std::size_t from);
 
     std::vector<TRegion> regions_;

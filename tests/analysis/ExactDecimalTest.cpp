@@ -107,7 +107,8 @@ TEST(SignificantDigits, AreTheDigitsOfTheExactNotation) {
                                       mpq_class(power - PowerOfTwo(-70)), mpq_class(power * 9)})
             values.push_back(near);
     }
-    for (const long m : {1L, 3L, 1000001L, 0x7FFFFFFFFFFFFFFFL}) values.push_back(mpq_class(m) * PowerOfTwo(-16445));
+    for (const char* m : {"1", "3", "1000001", "9223372036854775807"})
+        values.push_back(mpq_class(mpz_class(m)) * PowerOfTwo(-16445));
     values.push_back(mpq_class(mpz_class(std::string(900, '9')), PowerOfTen(4000)));
     for (const mpq_class& value : values) {
         SCOPED_TRACE(value.get_str());

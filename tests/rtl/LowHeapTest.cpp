@@ -37,9 +37,13 @@ TEST(LowHeap, LargeRequestsGetMemoryToo) {
 }
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
+// In a 32-bit address space (WebAssembly) every address is below 4 GiB and the memory is the
+// program's own: there is no kernel window to reach past and no free range to look for.
+constexpr bool kEveryAddressIsLow = sizeof(void*) <= 4;
 
 // More than the 1 GiB window the kernel's 32-bit mappings are confined to, each piece writable.
 TEST(LowHeap, ReachesBeyondTheThirtyTwoBitMappingWindow) {
+    if (kEveryAddressIsLow) GTEST_SKIP() << "a 32-bit address space has no mapping window";
     TLowHeap heap;
     std::vector<std::uint8_t*> pieces;
     for (int i = 0; i < 24; ++i) {
@@ -57,6 +61,7 @@ TEST(LowHeap, ReachesBeyondTheThirtyTwoBitMappingWindow) {
 // Once no range of a size is left below 4 GiB, a request that needs one fails as a value, and
 // later ones fail without looking again; smaller ranges are still found, until none is left.
 TEST(LowHeap, AnExhaustedLowSpaceRefusesAtOnce) {
+    if (kEveryAddressIsLow) GTEST_SKIP() << "a 32-bit address space has no ranges to look for";
     TLowHeap heap;
     const auto fillWith = [&heap](std::size_t size) {
         for (int i = 0; i < 1000; ++i)
@@ -74,6 +79,18 @@ TEST(LowHeap, AnExhaustedLowSpaceRefusesAtOnce) {
     EXPECT_THROW(heap.ObtainBlock(8), EOutOfMemory);
     EXPECT_EQ(heap.TryObtainBlock(8).Bytes, nullptr);
     EXPECT_EQ(heap.BytesReserved(), all);
+}
+
+// Memory that runs out is the engine's "Out of memory", whatever the address space, and what
+// is released is carved again.
+TEST(LowHeap, RunningOutIsOutOfMemoryAndWhatIsReleasedIsCarvedAgain) {
+    TLowHeap heap;
+    const THeapMark start = heap.Mark();
+    std::size_t pieces = 0;
+    while (heap.Allocate(64 * kMiB) != nullptr) ASSERT_LT(++pieces, 64u) << "4 GiB never ran out";
+    EXPECT_THROW(heap.ObtainBlock(64 * kMiB), EOutOfMemory);
+    heap.ReleaseTo(start);
+    EXPECT_NE(heap.Allocate(64 * kMiB), nullptr);
 }
 
 // What is released reads as zeros when it is given out again, however it was written, small
