@@ -12,6 +12,7 @@
 #include "core/analysis/ValueAnalysis.h"
 #include "figures/Diagram.h"
 #include "figures/TextWrap.h"
+#include "figures/ValueLines.h"
 
 namespace bajty::figures {
 namespace {
@@ -97,11 +98,8 @@ void DrawTypeRow(TPage& page, double y, const TTypeFacts& type, std::u16string_v
         page.Add(TTextShape{kBytesX, y + 10, "—", TFace::Sans, kSize, kGrey});
     }
     const double width = kExactX - kValueX - 10;
-    std::vector<std::string> lines = WrapText(value, TFace::Mono, kSize - 0.5, width, width, measure);
-    if (lines.size() > 2) {
-        lines.resize(2);
-        lines[1] += "…";
-    }
+    const std::vector<std::string> lines =
+        ValueLines("", value, env.DecimalSeparator, TFace::Mono, kSize - 0.5, width, width, measure, 2);
     for (std::size_t i = 0; i < lines.size(); ++i)
         page.Add(TTextShape{kValueX, y + 10 + 10 * static_cast<double>(i), lines[i], TFace::Mono, kSize - 0.5});
     page.Add(TTextShape{kExactX, y + 10, exact, TFace::Sans, kSize});
@@ -132,7 +130,7 @@ TPage AllKindsPage(std::u16string_view text, const TEncodingEnvironment& env, co
                            analysis::DecimalUnsigned(env.Ansi.CodePage()) + u")"),
                         TFace::SansBold, 13, kBlack});
     const double headingY = kMargin + 34;
-    for (const auto& [x, heading] : {std::pair{kKindX, "Druh"},
+    for (const auto& [x, heading] : {std::pair{kKindX, "Typ"},
                                      {kLayoutX, "Formát"},
                                      {kBytesX, "Bajty (v pořadí adres)"},
                                      {kValueX, "Uložená hodnota"},

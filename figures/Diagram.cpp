@@ -8,7 +8,7 @@
 #include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/RowFieldNames.h"
-#include "figures/TextWrap.h"
+#include "figures/ValueLines.h"
 
 namespace bajty::figures {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using analysis::DecimalUnsigned;
 
 constexpr double kRowHeight = 21;
-// The bits are one text, as in the window's edit, each digit in a cell of its field's pattern.
+// The bits are one text, as in the window's edit, each digit centred in a cell of its field's pattern.
 constexpr double kBitsSize = 12.5;
 // The advance of a digit of DejaVu Sans Mono: 0.602 of the font size.
 constexpr double kBitWidth = 0.602 * kBitsSize;
@@ -174,6 +174,7 @@ TDiagramContent DiagramContentOf(TVariableKind kind, std::int32_t position, std:
     content.Kind = kind;
     content.Position = position;
     content.Text = std::u16string(text);
+    content.Separator = env.DecimalSeparator;
     const std::uint32_t rows = static_cast<std::uint32_t>(view.Rows.size());
     // The character's second byte is the value's too, though the window shows one row.
     const std::uint32_t drawn = std::max(rows, std::min(KindFacts(kind).StorageSize, MaxRowCount));
@@ -237,7 +238,9 @@ void DrawRow(TPage& page, const TColumns& c, const TByteBlock& block, std::size_
         page.Add(TRectShape{cellX, y + 1 + kBitHeight - kBandHeight, kBitWidth, kBandHeight, fill});
         page.Add(TRectShape{cellX, y + 1, kBitWidth, kBitHeight, std::nullopt, kCellLine, 0.4});
     }
-    page.Add(TTextShape{c.Bits, baseline + 0.5, U8(BitsText(value)), TFace::Mono, kBitsSize, ink});
+    TTextShape bits{c.Bits, baseline + 0.5, U8(BitsText(value)), TFace::Mono, kBitsSize, ink};
+    bits.Pitch = kBitWidth;
+    page.Add(std::move(bits));
     page.Add(TTextShape{c.Hex, baseline, U8(HexText(value).substr(2)), TFace::Mono, kFontSize, ink});
 }
 
@@ -320,18 +323,17 @@ void DrawReferenceArrow(TPage& page, const TColumns& c, double variableTop, doub
     page.Add(TTextShape{c.Left, to - 8, "odkaz", TFace::Sans, 8.5, ink});
 }
 
-double DrawCaption(TPage& page, double x, double y, double width, const std::vector<TAnalysisLine>& caption,
+double DrawCaption(TPage& page, double x, double y, double width, const TDiagramContent& content,
                    const TTextMeasure& measure, std::size_t maxLines) {
-    for (const TAnalysisLine& line : caption) {
+    for (const TAnalysisLine& line : content.Caption) {
         const std::string label = U8(line.Label) + ":";
-        const double labelWidth = measure.Width(label + " ", TFace::SansBold, kLabelSize);
+        // The value begins a blank of its own face after the label as the font sets it.
+        const double labelWidth =
+            measure.Width(label, TFace::SansBold, kLabelSize) + measure.Width(" ", TFace::Sans, kLabelSize);
         // A control character would break the line or draw as nothing: it is shown by its number.
-        std::vector<std::string> lines = WrapText(U8(analysis::VisibleText(line.Value)), TFace::Sans, kLabelSize,
-                                                  width - labelWidth, width - 12, measure);
-        if (lines.size() > maxLines) {
-            lines.resize(maxLines);
-            lines.back() += " …";
-        }
+        const std::vector<std::string> lines =
+            ValueLines("", U8(analysis::VisibleText(line.Value)), content.Separator, TFace::Sans, kLabelSize,
+                       width - labelWidth, width - 12, measure, maxLines);
         y += 13;
         page.Add(TTextShape{x, y, label, TFace::SansBold, kLabelSize, kBlack});
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -373,7 +375,7 @@ TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& cont
         cursor = RowTop(stringTop, string.Bytes.size());
     }
     const double width = std::max({right - x, titleRight - x, minWidth});
-    cursor = DrawCaption(page, x, cursor + 8, width, content.Caption, measure, captionLines);
+    cursor = DrawCaption(page, x, cursor + 8, width, content, measure, captionLines);
     return {width,
             cursor - y + 4,
             {x, rowsTop, kRowHeight, columns.Address, columns.Bits, kBitWidth, columns.Brackets, kLaneWidth}};

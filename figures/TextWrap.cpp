@@ -40,10 +40,17 @@ std::vector<std::string> WrapText(const std::string& text, TFace face, double si
             continue;
         }
         // The blanks where a line breaks are the break itself.
-        const std::string word = piece.substr(std::min(piece.find_first_not_of(' '), piece.size()));
+        const std::size_t blanks = std::min(piece.find_first_not_of(' '), piece.size());
+        const std::string word = piece.substr(blanks);
         if (word.empty()) continue;
-        if (!lines.back().empty()) lines.emplace_back();
-        // A word wider than a whole line is cut where the line is full.
+        // A word that fits a line of its own begins one; a longer one (a long run of digits)
+        // begins where the line has room, after its blanks, and is cut where the line is full.
+        if (!lines.back().empty()) {
+            if (measure.Width(word, face, size) <= width)
+                lines.emplace_back();
+            else
+                lines.back() += piece.substr(0, blanks);
+        }
         for (std::size_t i = 0; i < word.size();) {
             const std::size_t length = SequenceLength(static_cast<unsigned char>(word[i]));
             const std::string longer = lines.back() + word.substr(i, length);

@@ -9,6 +9,7 @@
 #include "figures/Diagram.h"
 #include "figures/SvgWriter.h"
 #include "figures/TextWrap.h"
+#include "figures/ValueLines.h"
 
 namespace bajty::figures {
 namespace {
@@ -60,6 +61,7 @@ void AddScaled(TPage& page, const TPage& figure, double scale, double x, double 
             text->X = origin.X;
             text->Y = origin.Y;
             text->Size *= scale;
+            text->Pitch *= scale;
         }
         if (auto* line = std::get_if<TLineShape>(&shape)) {
             for (TPoint& point : line->Points) point = at(point);
@@ -102,14 +104,9 @@ private:
     double y_ = 0;
 };
 
-// Lines of text from y on; returns the y below them.
-double AddLines(TPage& page, double x, double y, const std::string& text, TFace face, double size, TColor color,
-                double width, const TTextMeasure& measure, std::size_t maxLines = SIZE_MAX) {
-    std::vector<std::string> lines = WrapText(text, face, size, width, width, measure);
-    if (lines.size() > maxLines) {
-        lines.resize(maxLines);
-        lines.back() += " …";
-    }
+// Lines set from y on; returns the y below them.
+double AddLines(TPage& page, double x, double y, const std::vector<std::string>& lines, TFace face, double size,
+                TColor color) {
     for (const std::string& line : lines) {
         y += size * 1.3;
         page.Add(TTextShape{x, y, line, face, size, color});
@@ -117,11 +114,17 @@ double AddLines(TPage& page, double x, double y, const std::string& text, TFace 
     return y;
 }
 
+// A text wrapped to the page's width, from y on.
+double AddLines(TPage& page, double x, double y, const std::string& text, TFace face, double size, TColor color,
+                const TTextMeasure& measure) {
+    return AddLines(page, x, y, WrapText(text, face, size, kWidth, kWidth, measure), face, size, color);
+}
+
 TPage Header(const std::string& title, const std::string& conditions, bool forPupil, const TTextMeasure& measure,
              double& height) {
     TPage block;
-    double y = AddLines(block, kMargin, 0, title, TFace::SansBold, 15, kBlack, kWidth, measure);
-    y = AddLines(block, kMargin, y + 2, conditions, TFace::Sans, 8.5, kGrey, kWidth, measure);
+    double y = AddLines(block, kMargin, 0, title, TFace::SansBold, 15, kBlack, measure);
+    y = AddLines(block, kMargin, y + 2, conditions, TFace::Sans, 8.5, kGrey, measure);
     if (forPupil) {
         y += 24;
         block.Add(TTextShape{kMargin, y, "Jméno:", TFace::Sans, 10});
@@ -148,7 +151,7 @@ TDocument SheetDocument(const TWorksheet& sheet, const TTextMeasure& measure) {
     for (std::size_t i = 0; i < sheet.Items.size(); ++i) {
         TPage block;
         double y = AddLines(block, kMargin, 0, Numbered(i, sheet.Items[i].Answer.Question), TFace::Sans, 10.5, kBlack,
-                            kWidth, measure);
+                            measure);
         for (int line = 0; line < 2; ++line) {
             y += 22;
             block.Add(TLineShape{{{kMargin + 14, y}, {kMargin + kWidth, y}}, kRule, 0.6});
@@ -194,9 +197,8 @@ TDocument KeyDocument(const TWorksheet& sheet, const teaching::TWorksheetEngine&
     for (std::size_t i = 0; i < sheet.Items.size(); ++i) {
         const TWorksheetItem& item = sheet.Items[i];
         TPage block;
-        double y =
-            AddLines(block, kMargin, 0, Numbered(i, item.Answer.Question), TFace::Sans, 9, kGrey, kWidth, measure);
-        y = AddLines(block, kMargin, y + 2, "Odpověď: " + U8(item.Answer.Answer), TFace::SansBold, 10.5, kBlack, kWidth,
+        double y = AddLines(block, kMargin, 0, Numbered(i, item.Answer.Question), TFace::Sans, 9, kGrey, measure);
+        y = AddLines(block, kMargin, y + 2, "Odpověď: " + U8(item.Answer.Answer), TFace::SansBold, 10.5, kBlack,
                      measure);
         const TExplained explained = Explain(item, engine);
         TPage figure;
@@ -205,8 +207,10 @@ TDocument KeyDocument(const TWorksheet& sheet, const teaching::TWorksheetEngine&
         AddScaled(block, figure, kKeyScale, kMargin, y + 6);
         y += 6 + kKeyScale * placed.Height;
         for (const TAnalysisLine& line : explained.Lines)
-            y = AddLines(block, kMargin, y, U8(line.Label + u": " + line.Value), TFace::Sans, 7.5, kGrey, kWidth,
-                         measure, kAnalysisLines);
+            y = AddLines(block, kMargin, y,
+                         ValueLines(U8(line.Label + u": "), U8(line.Value), sheet.Separator, TFace::Sans, 7.5, kWidth,
+                                    kWidth, measure, kAnalysisLines),
+                         TFace::Sans, 7.5, kGrey);
         block.Add(TLineShape{{{kMargin, y + 8}, {kMargin + kWidth, y + 8}}, kRule, 0.5});
         flow.Place(std::move(block), y + 8, 12);
     }

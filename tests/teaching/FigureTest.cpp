@@ -2,6 +2,9 @@
 // renderers draw them, and the test looks where a fault would show, then reads the words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeCatalogue.h"
@@ -69,6 +72,24 @@ void ExpectFloat32Figure(const TImage& image, const figures::TDiagramGeometry& g
     EXPECT_TRUE(image.At((g.BitsX + 1.5 * g.BitWidth) * kScale, band * kScale).IsBluish());
 }
 
+// The characters of each <text> of an SVG, its tspans joined, in the file's order.
+std::vector<std::string> SvgTexts(const std::string& svg) {
+    std::vector<std::string> texts;
+    for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
+        const std::size_t end = svg.find("</text>", at);
+        std::string text;
+        bool inTag = false;
+        for (std::size_t i = svg.find('>', at) + 1; i < end; ++i) {
+            if (svg[i] == '<' || svg[i] == '>')
+                inTag = svg[i] == '<';
+            else if (!inTag)
+                text += svg[i];
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
 class FigureTest : public ::testing::Test {
 protected:
     TCliResult Draw(const std::string& option, const std::string& path, const std::string& position,
@@ -111,8 +132,10 @@ TEST_F(FigureTest, SvgShowsTheSameAndKeepsItsTextAsText) {
     ExpectFloat32Figure(RenderSvg(svg, kScale), GeometryOf(13, u"1,5"));
     const std::string file = ReadWholeFile(svg);
     EXPECT_NE(file.find(">Ukazatel</text>"), std::string::npos);
-    EXPECT_NE(file.find(">00111111</text>"), std::string::npos);
     EXPECT_NE(file.find(">znaménkový bit</text>"), std::string::npos);
+    // The bits are one text, each digit placed in its cell.
+    const std::vector<std::string> texts = SvgTexts(file);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "00111111"), texts.end()) << file;
 }
 
 // A text may hold characters an XML file cannot (ESC, U+0001, U+FFFE): the picture is still one
@@ -152,6 +175,76 @@ TEST_F(FigureTest, ControlCharactersAreShownByTheirNumbers) {
     std::size_t count = 0;
     for (std::size_t at = words.find(shown); at != std::string::npos; at = words.find(shown, at + 1)) ++count;
     EXPECT_EQ(count, 3u) << words;  // the title, what was typed and what was stored
+}
+
+// The value after a caption's label begins a blank after it as rsvg-convert draws them: a value
+// laid out from a width the font does not really have ran into its label ("přesně:0,2999…").
+TEST_F(FigureTest, EveryCaptionLabelStandsApartFromItsValue) {
+    constexpr int kFine = 4;
+    for (const auto& [position, text] : std::vector<std::pair<std::string, std::string>>{
+             {"14", "-0,3"}, {"13", "0,1"}, {"15", "-1E4000"}, {"2", "-5"}, {"19", "č"}, {"20", "Ahoj"}}) {
+        SCOPED_TRACE(position + " " + text);
+        const std::string svg = TemporaryPath("caption.svg");
+        ASSERT_EQ(Draw("--svg", svg, position, text).ExitCode, 0);
+        // Each label with the value on its line: drawn once without the values, once without the labels.
+        std::vector<std::string> lines = LinesOf(ReadWholeFile(svg));
+        std::string labelsOnly, valuesOnly;
+        std::vector<double> baselines;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            const bool label = line.find("font-weight=\"bold\"") != std::string::npos &&
+                               line.find(":</text>") != std::string::npos && i + 1 < lines.size();
+            const std::size_t yAt = line.find(" y=\"");
+            const std::string y = label ? line.substr(yAt, line.find('"', yAt + 4) + 1 - yAt) : "";
+            if (label && lines[i + 1].find(y) != std::string::npos) {
+                baselines.push_back(std::atof(y.c_str() + 4));
+                labelsOnly += line + "\n";
+                valuesOnly += lines[++i] + "\n";
+                continue;
+            }
+            labelsOnly += line + "\n";
+            valuesOnly += line + "\n";
+        }
+        ASSERT_GE(baselines.size(), 2u) << ReadWholeFile(svg);
+        std::ofstream(svg + "-labels.svg") << labelsOnly;
+        std::ofstream(svg + "-values.svg") << valuesOnly;
+        const TImage labels = RenderSvg(svg + "-labels.svg", kFine);
+        const TImage values = RenderSvg(svg + "-values.svg", kFine);
+        ASSERT_GT(labels.Width, 0);
+        const auto dark = [](TPixel p) { return p.R < 160 && p.G < 160 && p.B < 160; };
+        for (const double baseline : baselines) {
+            double labelEnd = 0, valueStart = labels.Width;
+            for (double y = baseline - 7; y <= baseline + 2; y += 0.25)
+                for (int x = 0; x < labels.Width; ++x) {
+                    if (dark(labels.At(x, y * kFine))) labelEnd = std::max(labelEnd, x / double(kFine));
+                    if (dark(values.At(x, y * kFine))) valueStart = std::min(valueStart, x / double(kFine));
+                }
+            EXPECT_GT(valueStart - labelEnd, 1.5) << "the caption line at y " << baseline;
+        }
+    }
+}
+
+// Each digit of the bits lies in its own cell, in the PDF as in the SVG.
+TEST_F(FigureTest, EachBitsDigitLiesInItsCell) {
+    constexpr int kFine = 4;
+    for (const auto& [position, text] : std::vector<std::pair<std::int32_t, std::string>>{
+             {13, "-0,3"}, {15, "1E4000"}, {6, "-3"}, {19, "č"}, {22, "Ahoj"}}) {
+        SCOPED_TRACE(std::to_string(position) + " " + text);
+        const figures::TDiagramGeometry g = GeometryOf(position, *Utf8ToUtf16(text));
+        const std::string pdf = TemporaryPath("bits.pdf");
+        const std::string svg = TemporaryPath("bits.svg");
+        ASSERT_EQ(Draw("--pdf", pdf, std::to_string(position), text).ExitCode, 0);
+        ASSERT_EQ(Draw("--svg", svg, std::to_string(position), text).ExitCode, 0);
+        const std::size_t rows = std::min<std::size_t>(KindFacts(*CatalogueEntryAt(position).Kind).StorageSize, 10);
+        for (const TImage& image : {RenderPdf(pdf, kFine), RenderSvg(svg, kFine)}) {
+            ASSERT_GT(image.Width, 0);
+            for (std::size_t row = 0; row < rows; ++row) {
+                const double top = g.RowsTop + g.RowHeight * static_cast<double>(row);
+                EXPECT_EQ(BitsOutsideTheirCells(image, kFine, g.BitsX, top + 1, top + g.RowHeight - 7), "")
+                    << "row " << row;
+            }
+        }
+    }
 }
 
 TEST_F(FigureTest, AReferenceShowsItsHeapStringWithAnArrowToTheFirstCharacter) {
@@ -196,6 +289,11 @@ TEST_F(FigureTest, TheAllKindsPageNamesEveryKind) {
             EXPECT_NE(words.find(Utf16ToUtf8(type->Name) + " ("), std::string::npos) << Utf16ToUtf8(type->Name);
         }
     EXPECT_NE(words.find("0,100000001490116119384765625"), std::string::npos) << words;
+    // The column of the types is headed as in the terminal's table.
+    const std::string heading = LinesOf(RunCli({"--separator", ",", "--all", "0,1"}).Out).at(1);
+    EXPECT_EQ(heading.substr(0, heading.find(' ')), "Typ");
+    EXPECT_NE(words.find("\nTyp "), std::string::npos) << words;
+    EXPECT_EQ(words.find("Druh "), std::string::npos) << words;
     EXPECT_NE(words.find("is not a valid integer"), std::string::npos);
 }
 

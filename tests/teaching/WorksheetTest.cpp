@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <cctype>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -226,6 +228,136 @@ TEST(Worksheet, PositionsKeepTheTasksToThemAndTooFewTasksAreRefused) {
           {"--worksheet", "--seed", "1", "--pdf", "a.pdf", "--html", "b.html", "--key", "c.pdf"},
           {"--seed", "1", "--pdf", "a.pdf", "13", "1"}})
         EXPECT_EQ(RunCli(bad).ExitCode, 2) << bad[1] << " " << bad[2];
+}
+
+// A key's text as a reader copies it out: from the PDF by pdftotext, from the HTML without its
+// tags; a number broken over lines is joined again.
+std::string KeyText(const TFiles& files, const std::string& format) {
+    std::string text;
+    if (format == "pdf") {
+        text = RunCommand("pdftotext '" + files.Key + "' -").Out;
+    } else {
+        bool inTag = false;
+        for (const char c : ReadWholeFile(files.Key)) {
+            if (c == '<' || c == '>')
+                inTag = c == '<';
+            else if (!inTag)
+                text += c;
+        }
+        text = Unescaped(text);
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\n' && i > 0 && i + 1 < text.size() &&
+              std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+              std::isdigit(static_cast<unsigned char>(text[i + 1]))))
+            joined += text[i];
+    return joined;
+}
+
+// "4,9406564584…E-324 (zkráceno, přesný zápis má 751 platných číslic)": a value the key has
+// no room for keeps its exponent and says that it is shortened and how many digits it has.
+TEST(WorksheetKey, AShortenedValueKeepsItsExponentAndSaysSo) {
+    // The exact value of the Double task ($1 $0 … $0, the smallest denormal) as --explain gives it whole.
+    std::string exact;
+    for (const std::string& line : LinesOf(RunCli({"--separator", ",", "--explain", "14", "5E-324"}).Out))
+        if (line.find("Uložená hodnota přesně: ") != std::string::npos) exact = line.substr(line.find(": ") + 2);
+    ASSERT_EQ(exact.substr(exact.size() - 5), "E-324") << exact;
+    std::string digits;
+    for (const char c : exact.substr(0, exact.size() - 5))
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    const std::size_t significant = digits.find_last_not_of('0') + 1 - digits.find_first_not_of('0');
+    EXPECT_EQ(significant, 751u);  // 2^-1074 = 5^1074 / 10^1074, and 5^1074 has 751 digits
+
+    const std::string note = " (zkráceno, přesný zápis má ";
+    for (const std::string format : {"pdf", "html"}) {
+        SCOPED_TRACE(format);
+        const std::string text = KeyText(Make(format, 1, {"--positions", "13,14,12,15"}), format);
+        std::size_t shortened = 0;
+        for (std::size_t at = text.find("…"); at != std::string::npos; at = text.find("…", at + 1)) {
+            if (at == 0 || !std::isdigit(static_cast<unsigned char>(text[at - 1]))) continue;
+            ++shortened;
+            std::size_t after = at + std::string("…").size();
+            const std::string context = text.substr(at > 40 ? at - 40 : 0, 140);
+            ASSERT_EQ(text.compare(after, 1, "E"), 0) << context;
+            after = text.find_first_not_of("-0123456789", after + 1);
+            EXPECT_EQ(text.compare(after, note.size(), note), 0) << context;
+        }
+        EXPECT_GE(shortened, 2u);  // the stored value and the error of the Double task at least
+        // The stored value of the Double task: its first digits, its exponent and its count.
+        const std::string label = "Uložená hodnota přesně:";
+        std::size_t at = std::string::npos;
+        for (std::size_t labelAt = text.find(label); labelAt != std::string::npos && at == std::string::npos;
+             labelAt = text.find(label, labelAt + 1)) {
+            const std::size_t value = text.find_first_not_of(" \n", labelAt + label.size());
+            if (text.compare(value, 12, exact, 0, 12) == 0) at = value;
+        }
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::size_t end = text.find("…E-324" + note + "751 platných číslic", at);
+        ASSERT_NE(end, std::string::npos) << text.substr(at, 800);
+        const std::string kept = text.substr(at, end - at);
+        EXPECT_GT(kept.size(), 100u) << "the four lines hold more than this";
+        EXPECT_EQ(exact.compare(0, kept.size(), kept), 0) << kept;
+    }
+}
+
+// The key's words and figures as pdftotext and pdftoppm find them, page by page.
+class WorksheetKeyPages : public ::testing::Test {
+protected:
+    static constexpr int kFine = 4;  // pixels per point
+
+    template <typename Look>
+    void ForEachPage(const TFiles& files, Look look) {
+        const int pages = PdfPages(files.Key);
+        ASSERT_GT(pages, 0);
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            look(page, PdfWords(files.Key, page));
+        }
+    }
+
+    // Words of one line overlap by more than half the height of the lower one.
+    static bool SameLine(const TWordBox& a, const TWordBox& b) {
+        return std::min(a.Bottom, b.Bottom) - std::max(a.Top, b.Top) >
+               0.5 * std::min(a.Bottom - a.Top, b.Bottom - b.Top);
+    }
+};
+
+// A caption's label and its value: a blank between them, as between any two words.
+TEST_F(WorksheetKeyPages, EveryLabelHasABlankBeforeItsValue) {
+    std::size_t labels = 0;
+    for (const auto& files : {Make("pdf", 1, {"--positions", "13,14,12,15"}), Make("pdf", 2)})
+        ForEachPage(files, [&](int, const std::vector<TWordBox>& words) {
+            for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+                const TWordBox& word = words[i];
+                if (word.Text.back() != ':' || !SameLine(word, words[i + 1])) continue;
+                ++labels;
+                EXPECT_GT(words[i + 1].Left - word.Right, 0.15 * (word.Bottom - word.Top))
+                    << word.Text << " " << words[i + 1].Text;
+            }
+        });
+    EXPECT_GT(labels, 40u);
+}
+
+// The key draws its figures smaller: each digit of a byte still lies in its own cell.
+TEST_F(WorksheetKeyPages, EachBitsDigitLiesInItsCell) {
+    std::size_t rows = 0;
+    for (const auto& files : {Make("pdf", 1, {"--positions", "13,14,12,15"}), Make("pdf", 2)})
+        ForEachPage(files, [&](int page, const std::vector<TWordBox>& words) {
+            const TImage image = RenderPdf(files.Key, kFine, page);
+            ASSERT_GT(image.Width, 0);
+            for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+                const TWordBox& bits = words[i];
+                // A row of a figure: eight binary digits, then the byte's hexadecimal value.
+                if (bits.Text.size() != 8 || bits.Text.find_first_not_of("01") != std::string::npos ||
+                    words[i + 1].Text[0] != '$' || !SameLine(bits, words[i + 1]))
+                    continue;
+                ++rows;
+                EXPECT_EQ(BitsOutsideTheirCells(image, kFine, bits.Left, bits.Top, bits.Bottom), "")
+                    << bits.Text << " at " << bits.Left << ", " << bits.Top;
+            }
+        });
+    EXPECT_GT(rows, 60u);
 }
 
 // The files are written one after another: a key named as its sheet, by another spelling or
