@@ -15,6 +15,7 @@
 #include "core/LittleEndian.h"
 #include "core/Text.h"
 #include "core/analysis/CzechText.h"
+#include "core/teaching/Worksheet.h"
 #include "platform/rtl/CodePageConversion.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/teaching/RenderedImage.h"
@@ -132,7 +133,12 @@ void CheckAnswer(const TKeyTask& task) {
         const std::string bytes = q.find("obsahuje bajty ") != std::string::npos
                                       ? Between(q, "obsahuje bajty ", " (v pořadí adres)")
                                       : Between(q, "obsahuje bajt ", ". Jaká");
-        const std::string text = task.Answer.substr(0, task.Answer.find(" (uloženo přesně"));
+        // The key says that any text of these bytes is right, and gives one.
+        const std::string anyText = Utf16ToUtf8(teaching::kAnyTextOfTheseBytes);
+        ASSERT_GT(task.Answer.size(), anyText.size());
+        EXPECT_EQ(task.Answer.substr(task.Answer.size() - anyText.size()), anyText);
+        const std::string text =
+            task.Answer.substr(0, std::min(task.Answer.find(" (uloženo přesně"), task.Answer.size() - anyText.size()));
         EXPECT_EQ(RunCli({"--separator", ",", "--check", position, text, bytes}).ExitCode, 0);
     } else if (q.find("apište") != std::string::npos) {
         // value -> bytes: the program's own check takes the key's answer as right
@@ -165,6 +171,7 @@ void CheckAnswer(const TKeyTask& task) {
         EXPECT_NE(task.Answer.find("se znaménkem " + std::to_string(asSigned) + ", bez znaménka " +
                                    std::to_string(asUnsigned)),
                   std::string::npos);
+        EXPECT_NE(asSigned, asUnsigned) << "the question has one answer twice";
     } else if (q.find("Které znaky tato kódová stránka nemá") != std::string::npos) {
         const std::u16string text = *Utf8ToUtf16(Between(q, "Text „", "“ uložíme"));
         const rtl::TCodePageConversion cp1250(1250);
@@ -272,7 +279,8 @@ TEST(WorksheetKey, AShortenedValueKeepsItsExponentAndSaysSo) {
     const std::string note = " (zkráceno, přesný zápis má ";
     for (const std::string format : {"pdf", "html"}) {
         SCOPED_TRACE(format);
-        const std::string text = KeyText(Make(format, 1, {"--positions", "13,14,12,15"}), format);
+        // Every value of Double's tasks, 5E-324 among them.
+        const std::string text = KeyText(Make(format, 1, {"--positions", "14", "--tasks", "13"}), format);
         std::size_t shortened = 0;
         for (std::size_t at = text.find("…"); at != std::string::npos; at = text.find("…", at + 1)) {
             if (at == 0 || !std::isdigit(static_cast<unsigned char>(text[at - 1]))) continue;
