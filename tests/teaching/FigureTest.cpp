@@ -294,6 +294,11 @@ TEST_F(FigureTest, TheAllKindsPageNamesEveryKind) {
     EXPECT_EQ(heading.substr(0, heading.find(' ')), "Typ");
     EXPECT_NE(words.find("\nTyp "), std::string::npos) << words;
     EXPECT_EQ(words.find("Druh "), std::string::npos) << words;
+    // The empty text in a reference is the null reference, in the glossary's words.
+    for (const std::string& line : LinesOf(RunCli({"--all", ""}).Out))
+        if (line.rfind("AnsiString ", 0) == 0 || line.rfind("UnicodeString ", 0) == 0) {
+            EXPECT_NE(line.find(" nulový odkaz (nil) "), std::string::npos) << line;
+        }
     EXPECT_NE(words.find("is not a valid integer"), std::string::npos);
 }
 
