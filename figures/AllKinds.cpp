@@ -28,11 +28,16 @@ constexpr double kKindX = kMargin;
 constexpr double kLayoutX = kMargin + 106;
 constexpr double kBytesX = kMargin + 258;
 constexpr double kValueX = kBytesX + 10 * kBoxWidth + 12;
-constexpr double kExactX = kPageWidth - kMargin - 30;
+constexpr const char* kExactHeading = "Přesně";
 constexpr double kSize = 8.5;
 constexpr TColor kGrey{110, 110, 110};
 
 std::string U8(std::u16string_view text) { return Utf16ToUtf8(text); }
+
+// The last column ends at the right margin with its heading, the widest of its words.
+double ExactX(const TTextMeasure& measure) {
+    return kPageWidth - kMargin - measure.Width(kExactHeading, TFace::SansBold, kSize);
+}
 
 // A byte as a box: its hex digits above, its eight bits below as slivers in their fields' fills.
 void DrawByteBox(TPage& page, double x, double y, std::uint8_t value, std::size_t offset,
@@ -97,12 +102,13 @@ void DrawTypeRow(TPage& page, double y, const TTypeFacts& type, std::u16string_v
         value = "hlášení " + U8(analysis::Quoted(analysis::VisibleText(error.Message())));
         page.Add(TTextShape{kBytesX, y + 10, "—", TFace::Sans, kSize, kGrey});
     }
-    const double width = kExactX - kValueX - 10;
+    const double exactX = ExactX(measure);
+    const double width = exactX - kValueX - 10;
     const std::vector<std::string> lines =
         ValueLines("", value, env.DecimalSeparator, TFace::Mono, kSize - 0.5, width, width, measure, 2);
     for (std::size_t i = 0; i < lines.size(); ++i)
         page.Add(TTextShape{kValueX, y + 10 + 10 * static_cast<double>(i), lines[i], TFace::Mono, kSize - 0.5});
-    page.Add(TTextShape{kExactX, y + 10, exact, TFace::Sans, kSize});
+    page.Add(TTextShape{exactX, y + 10, exact, TFace::Sans, kSize});
 }
 
 void DrawLegend(TPage& page, double y, const std::vector<TLegendItem>& legend, const TTextMeasure& measure) {
@@ -134,7 +140,7 @@ TPage AllKindsPage(std::u16string_view text, const TEncodingEnvironment& env, co
                                      {kLayoutX, "Formát"},
                                      {kBytesX, "Bajty (v pořadí adres)"},
                                      {kValueX, "Uložená hodnota"},
-                                     {kExactX, "Přesně"}})
+                                     {ExactX(measure), kExactHeading}})
         page.Add(TTextShape{x, headingY, heading, TFace::SansBold, kSize, kBlack});
     page.Add(TLineShape{{{kMargin, headingY + 4}, {kPageWidth - kMargin, headingY + 4}}, kGrey, 0.5});
     std::vector<TLegendItem> legend;

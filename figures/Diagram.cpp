@@ -101,9 +101,11 @@ std::vector<TDiagramField> FieldsOfVariable(TVariableKind kind, const std::uint8
     case vkChar16:
         return {{TFieldRole::CodeUnit, "kódová jednotka UTF-16 (okno ukazuje jen bajt 0)", 0, 15}};
     case vkAnsiRef:
-    case vkWideRef:
-        return {{TFieldRole::Address, "odkaz: " + number, 0, top},
-                {TFieldRole::RestOfBlock, "zbytek bloku", top + 1, 8 * rows - 1}};
+    case vkWideRef: {
+        std::vector<TDiagramField> fields{{TFieldRole::Address, "odkaz: " + number, 0, top}};
+        if (8 * rows > top + 1) fields.push_back({TFieldRole::RestOfBlock, "zbytek bloku", top + 1, 8 * rows - 1});
+        return fields;
+    }
     case vkShortText:
         return ShortTextFields(stored, rows);
     }

@@ -302,6 +302,27 @@ TEST_F(FigureTest, TheAllKindsPageNamesEveryKind) {
     EXPECT_NE(words.find("is not a valid integer"), std::string::npos);
 }
 
+// Every word of the all-kinds page lies inside its margins, and its legend names only the
+// fields of bytes it draws: a reference shows its four bytes there, not the rest of its block.
+TEST_F(FigureTest, TheAllKindsPageKeepsItsMarginsAndNamesWhatItDraws) {
+    constexpr double kWidth = 842, kMargin = 28;
+    for (const char* text : {"-0,3", "Žluťoučký kůň"}) {
+        SCOPED_TRACE(text);
+        const std::string pdf = TemporaryPath("all-margins.pdf");
+        ASSERT_EQ(RunCli({"--separator", ",", "--all", "--pdf", pdf, text}).ExitCode, 0);
+        const std::vector<TWordBox> words = PdfWords(pdf, 1);
+        ASSERT_FALSE(words.empty());
+        bool reference = false;
+        for (const TWordBox& word : words) {
+            EXPECT_GE(word.Left, kMargin - 0.5) << word.Text;
+            EXPECT_LE(word.Right, kWidth - kMargin + 0.5) << word.Text;
+            EXPECT_NE(word.Text, "zbytek");
+            reference = reference || word.Text == "odkaz:";
+        }
+        EXPECT_TRUE(reference) << "the legend names the reference's field";
+    }
+}
+
 TEST_F(FigureTest, RefusalsAndBadCommandLines) {
     const std::string pdf = TemporaryPath("refused.pdf");
     const TCliResult refused = Draw("--pdf", pdf, "2", "abc");
