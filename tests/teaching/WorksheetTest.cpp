@@ -309,6 +309,25 @@ TEST(WorksheetKey, AShortenedValueKeepsItsExponentAndSaysSo) {
     }
 }
 
+// A long number broken over lines keeps its exponent on one line: "…125E-4" and "8" on the next
+// read as another number.
+TEST(WorksheetKey, NoLineBreaksInsideAnExponent) {
+    std::size_t exponents = 0;
+    for (const auto& files : {Make("pdf", 42), Make("pdf", 1, {"--positions", "13,14,12,15", "--tasks", "16"})}) {
+        const std::vector<std::string> lines = LinesOf(RunCommand("pdftotext '" + files.Key + "' -").Out);
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            const std::size_t e = line.find_last_of('E');
+            if (e == std::string::npos || e == 0 || !std::isdigit(static_cast<unsigned char>(line[e - 1])) ||
+                line.find_first_not_of("+-0123456789", e + 1) != std::string::npos)
+                continue;
+            ++exponents;
+            EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(lines[i + 1][0]))) << line << "\n" << lines[i + 1];
+        }
+    }
+    EXPECT_GT(exponents, 10u);
+}
+
 // The key's words and figures as pdftotext and pdftoppm find them, page by page.
 class WorksheetKeyPages : public ::testing::Test {
 protected:
