@@ -18,10 +18,11 @@ constexpr double kPageWidth = 595;
 constexpr double kPageHeight = 842;
 constexpr double kMargin = 50;
 constexpr double kWidth = kPageWidth - 2 * kMargin;
-constexpr double kFooterRoom = 30;
+constexpr double kFooterRoom = 14;         // between the last line and the page number
 constexpr std::size_t kAnalysisLines = 3;  // a value of the analysis is cut after these
 constexpr std::size_t kCaptionLines = 4;
-constexpr double kKeyScale = 0.72;  // the key's diagrams, smaller than a figure of their own
+constexpr double kAnalysisSize = 7.5;  // the key's lines under each figure
+constexpr double kKeyScale = 0.72;     // the key's diagrams, smaller than a figure of their own
 constexpr TColor kGrey{90, 90, 90};
 constexpr TColor kRule{170, 170, 170};
 
@@ -76,8 +77,10 @@ class TFlow {
 public:
     explicit TFlow(TDocument& document) : document_(document) { NewPage(); }
 
+    bool Fits(double height) const { return y_ + height <= kPageHeight - kMargin - kFooterRoom; }
+
     void Place(TPage block, double height, double gap = 10) {
-        if (y_ + height > kPageHeight - kMargin - kFooterRoom && y_ > kMargin) NewPage();
+        if (!Fits(height) && y_ > kMargin) NewPage();
         for (TShape& shape : block.Shapes) {
             Shift(shape, y_);
             document_.Pages.back().Shapes.push_back(std::move(shape));
@@ -186,6 +189,43 @@ TExplained Explain(const TWorksheetItem& item, const teaching::TWorksheetEngine&
     return explained;
 }
 
+constexpr std::size_t kLinesKeptWithFigure = 3;  // a task breaks to the next page only below these
+
+double AnalysisHeight(const std::vector<std::string>& lines) {
+    return kAnalysisSize * 1.3 * static_cast<double>(lines.size());
+}
+
+// A task of the key: its question, answer and figure (head, height y) with the first lines of
+// its analysis stay together; where the whole task does not fit on the page, the rest of the
+// analysis goes on the next page under the task's number.
+void PlaceTask(TFlow& flow, TPage head, double y, const std::vector<std::vector<std::string>>& analysis,
+               std::size_t index) {
+    double whole = y + 8;
+    for (const auto& lines : analysis) whole += AnalysisHeight(lines);
+    const std::size_t kept = flow.Fits(whole) ? analysis.size() : std::min(analysis.size(), kLinesKeptWithFigure);
+    for (std::size_t i = 0; i < kept; ++i)
+        y = AddLines(head, kMargin, y, analysis[i], TFace::Sans, kAnalysisSize, kGrey);
+    const auto placeLast = [&flow](TPage page, double at) {
+        page.Add(TLineShape{{{kMargin, at + 8}, {kMargin + kWidth, at + 8}}, kRule, 0.5});
+        flow.Place(std::move(page), at + 8, 12);
+    };
+    if (kept == analysis.size()) return placeLast(std::move(head), y);
+    flow.Place(std::move(head), y, 0);
+    for (std::size_t i = kept; i < analysis.size(); ++i) {
+        TPage part;
+        double at = 0;
+        if (!flow.Fits(AnalysisHeight(analysis[i])))  // the part starts a new page: say whose it is
+            at = AddLines(part, kMargin, at, {"Úloha " + std::to_string(index + 1) + " (pokračování)"}, TFace::SansBold,
+                          9, kGrey) +
+                 2;
+        at = AddLines(part, kMargin, at, analysis[i], TFace::Sans, kAnalysisSize, kGrey);
+        if (i + 1 == analysis.size())
+            placeLast(std::move(part), at);
+        else
+            flow.Place(std::move(part), at, 0);
+    }
+}
+
 }  // namespace
 
 TDocument KeyDocument(const TWorksheet& sheet, const teaching::TWorksheetEngine& engine, const TTextMeasure& measure) {
@@ -206,13 +246,11 @@ TDocument KeyDocument(const TWorksheet& sheet, const teaching::TWorksheetEngine&
             DrawDiagram(figure, 0, 0, explained.Content, measure, false, kWidth / kKeyScale, kCaptionLines);
         AddScaled(block, figure, kKeyScale, kMargin, y + 6);
         y += 6 + kKeyScale * placed.Height;
+        std::vector<std::vector<std::string>> analysis;
         for (const TAnalysisLine& line : explained.Lines)
-            y = AddLines(block, kMargin, y,
-                         ValueLines(U8(line.Label + u": "), U8(line.Value), sheet.Separator, TFace::Sans, 7.5, kWidth,
-                                    kWidth, measure, kAnalysisLines),
-                         TFace::Sans, 7.5, kGrey);
-        block.Add(TLineShape{{{kMargin, y + 8}, {kMargin + kWidth, y + 8}}, kRule, 0.5});
-        flow.Place(std::move(block), y + 8, 12);
+            analysis.push_back(ValueLines(U8(line.Label + u": "), U8(line.Value), sheet.Separator, TFace::Sans,
+                                          kAnalysisSize, kWidth, kWidth, measure, kAnalysisLines));
+        PlaceTask(flow, std::move(block), y, analysis, i);
     }
     flow.Finish(KeyTitle(sheet));
     return document;

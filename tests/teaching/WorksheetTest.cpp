@@ -387,6 +387,56 @@ TEST_F(WorksheetKeyPages, EachBitsDigitLiesInItsCell) {
     EXPECT_GT(rows, 60u);
 }
 
+// A page of the key ends only where what follows would not fit: a task with the first three
+// lines of its analysis, or one line that continues a task under its number.
+TEST_F(WorksheetKeyPages, APageEndsOnlyWhereTheNextPartWouldNotFit) {
+    constexpr double kMargin = 50;
+    const auto atMargin = [&](const TWordBox& w) { return std::abs(w.Left - kMargin) < 1; };
+    for (const auto& files : {Make("pdf", 42), Make("pdf", 2027), Make("pdf", 7)}) {
+        std::vector<std::vector<TWordBox>> pages;
+        ForEachPage(files, [&](int, const std::vector<TWordBox>& words) {
+            ASSERT_GE(words.size(), 2u);
+            const TWordBox& foot = words[words.size() - 2];  // "Klíč … strana N z M"
+            ASSERT_EQ(words[words.size() - 4].Text, "strana");
+            pages.emplace_back();
+            for (const TWordBox& word : words)
+                if (!SameLine(word, foot)) pages.back().push_back(word);
+        });
+        double lowest = 0;  // the lowest line any page holds: how far a page may be filled
+        for (const auto& words : pages)
+            for (const TWordBox& word : words) lowest = std::max(lowest, word.Bottom);
+        for (std::size_t p = 1; p < pages.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            const std::vector<TWordBox>& next = pages[p];
+            double end = 0;
+            for (const TWordBox& word : pages[p - 1]) end = std::max(end, word.Bottom);
+            // The lines of the first part of the page: from its first word to the lines of the
+            // analysis it keeps, which begins with the type ("Typ:").
+            std::size_t from = 0;
+            std::size_t kept = 3;
+            if (next[0].Text == "Úloha") {
+                EXPECT_EQ(next[2].Text, "(pokračování)");
+                from = 3;
+                kept = 1;
+            } else {
+                while (from < next.size() && !(next[from].Text == "Typ:" && atMargin(next[from]))) ++from;
+            }
+            std::vector<double> tops;
+            double bottom = next.back().Bottom;
+            for (std::size_t i = from; i < next.size(); ++i) {
+                if (!atMargin(next[i]) || (!tops.empty() && next[i].Top - tops.back() < 1)) continue;
+                tops.push_back(next[i].Top);
+                if (tops.size() == kept + 1) {
+                    bottom = next[i - 1].Bottom;
+                    break;
+                }
+            }
+            constexpr double kRuleAndGap = 20;  // the rule under a task and the room after it
+            EXPECT_LT(lowest - end - kRuleAndGap, bottom - next[0].Top) << "room left on the page before";
+        }
+    }
+}
+
 // The files are written one after another: a key named as its sheet, by another spelling or
 // through a link, would be the only file left, and the teacher would hand out the answers.
 TEST(Worksheet, NoTwoOptionsMayWriteOneFile) {
