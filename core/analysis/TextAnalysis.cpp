@@ -124,13 +124,14 @@ std::vector<TReplacement> Replacements(std::u16string_view typed, std::u16string
     return found;
 }
 
-// "ñ → n (podobný znak), æ → ? (kódová stránka 1250 nemá ani podobný znak)"
+// "ñ → n (podobný znak), æ → ? (není v kódové stránce 1250 a program za něj nemá podobný znak)"
 std::u16string ReplacementText(const std::vector<TReplacement>& replacements, const TEncodingEnvironment& env) {
     std::u16string out;
     for (const TReplacement& r : replacements) {
         if (!out.empty()) out += u", ";
         out += ShownCharacter(r.Typed) + u" → " + ShownCharacter(r.Stored) + u" (";
-        out += r.Stored == u'?' ? u"kódová stránka " + DecimalUnsigned(env.Ansi.CodePage()) + u" nemá ani podobný znak"
+        out += r.Stored == u'?' ? u"není v kódové stránce " + DecimalUnsigned(env.Ansi.CodePage()) +
+                                      u" a program za něj nemá podobný znak"
                                 : std::u16string(u"podobný znak");
         if (r.Count > 1) out += u", " + DecimalUnsigned(r.Count) + u"×";
         out += u")";

@@ -35,14 +35,17 @@ TEST_F(ReplacedCharactersTest, ListsEveryCharacterTheCodePageLacked) {
     const char* const none1250 = "žádné, kódová stránka 1250 má všechny znaky textu";
     const char16_t lone[] = {u'a', 0xD800, u'b'};  // a lone surrogate: no character at all
     const Case cases[] = {
-        {u"ñÅæ", 1250, "ñ → n (podobný znak), Å → A (podobný znak), æ → ? (kódová stránka 1250 nemá ani podobný znak)"},
+        {u"ñÅæ", 1250,
+         "ñ → n (podobný znak), Å → A (podobný znak), æ → ? (není v kódové stránce 1250 a program za něj nemá podobný znak)"},
         {u"Ωλ", 1250,
-         "Ω → ? (kódová stránka 1250 nemá ani podobný znak), λ → ? (kódová stránka 1250 nemá ani podobný znak)"},
+         "Ω → ? (není v kódové stránce 1250 a program za něj nemá podobný znak), λ → ? (není v kódové stránce 1250 a program za něj nemá podobný znak)"},
+        {u"Ørsted", 1250, "Ø → ? (není v kódové stránce 1250 a program za něj nemá podobný znak)"},
         {u"ñ a ñ a ñ", 1250, "ñ → n (podobný znak, 3×)"},
         {u"čau", 1252, "č → c (podobný znak)"},
-        {u"Łódź", 1252, "Ł → ? (kódová stránka 1252 nemá ani podobný znak), ź → z (podobný znak)"},
+        {u"Łódź", 1252, "Ł → ? (není v kódové stránce 1252 a program za něj nemá podobný znak), ź → z (podobný znak)"},
         {u"日ñ本", 932, "ñ → n (podobný znak)"},
-        {std::u16string_view(lone, 3), 1250, "U+D800 → ? (kódová stránka 1250 nemá ani podobný znak)"},
+        {std::u16string_view(lone, 3), 1250,
+         "U+D800 → ? (není v kódové stránce 1250 a program za něj nemá podobný znak)"},
         {u"čau ?", 1250, none1250},
         {u"\tTab", 1250, none1250},
     };
