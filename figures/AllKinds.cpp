@@ -90,8 +90,7 @@ void DrawTypeRow(TPage& page, double y, const TTypeFacts& type, std::u16string_v
         const auto view = ShowVariable(type.Position, text, env);
         const std::uint8_t* stored = env.Heap.Resolve(view->BlockAddress);
         const std::size_t shown = ShownBytes(type.Kind, stored);
-        const std::vector<TDiagramField> fields =
-            FieldsOfVariable(type.Kind, stored, static_cast<std::uint32_t>(shown));
+        const std::vector<TDiagramField> fields = FieldsOfVariable(type, stored, static_cast<std::uint32_t>(shown));
         for (const TDiagramField& field : fields) Remember(legend, field);
         for (std::size_t i = 0; i < shown; ++i)
             DrawByteBox(page, kBytesX + kBoxWidth * static_cast<double>(i), y, stored[i], i, fields);

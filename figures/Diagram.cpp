@@ -75,7 +75,8 @@ std::vector<TDiagramField> ShortTextFields(const std::uint8_t* stored, std::uint
 
 }  // namespace
 
-std::vector<TDiagramField> FieldsOfVariable(TVariableKind kind, const std::uint8_t* stored, std::uint32_t rows) {
+std::vector<TDiagramField> FieldsOfVariable(const TTypeFacts& type, const std::uint8_t* stored, std::uint32_t rows) {
+    const TVariableKind kind = type.Kind;
     const unsigned top = KindFacts(kind).WidthBits() - 1;
     const std::vector<TLayoutField> named = LayoutFields(kind);
     const std::string number = named.empty() ? std::string() : U8(named[0].Nominative);
@@ -88,7 +89,8 @@ std::vector<TDiagramField> FieldsOfVariable(TVariableKind kind, const std::uint8
     case vkInt8:
     case vkInt16:
     case vkInt32:
-        return {{TFieldRole::Number, number + " (dvojkový doplněk)", 0, top}};
+        // Byte, Word and Cardinal share the layouts of the signed types: their bits are the plain number.
+        return {{TFieldRole::Number, number + (type.Unsigned() ? " (bez znaménka)" : " (dvojkový doplněk)"), 0, top}};
     case vkInt64:
         return {{TFieldRole::Number, number + " (dvojkový doplněk)", 0, named[1].Low - 1},
                 {TFieldRole::SignExtension, U8(named[1].Nominative), named[1].Low, top}};
@@ -181,7 +183,7 @@ TDiagramContent DiagramContentOf(TVariableKind kind, std::int32_t position, std:
     // The character's second byte is the value's too, though the window shows one row.
     const std::uint32_t drawn = std::max(rows, std::min(KindFacts(kind).StorageSize, MaxRowCount));
     content.Variable = {view.BlockAddress, std::vector<std::uint8_t>(stored, stored + drawn),
-                        FieldsOfVariable(kind, stored, drawn), rows};
+                        FieldsOfVariable(*TypeAt(position), stored, drawn), rows};
     if (IsReferenceKind(kind)) {
         const std::uint32_t address = LoadLittleEndian32(stored);
         if (address != 0) content.HeapString = HeapStringBlock(kind, address, env.Heap);

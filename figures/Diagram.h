@@ -48,8 +48,8 @@ struct TDiagramContent {
 TDiagramContent DiagramContentOf(TVariableKind kind, std::int32_t position, std::u16string_view text,
                                  const TMemoryView& view, const TEncodingEnvironment& env);
 
-// The fields of a kind's bytes as the figure names them.
-std::vector<TDiagramField> FieldsOfVariable(TVariableKind kind, const std::uint8_t* stored, std::uint32_t rows);
+// The fields of a type's bytes as the figure names them.
+std::vector<TDiagramField> FieldsOfVariable(const TTypeFacts& type, const std::uint8_t* stored, std::uint32_t rows);
 
 // The title of a figure: the text, the kind, its layout and size.
 std::string DiagramTitle(const TDiagramContent& content);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <tuple>
 
 #include "core/ShowVariable.h"
 #include "core/Text.h"
@@ -267,6 +268,24 @@ TEST_F(FigureTest, AReferenceShowsItsHeapStringWithAnArrowToTheFirstCharacter) {
     const TPixel firstCharacterBit = image.At((g.BitsX + g.BitWidth / 2) * kScale, (arrowY + 6) * kScale);
     EXPECT_TRUE(firstCharacterBit.IsGreenish())
         << firstCharacterBit.R << " " << firstCharacterBit.G << " " << firstCharacterBit.B;
+}
+
+// Byte, Word and Cardinal store the plain number; only the signed types store a two's complement.
+TEST_F(FigureTest, TheBracketOfAWholeNumberSaysWhetherItIsSigned) {
+    for (const auto& [position, text, label] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{{"3", "-5", "číslo (dvojkový doplněk)"},
+                                                                        {"2", "-5", "číslo (dvojkový doplněk)"},
+                                                                        {"7", "200", "číslo (bez znaménka)"},
+                                                                        {"8", "65535", "číslo (bez znaménka)"},
+                                                                        {"9", "$FFFFFFFE", "číslo (bez znaménka)"}}) {
+        SCOPED_TRACE(position + " " + text);
+        const std::string svg = TemporaryPath("whole.svg");
+        ASSERT_EQ(Draw("--svg", svg, position, text).ExitCode, 0);
+        const std::vector<std::string> texts = SvgTexts(ReadWholeFile(svg));
+        EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end());
+        const bool twosComplement = label.find("doplněk") != std::string::npos;
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), "číslo (dvojkový doplněk)") != texts.end(), twosComplement);
+    }
 }
 
 // ShortString's bytes past its text belong to the variable: never "the rest of the block".
