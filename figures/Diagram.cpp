@@ -324,7 +324,8 @@ void DrawReferenceArrow(TPage& page, const TColumns& c, double variableTop, doub
     page.Add(
         TLineShape{{{c.Address - 4, from}, {c.Left + 24, from}, {c.Left + 24, to}, {c.Address - 10, to}}, ink, 1.6});
     DrawArrowHead(page, {c.Address - 4, to}, ink);
-    page.Add(TTextShape{c.Left, to - 8, "odkaz", TFace::Sans, 8.5, ink});
+    // Above the arrow's last run, clear of the line that comes down.
+    page.Add(TTextShape{c.Left + 28, to - 4, "odkaz", TFace::Sans, 8.5, ink});
 }
 
 double DrawCaption(TPage& page, double x, double y, double width, const TDiagramContent& content,

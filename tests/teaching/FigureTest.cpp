@@ -270,6 +270,45 @@ TEST_F(FigureTest, AReferenceShowsItsHeapStringWithAnArrowToTheFirstCharacter) {
         << firstCharacterBit.R << " " << firstCharacterBit.G << " " << firstCharacterBit.B;
 }
 
+// The label of the arrow from a reference to its string stands clear of the arrow: drawn once
+// without the label and once with nothing else, no inked point of one is near the other's.
+TEST_F(FigureTest, TheReferenceArrowsLabelStandsClearOfTheArrow) {
+    constexpr int kFine = 4;
+    for (const auto& [position, text] :
+         std::vector<std::pair<std::string, std::string>>{{"20", "Łódź"}, {"21", "ab"}}) {
+        SCOPED_TRACE(position + " " + text);
+        const std::string svg = TemporaryPath("arrow.svg");
+        ASSERT_EQ(Draw("--svg", svg, position, text).ExitCode, 0);
+        std::string arrow, label;
+        bool labelled = false;
+        for (const std::string& line : LinesOf(ReadWholeFile(svg))) {
+            const bool isLabel = line.find(">odkaz</text>") != std::string::npos;
+            labelled = labelled || isLabel;
+            if (!isLabel) arrow += line + "\n";
+            if (isLabel || line.find("<text") == std::string::npos) label += line + "\n";
+        }
+        ASSERT_TRUE(labelled);
+        std::ofstream(svg + "-arrow.svg") << arrow;
+        std::ofstream(svg + "-label.svg") << label;
+        const TImage withArrow = RenderSvg(svg + "-arrow.svg", kFine);
+        const TImage withLabel = RenderSvg(svg + "-label.svg", kFine);
+        ASSERT_GT(withArrow.Width, 0);
+        // The label's own ink: dark blue in its picture, white in the other.
+        const auto ink = [](TPixel p) { return p.IsBluish() && p.R < 120; };
+        std::size_t labelPoints = 0;
+        for (int y = kFine; y + kFine < withLabel.Height; ++y)
+            for (int x = kFine; x + kFine < withLabel.Width; ++x) {
+                if (!ink(withLabel.At(x, y)) || ink(withArrow.At(x, y))) continue;
+                ++labelPoints;
+                for (int dy = -kFine; dy <= kFine; ++dy)
+                    for (int dx = -kFine; dx <= kFine; ++dx)
+                        ASSERT_FALSE(ink(withArrow.At(x + dx, y + dy)))
+                            << "the label touches the arrow at " << x / kFine << ", " << y / kFine;
+            }
+        EXPECT_GT(labelPoints, 50u);
+    }
+}
+
 // Byte, Word and Cardinal store the plain number; only the signed types store a two's complement.
 TEST_F(FigureTest, TheBracketOfAWholeNumberSaysWhetherItIsSigned) {
     for (const auto& [position, text, label] :
