@@ -190,40 +190,50 @@ TExplained Explain(const TWorksheetItem& item, const teaching::TWorksheetEngine&
 }
 
 constexpr std::size_t kLinesKeptWithFigure = 3;  // a task breaks to the next page only below these
+constexpr std::size_t kLinesContinued = 2;       // and never leaves fewer than these for it
 
 double AnalysisHeight(const std::vector<std::string>& lines) {
     return kAnalysisSize * 1.3 * static_cast<double>(lines.size());
 }
 
-// A task of the key: its question, answer and figure (head, height y) with the first lines of
-// its analysis stay together; where the whole task does not fit on the page, the rest of the
-// analysis goes on the next page under the task's number.
+// How many of the analysis' lines fit on the page under a head of height y, so that a break
+// keeps enough on either side; 0 where the task had better begin a new page.
+std::size_t LinesBeforeBreak(const TFlow& flow, double y, const std::vector<std::vector<std::string>>& analysis) {
+    std::size_t fit = 0;
+    for (double height = y; fit < analysis.size() && flow.Fits(height + AnalysisHeight(analysis[fit])); ++fit)
+        height += AnalysisHeight(analysis[fit]);
+    fit = std::min(fit, analysis.size() - std::min(analysis.size(), kLinesContinued));
+    return fit >= kLinesKeptWithFigure ? fit : 0;
+}
+
+// A task of the key: its question, answer and figure (head, height y) and its analysis. Where
+// the whole task does not fit on the page, the analysis breaks to the next page, under the
+// task's number; a task with too little room for the break begins a new page.
 void PlaceTask(TFlow& flow, TPage head, double y, const std::vector<std::vector<std::string>>& analysis,
                std::size_t index) {
     double whole = y + 8;
     for (const auto& lines : analysis) whole += AnalysisHeight(lines);
-    const std::size_t kept = flow.Fits(whole) ? analysis.size() : std::min(analysis.size(), kLinesKeptWithFigure);
+    const std::size_t kept = flow.Fits(whole) ? analysis.size() : LinesBeforeBreak(flow, y, analysis);
+    const auto addLines = [&](TPage& page, double at, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            at = AddLines(page, kMargin, at, analysis[i], TFace::Sans, kAnalysisSize, kGrey);
+        page.Add(TLineShape{{{kMargin, at + 8}, {kMargin + kWidth, at + 8}}, kRule, 0.5});
+        return at;
+    };
+    if (kept == 0 || kept == analysis.size()) {
+        y = addLines(head, y, 0, analysis.size());
+        flow.Place(std::move(head), y + 8, 12);
+        return;
+    }
     for (std::size_t i = 0; i < kept; ++i)
         y = AddLines(head, kMargin, y, analysis[i], TFace::Sans, kAnalysisSize, kGrey);
-    const auto placeLast = [&flow](TPage page, double at) {
-        page.Add(TLineShape{{{kMargin, at + 8}, {kMargin + kWidth, at + 8}}, kRule, 0.5});
-        flow.Place(std::move(page), at + 8, 12);
-    };
-    if (kept == analysis.size()) return placeLast(std::move(head), y);
     flow.Place(std::move(head), y, 0);
-    for (std::size_t i = kept; i < analysis.size(); ++i) {
-        TPage part;
-        double at = 0;
-        if (!flow.Fits(AnalysisHeight(analysis[i])))  // the part starts a new page: say whose it is
-            at = AddLines(part, kMargin, at, {"Úloha " + std::to_string(index + 1) + " (pokračování)"}, TFace::SansBold,
-                          9, kGrey) +
-                 2;
-        at = AddLines(part, kMargin, at, analysis[i], TFace::Sans, kAnalysisSize, kGrey);
-        if (i + 1 == analysis.size())
-            placeLast(std::move(part), at);
-        else
-            flow.Place(std::move(part), at, 0);
-    }
+    TPage rest;
+    double at = AddLines(rest, kMargin, 0, {"Úloha " + std::to_string(index + 1) + " (pokračování)"}, TFace::SansBold,
+                         9, kGrey) +
+                2;
+    at = addLines(rest, at, kept, analysis.size());
+    flow.Place(std::move(rest), at + 8, 12);
 }
 
 }  // namespace

@@ -387,8 +387,9 @@ TEST_F(WorksheetKeyPages, EachBitsDigitLiesInItsCell) {
     EXPECT_GT(rows, 60u);
 }
 
-// A page of the key ends only where what follows would not fit: a task with the first three
-// lines of its analysis, or one line that continues a task under its number.
+// A page of the key ends only where what follows would not fit: a task's question, answer,
+// figure and a line of its analysis, or the heading and a line that continue a task. The last
+// page of a task that continues holds two lines of it at least.
 TEST_F(WorksheetKeyPages, APageEndsOnlyWhereTheNextPartWouldNotFit) {
     constexpr double kMargin = 50;
     const auto atMargin = [&](const TWordBox& w) { return std::abs(w.Left - kMargin) < 1; };
@@ -410,14 +411,22 @@ TEST_F(WorksheetKeyPages, APageEndsOnlyWhereTheNextPartWouldNotFit) {
             const std::vector<TWordBox>& next = pages[p];
             double end = 0;
             for (const TWordBox& word : pages[p - 1]) end = std::max(end, word.Bottom);
-            // The lines of the first part of the page: from its first word to the lines of the
-            // analysis it keeps, which begins with the type ("Typ:").
+            // The first part of the page: from its first word to the first line of the analysis,
+            // which begins with the type ("Typ:"), or of the lines continued.
             std::size_t from = 0;
-            std::size_t kept = 3;
+            const std::size_t kept = 1;
             if (next[0].Text == "Úloha") {
                 EXPECT_EQ(next[2].Text, "(pokračování)");
                 from = 3;
-                kept = 1;
+                // Its lines run to the next task's number ("7.") at the margin.
+                const auto number = [&](const TWordBox& w) {
+                    return atMargin(w) && w.Text.size() > 1 && w.Text.back() == '.' &&
+                           w.Text.find_first_not_of("0123456789") == w.Text.size() - 1;
+                };
+                std::size_t lines = 1;
+                for (std::size_t i = from + 1; i < next.size() && !number(next[i]); ++i)
+                    lines += atMargin(next[i]) && !SameLine(next[i], next[i - 1]) ? 1 : 0;
+                EXPECT_GE(lines, 2u) << "one line left alone";
             } else {
                 while (from < next.size() && !(next[from].Text == "Typ:" && atMargin(next[from]))) ++from;
             }
