@@ -92,8 +92,14 @@ void DrawTypeRow(TPage& page, double y, const TTypeFacts& type, std::u16string_v
         const std::size_t shown = ShownBytes(type.Kind, stored);
         const std::vector<TDiagramField> fields = FieldsOfVariable(type, stored, static_cast<std::uint32_t>(shown));
         for (const TDiagramField& field : fields) Remember(legend, field);
-        for (std::size_t i = 0; i < shown; ++i)
+        // A text longer than the boxes: the last box's room says that more bytes follow.
+        const bool more = type.Kind == vkShortText && shown < std::size_t{1} + stored[0];
+        const std::size_t boxes = more ? shown - 1 : shown;
+        for (std::size_t i = 0; i < boxes; ++i)
             DrawByteBox(page, kBytesX + kBoxWidth * static_cast<double>(i), y, stored[i], i, fields);
+        if (more)
+            page.Add(TTextShape{kBytesX + kBoxWidth * (static_cast<double>(boxes) + 0.5), y + 10, "…", TFace::Sans,
+                                kSize, kBlack, TAnchor::Middle});
         const TValueAnalysis analysis = AnalyseValue(type.Position, text, stored, env);
         value = U8(analysis::VisibleText(analysis.StoredValue));
         if (analysis.Exact) exact = *analysis.Exact ? "ano" : "ne";
@@ -124,16 +130,35 @@ void DrawLegend(TPage& page, double y, const std::vector<TLegendItem>& legend, c
     }
 }
 
+// The title between the margins: smaller for a long text, and the text shortened with "…" where
+// even that does not make room.
+TTextShape Title(std::u16string_view text, const TEncodingEnvironment& env, const TTextMeasure& measure) {
+    constexpr double kSizes[] = {13, 10};
+    const double room = kPageWidth - 2 * kMargin;
+    const auto title = [&](std::u16string_view shown, bool cut) {
+        const std::u16string quoted = analysis::Quoted(std::u16string(shown) + (cut ? u"…" : u""));
+        return U8((text.empty() ? u"Prázdný text" : u"Text " + quoted) +
+                  u" ve všech typech proměnných (desetinný oddělovač " +
+                  analysis::Quoted(std::u16string(1, env.DecimalSeparator)) + u", kódová stránka " +
+                  analysis::DecimalUnsigned(env.Ansi.CodePage()) + u")");
+    };
+    const double fitting = room / measure.Width(title(text, false), TFace::SansBold, kSizes[0]);
+    const double size = std::clamp(kSizes[0] * fitting, kSizes[1], kSizes[0]);
+    std::u16string_view shown = text;
+    bool cut = false;
+    while (!shown.empty() && measure.Width(title(shown, cut), TFace::SansBold, size) > room) {
+        const bool pairEnds = shown.size() > 1 && shown.back() >= 0xDC00 && shown.back() <= 0xDFFF;  // keep pairs whole
+        shown.remove_suffix(pairEnds ? 2 : 1);
+        cut = true;
+    }
+    return TTextShape{kMargin, kMargin + 12, title(shown, cut), TFace::SansBold, size, kBlack};
+}
+
 }  // namespace
 
 TPage AllKindsPage(std::u16string_view text, const TEncodingEnvironment& env, const TTextMeasure& measure) {
     TPage page{kPageWidth, kPageHeight, {}};
-    const std::u16string shown = text.empty() ? u"Prázdný text" : u"Text " + analysis::Quoted(text);
-    page.Add(TTextShape{kMargin, kMargin + 12,
-                        U8(shown + u" ve všech typech proměnných (desetinný oddělovač " +
-                           analysis::Quoted(std::u16string(1, env.DecimalSeparator)) + u", kódová stránka " +
-                           analysis::DecimalUnsigned(env.Ansi.CodePage()) + u")"),
-                        TFace::SansBold, 13, kBlack});
+    page.Add(Title(text, env, measure));
     const double headingY = kMargin + 34;
     for (const auto& [x, heading] : {std::pair{kKindX, "Typ"},
                                      {kLayoutX, "Formát"},

@@ -70,7 +70,7 @@ int RunFigure(const cli::TTeachingOptions& options) {
 int RunAllKindsFigure(const cli::TTeachingOptions& options) {
     const TPangoMeasure measure;
     const std::u16string& text = options.Common.Text;
-    const std::string title = "Text „" + Utf16ToUtf8(analysis::VisibleText(text)) + "“ ve všech druzích proměnných";
+    const std::string title = "Text „" + Utf16ToUtf8(analysis::VisibleText(text)) + "“ ve všech typech proměnných";
     return WriteDocument({title, {AllKindsPage(text, rtl::ProcessEnvironment(), measure)}}, options);
 }
 

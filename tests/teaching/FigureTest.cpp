@@ -360,25 +360,42 @@ TEST_F(FigureTest, TheAllKindsPageNamesEveryKind) {
     EXPECT_NE(words.find("is not a valid integer"), std::string::npos);
 }
 
-// Every word of the all-kinds page lies inside its margins, and its legend names only the
-// fields of bytes it draws: a reference shows its four bytes there, not the rest of its block.
+// Every word of the all-kinds page lies inside its margins, a long text's title too; its legend
+// names only the fields of bytes it draws (a reference shows its four bytes there, not the rest
+// of its block), and a ShortString longer than its boxes says that more bytes follow.
 TEST_F(FigureTest, TheAllKindsPageKeepsItsMarginsAndNamesWhatItDraws) {
     constexpr double kWidth = 842, kMargin = 28;
-    for (const char* text : {"-0,3", "Žluťoučký kůň"}) {
+    for (const auto& [text, longer] : std::vector<std::pair<std::string, bool>>{
+             {"-0,3", false},
+             {"Žluťoučký kůň", true},
+             {"922337203685477,5807", true},
+             {"Příliš žluťoučký kůň úpěl ďábelské ódy a ještě mnohem víc textu", true}}) {
         SCOPED_TRACE(text);
         const std::string pdf = TemporaryPath("all-margins.pdf");
         ASSERT_EQ(RunCli({"--separator", ",", "--all", "--pdf", pdf, text}).ExitCode, 0);
         const std::vector<TWordBox> words = PdfWords(pdf, 1);
         ASSERT_FALSE(words.empty());
         bool reference = false;
+        const TWordBox* shortString = nullptr;
+        double valueColumn = kWidth;  // where the heading "Uložená hodnota" begins
         for (const TWordBox& word : words) {
             EXPECT_GE(word.Left, kMargin - 0.5) << word.Text;
             EXPECT_LE(word.Right, kWidth - kMargin + 0.5) << word.Text;
             EXPECT_NE(word.Text, "zbytek");
             reference = reference || word.Text == "odkaz:";
+            if (word.Text == "ShortString") shortString = &word;
+            if (word.Text == "Uložená") valueColumn = std::min(valueColumn, word.Left);
         }
         EXPECT_TRUE(reference) << "the legend names the reference's field";
+        ASSERT_NE(shortString, nullptr);
+        // The row's own "…" stands in the bytes' column, before the value's.
+        const auto ellipsis = std::find_if(words.begin(), words.end(), [&](const TWordBox& w) {
+            return w.Text == "…" && std::abs(w.Top - shortString->Top) < 3 && w.Right < valueColumn;
+        });
+        EXPECT_EQ(ellipsis != words.end(), longer);
     }
+    EXPECT_NE(RunCommand("pdfinfo '" + TemporaryPath("all-margins.pdf") + "'").Out.find("ve všech typech proměnných"),
+              std::string::npos);
 }
 
 TEST_F(FigureTest, RefusalsAndBadCommandLines) {
