@@ -394,8 +394,11 @@ TEST_F(FigureTest, TheAllKindsPageKeepsItsMarginsAndNamesWhatItDraws) {
         });
         EXPECT_EQ(ellipsis != words.end(), longer);
     }
-    EXPECT_NE(RunCommand("pdfinfo '" + TemporaryPath("all-margins.pdf") + "'").Out.find("ve všech typech proměnných"),
-              std::string::npos);
+    // The file's title and the help say what the page's heading says.
+    const std::string kinds = "ve všech typech proměnných";
+    EXPECT_NE(RunCommand("pdftotext '" + TemporaryPath("all-margins.pdf") + "' -").Out.find(kinds), std::string::npos);
+    EXPECT_NE(RunCommand("pdfinfo '" + TemporaryPath("all-margins.pdf") + "'").Out.find(kinds), std::string::npos);
+    EXPECT_NE(RunCli({"--help"}).Out.find("S --all: jedna stránka s TEXTEM " + kinds), std::string::npos);
 }
 
 TEST_F(FigureTest, RefusalsAndBadCommandLines) {
