@@ -8,6 +8,7 @@
 #include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/RowFieldNames.h"
+#include "figures/TextWrap.h"
 #include "figures/ValueLines.h"
 
 namespace bajty::figures {
@@ -357,10 +358,15 @@ TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& cont
     double cursor = y;
     double titleRight = x;
     if (withTitle) {
-        const std::string title = DiagramTitle(content);
-        page.Add(TTextShape{x, cursor + 12, title, TFace::SansBold, 11, kBlack});
-        titleRight = x + measure.Width(title, TFace::SansBold, 11);
-        cursor += 22;
+        // A long text's title takes more lines, not a page too wide to print.
+        constexpr double kTitleWidth = 620;
+        const double wrapAt = std::max(minWidth, kTitleWidth);
+        for (const std::string& line : WrapText(DiagramTitle(content), TFace::SansBold, 11, wrapAt, wrapAt, measure)) {
+            page.Add(TTextShape{x, cursor + 12, line, TFace::SansBold, 11, kBlack});
+            titleRight = std::max(titleRight, x + measure.Width(line, TFace::SansBold, 11));
+            cursor += 14;
+        }
+        cursor += 8;
     }
     DrawColumnHeadings(page, columns, cursor);
     const double rowsTop = cursor + 26;

@@ -309,6 +309,26 @@ TEST_F(FigureTest, TheReferenceArrowsLabelStandsClearOfTheArrow) {
     }
 }
 
+// A figure of a long text keeps a page that prints: its title takes more lines, each word kept.
+TEST_F(FigureTest, ALongTextsTitleTakesMoreLinesNotAWiderPage) {
+    const std::string text = "Příliš žluťoučký kůň úpěl ďábelské ódy a ještě mnohem víc textu, než se vejde na řádek";
+    const std::string pdf = TemporaryPath("long.pdf");
+    ASSERT_EQ(Draw("--pdf", pdf, "22", text).ExitCode, 0);
+    const std::string info = RunCommand("pdfinfo '" + pdf + "'").Out;
+    const std::size_t at = info.find("Page size:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const double width = std::atof(info.c_str() + at + std::string("Page size:").size());
+    const TCliResult shortOne = Draw("--pdf", pdf + "-short.pdf", "22", "Ahoj");
+    ASSERT_EQ(shortOne.ExitCode, 0);
+    const std::string shortInfo = RunCommand("pdfinfo '" + pdf + "-short.pdf'").Out;
+    const double shortWidth =
+        std::atof(shortInfo.c_str() + shortInfo.find("Page size:") + std::string("Page size:").size());
+    EXPECT_LT(width, 1.3 * shortWidth) << info;
+    std::string words;
+    for (const TWordBox& word : PdfWords(pdf, 1)) words += word.Text + " ";
+    EXPECT_NE(words.find("„" + text + "“ v proměnné typu ShortString"), std::string::npos) << words;
+}
+
 // Byte, Word and Cardinal store the plain number; only the signed types store a two's complement.
 TEST_F(FigureTest, TheBracketOfAWholeNumberSaysWhetherItIsSigned) {
     for (const auto& [position, text, label] :
