@@ -350,6 +350,20 @@ double DrawCaption(TPage& page, double x, double y, double width, const TDiagram
     return y;
 }
 
+// The title on one line; a long text's title takes more lines, not a page too wide to print:
+// the text on its own lines, then its type on one.
+std::vector<std::string> TitleLines(const TDiagramContent& content, const TTextMeasure& measure, double minWidth) {
+    constexpr double kTextRoom = 200;  // the room for a short text beside its type
+    const std::string title = DiagramTitle(content);
+    const std::size_t typeAt = title.rfind(" v proměnné typu ");
+    const std::string type = title.substr(typeAt + 1);
+    const double wrapAt = std::max(minWidth, measure.Width(type, TFace::SansBold, 11) + kTextRoom);
+    if (measure.Width(title, TFace::SansBold, 11) <= wrapAt) return {title};
+    std::vector<std::string> lines = WrapText(title.substr(0, typeAt), TFace::SansBold, 11, wrapAt, wrapAt, measure);
+    lines.push_back(type);
+    return lines;
+}
+
 }  // namespace
 
 TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& content, const TTextMeasure& measure,
@@ -358,10 +372,7 @@ TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& cont
     double cursor = y;
     double titleRight = x;
     if (withTitle) {
-        // A long text's title takes more lines, not a page too wide to print.
-        constexpr double kTitleWidth = 620;
-        const double wrapAt = std::max(minWidth, kTitleWidth);
-        for (const std::string& line : WrapText(DiagramTitle(content), TFace::SansBold, 11, wrapAt, wrapAt, measure)) {
+        for (const std::string& line : TitleLines(content, measure, minWidth)) {
             page.Add(TTextShape{x, cursor + 12, line, TFace::SansBold, 11, kBlack});
             titleRight = std::max(titleRight, x + measure.Width(line, TFace::SansBold, 11));
             cursor += 14;

@@ -309,7 +309,8 @@ TEST_F(FigureTest, TheReferenceArrowsLabelStandsClearOfTheArrow) {
     }
 }
 
-// A figure of a long text keeps a page that prints: its title takes more lines, each word kept.
+// A figure of a long text keeps a page that prints: its title takes more lines, each word kept,
+// and a short text's title keeps one line.
 TEST_F(FigureTest, ALongTextsTitleTakesMoreLinesNotAWiderPage) {
     const std::string text = "Příliš žluťoučký kůň úpěl ďábelské ódy a ještě mnohem víc textu, než se vejde na řádek";
     const std::string pdf = TemporaryPath("long.pdf");
@@ -327,6 +328,17 @@ TEST_F(FigureTest, ALongTextsTitleTakesMoreLinesNotAWiderPage) {
     std::string words;
     for (const TWordBox& word : PdfWords(pdf, 1)) words += word.Text + " ";
     EXPECT_NE(words.find("„" + text + "“ v proměnné typu ShortString"), std::string::npos) << words;
+    // A short text's title stays on one line, its position too.
+    for (const auto& [position, value] :
+         std::vector<std::pair<std::string, std::string>>{{"12", "1E-40"}, {"17", "922337203685477,5807"}}) {
+        ASSERT_EQ(Draw("--pdf", pdf, position, value).ExitCode, 0);
+        const std::vector<TWordBox> title = PdfWords(pdf, 1);
+        const auto last =
+            std::find_if(title.begin(), title.end(), [](const TWordBox& w) { return w.Text == "pozice"; });
+        ASSERT_TRUE(last != title.end() && last + 1 != title.end());
+        EXPECT_EQ((last + 1)->Text, position);
+        EXPECT_NEAR((last + 1)->Top, title.front().Top, 1) << value;
+    }
 }
 
 // Byte, Word and Cardinal store the plain number; only the signed types store a two's complement.
