@@ -20,7 +20,7 @@ namespace {
 constexpr double kPageWidth = 842;
 constexpr double kPageHeight = 595;
 constexpr double kMargin = 28;
-constexpr double kRowPitch = 24.5;
+constexpr double kRowPitch = 23;  // 20 rows and a legend of two lines above the bottom margin
 constexpr double kBoxWidth = 25;
 constexpr double kBoxHeight = 21;
 constexpr double kSliverTop = 11;  // the bits' slivers below the hex digits

@@ -392,13 +392,15 @@ TEST_F(FigureTest, TheAllKindsPageNamesEveryKind) {
     EXPECT_NE(words.find("is not a valid integer"), std::string::npos);
 }
 
-// Every word of the all-kinds page lies inside its margins, a long text's title too; its legend
-// names only the fields of bytes it draws (a reference shows its four bytes there, not the rest
-// of its block), and a ShortString longer than its boxes says that more bytes follow.
+// Every word of the all-kinds page lies inside its margins, the legend's last line and a long
+// text's title too; its legend names only the fields of bytes it draws (a reference shows its
+// four bytes there, not the rest of its block), and a ShortString longer than its boxes says
+// that more bytes follow.
 TEST_F(FigureTest, TheAllKindsPageKeepsItsMarginsAndNamesWhatItDraws) {
-    constexpr double kWidth = 842, kMargin = 28;
+    constexpr double kWidth = 842, kHeight = 595, kMargin = 28;
     for (const auto& [text, longer] : std::vector<std::pair<std::string, bool>>{
              {"-0,3", false},
+             {"-3", false},
              {"Žluťoučký kůň", true},
              {"922337203685477,5807", true},
              {"Příliš žluťoučký kůň úpěl ďábelské ódy a ještě mnohem víc textu", true}}) {
@@ -413,6 +415,7 @@ TEST_F(FigureTest, TheAllKindsPageKeepsItsMarginsAndNamesWhatItDraws) {
         for (const TWordBox& word : words) {
             EXPECT_GE(word.Left, kMargin - 0.5) << word.Text;
             EXPECT_LE(word.Right, kWidth - kMargin + 0.5) << word.Text;
+            EXPECT_LE(word.Bottom, kHeight - kMargin + 0.5) << word.Text;
             EXPECT_NE(word.Text, "zbytek");
             reference = reference || word.Text == "odkaz:";
             if (word.Text == "ShortString") shortString = &word;
