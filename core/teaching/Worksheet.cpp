@@ -95,6 +95,14 @@ bool ReadBack(std::int32_t position, std::u16string_view text, const TWorksheetE
     return Decoded(position, text, engine, TDecodeDetail::ClassAndText).ReadBackText.has_value();
 }
 
+// A Char holding half of a surrogate pair holds no character: a text that stores it exists (the
+// pair's first character), but "which value is stored" has no answer a pupil could give.
+bool HoldsACharacter(TVariableKind kind, const TBytes& bytes) {
+    if (kind != vkChar16) return true;
+    const unsigned unit = bytes[0] | static_cast<unsigned>(bytes[1]) << 8;
+    return unit < 0xD800 || unit > 0xDFFF;
+}
+
 bool TaskFits(TTaskKind task, TVariableKind kind) {
     switch (task) {
     case TTaskKind::ValueToBytes:
@@ -126,10 +134,15 @@ std::vector<TTask> Candidates(TTaskKind task, const std::vector<std::int32_t>& p
     for (const std::int32_t position : positions) {
         const TVariableKind kind = *CatalogueEntryAt(position).Kind;
         if (!TaskFits(task, kind) || !kindsSeen.insert(kind).second) continue;
+        std::set<TBytes> asked;  // the bytes a reading task shows: texts that store the same ask one question
         for (const TTaskValue& value : ValuesFor(task, kind)) {
             const std::u16string text = WithSeparator(value.Text, kind, engine.Env.DecimalSeparator);
             if (!Stores(position, text, engine.Env)) continue;
-            if (task == TTaskKind::BytesToValue && !ReadBack(position, text, engine)) continue;
+            if (task == TTaskKind::BytesToValue) {
+                const TBytes bytes = StoredBytes(position, text, engine.Env);
+                if (!HoldsACharacter(kind, bytes) || !asked.insert(bytes).second || !ReadBack(position, text, engine))
+                    continue;
+            }
             if (task == TTaskKind::WhichType &&
                 TypesStoring(kind, value.Text, StoredBytes(position, text, engine.Env), engine.Env).size() != 1)
                 continue;

@@ -59,6 +59,25 @@ TEST_F(WorksheetTasksTest, EverySheetFollowsTheRules) {
     }
 }
 
+// Texts that store the same bytes ask one question: a sheet of Boolean tasks showed "obsahuje
+// bajt $1" twice (for true and 1), one of Comp the bytes of 2 twice (for 1,5 and 2,5). And a Char
+// holding half of a surrogate pair is never a value to name.
+TEST_F(WorksheetTasksTest, NoTwoTasksOfASheetAskTheSameQuestion) {
+    for (const auto& [count, positions] :
+         std::vector<std::pair<unsigned, std::vector<std::int32_t>>>{{6, {0}}, {7, {19}}, {6, {16}}, {12, {}}}) {
+        for (std::uint64_t seed = 0; seed < 30; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(count) + " tasks");
+            std::set<std::u16string> questions;
+            for (const auto& task : Draw(seed, count, positions)) {
+                const std::u16string question = teaching::AnswerTask(task, engine_).Question;
+                EXPECT_TRUE(questions.insert(question).second) << Utf16ToUtf8(question);
+                if (task.Kind == teaching::TTaskKind::BytesToValue && task.Position == 19)
+                    EXPECT_FALSE(task.Text[0] >= 0xD800 && task.Text[0] <= 0xDFFF) << Utf16ToUtf8(question);
+            }
+        }
+    }
+}
+
 // "What does the signed type read, and the unsigned one?" has two answers only where the sign
 // bit is set: every value of the wrap-around tasks sets it, each in a pattern of its own.
 TEST_F(WorksheetTasksTest, EveryWrapAroundValueSetsTheSignBit) {
