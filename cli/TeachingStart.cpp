@@ -32,7 +32,7 @@ const char* const TeachingUsage =
     "  --svg SOUBOR    nakreslí zobrazení TEXTU na pozici POZICE tak, jak ho ukazuje\n"
     "  --pdf SOUBOR    okno, se závorkami, které pojmenují každé pole bajtů, a pod\n"
     "                  ním český rozbor hodnoty, jako SVG či PDF k černobílému tisku.\n"
-    "                  S --all: jedna stránka s TEXTEM ve všech druzích proměnných.\n"
+    "                  S --all: jedna stránka s TEXTEM ve všech typech proměnných.\n"
     "  --worksheet     zapíše pracovní list s K úlohami (bez --tasks 10, nejvýš 60)\n"
     "                  a klíč (--key) se všemi odpověďmi, obrázkem a rozborem každé\n"
     "                  úlohy. Totéž N v --seed dá tytéž soubory; --positions 13,15,3\n"

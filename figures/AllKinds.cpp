@@ -12,6 +12,7 @@
 #include "core/analysis/ValueAnalysis.h"
 #include "figures/Diagram.h"
 #include "figures/TextWrap.h"
+#include "figures/ValueLines.h"
 
 namespace bajty::figures {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 constexpr double kPageWidth = 842;
 constexpr double kPageHeight = 595;
 constexpr double kMargin = 28;
-constexpr double kRowPitch = 24.5;
+constexpr double kRowPitch = 23;  // 20 rows and a legend of two lines above the bottom margin
 constexpr double kBoxWidth = 25;
 constexpr double kBoxHeight = 21;
 constexpr double kSliverTop = 11;  // the bits' slivers below the hex digits
@@ -27,11 +28,16 @@ constexpr double kKindX = kMargin;
 constexpr double kLayoutX = kMargin + 106;
 constexpr double kBytesX = kMargin + 258;
 constexpr double kValueX = kBytesX + 10 * kBoxWidth + 12;
-constexpr double kExactX = kPageWidth - kMargin - 30;
+constexpr const char* kExactHeading = "Přesně";
 constexpr double kSize = 8.5;
 constexpr TColor kGrey{110, 110, 110};
 
 std::string U8(std::u16string_view text) { return Utf16ToUtf8(text); }
+
+// The last column ends at the right margin with its heading, the widest of its words.
+double ExactX(const TTextMeasure& measure) {
+    return kPageWidth - kMargin - measure.Width(kExactHeading, TFace::SansBold, kSize);
+}
 
 // A byte as a box: its hex digits above, its eight bits below as slivers in their fields' fills.
 void DrawByteBox(TPage& page, double x, double y, std::uint8_t value, std::size_t offset,
@@ -84,11 +90,16 @@ void DrawTypeRow(TPage& page, double y, const TTypeFacts& type, std::u16string_v
         const auto view = ShowVariable(type.Position, text, env);
         const std::uint8_t* stored = env.Heap.Resolve(view->BlockAddress);
         const std::size_t shown = ShownBytes(type.Kind, stored);
-        const std::vector<TDiagramField> fields =
-            FieldsOfVariable(type.Kind, stored, static_cast<std::uint32_t>(shown));
+        const std::vector<TDiagramField> fields = FieldsOfVariable(type, stored, static_cast<std::uint32_t>(shown));
         for (const TDiagramField& field : fields) Remember(legend, field);
-        for (std::size_t i = 0; i < shown; ++i)
+        // A text longer than the boxes: the last box's room says that more bytes follow.
+        const bool more = type.Kind == vkShortText && shown < std::size_t{1} + stored[0];
+        const std::size_t boxes = more ? shown - 1 : shown;
+        for (std::size_t i = 0; i < boxes; ++i)
             DrawByteBox(page, kBytesX + kBoxWidth * static_cast<double>(i), y, stored[i], i, fields);
+        if (more)
+            page.Add(TTextShape{kBytesX + kBoxWidth * (static_cast<double>(boxes) + 0.5), y + 10, "…", TFace::Sans,
+                                kSize, kBlack, TAnchor::Middle});
         const TValueAnalysis analysis = AnalyseValue(type.Position, text, stored, env);
         value = U8(analysis::VisibleText(analysis.StoredValue));
         if (analysis.Exact) exact = *analysis.Exact ? "ano" : "ne";
@@ -96,15 +107,13 @@ void DrawTypeRow(TPage& page, double y, const TTypeFacts& type, std::u16string_v
         value = "hlášení " + U8(analysis::Quoted(analysis::VisibleText(error.Message())));
         page.Add(TTextShape{kBytesX, y + 10, "—", TFace::Sans, kSize, kGrey});
     }
-    const double width = kExactX - kValueX - 10;
-    std::vector<std::string> lines = WrapText(value, TFace::Mono, kSize - 0.5, width, width, measure);
-    if (lines.size() > 2) {
-        lines.resize(2);
-        lines[1] += "…";
-    }
+    const double exactX = ExactX(measure);
+    const double width = exactX - kValueX - 10;
+    const std::vector<std::string> lines =
+        ValueLines("", value, env.DecimalSeparator, TFace::Mono, kSize - 0.5, width, width, measure, 2);
     for (std::size_t i = 0; i < lines.size(); ++i)
         page.Add(TTextShape{kValueX, y + 10 + 10 * static_cast<double>(i), lines[i], TFace::Mono, kSize - 0.5});
-    page.Add(TTextShape{kExactX, y + 10, exact, TFace::Sans, kSize});
+    page.Add(TTextShape{exactX, y + 10, exact, TFace::Sans, kSize});
 }
 
 void DrawLegend(TPage& page, double y, const std::vector<TLegendItem>& legend, const TTextMeasure& measure) {
@@ -121,22 +130,41 @@ void DrawLegend(TPage& page, double y, const std::vector<TLegendItem>& legend, c
     }
 }
 
+// The title between the margins: smaller for a long text, and the text shortened with "…" where
+// even that does not make room.
+TTextShape Title(std::u16string_view text, const TEncodingEnvironment& env, const TTextMeasure& measure) {
+    constexpr double kSizes[] = {13, 10};
+    const double room = kPageWidth - 2 * kMargin;
+    const auto title = [&](std::u16string_view shown, bool cut) {
+        const std::u16string quoted = analysis::Quoted(std::u16string(shown) + (cut ? u"…" : u""));
+        return U8((text.empty() ? u"Prázdný text" : u"Text " + quoted) +
+                  u" ve všech typech proměnných (desetinný oddělovač " +
+                  analysis::Quoted(std::u16string(1, env.DecimalSeparator)) + u", kódová stránka " +
+                  analysis::DecimalUnsigned(env.Ansi.CodePage()) + u")");
+    };
+    const double fitting = room / measure.Width(title(text, false), TFace::SansBold, kSizes[0]);
+    const double size = std::clamp(kSizes[0] * fitting, kSizes[1], kSizes[0]);
+    std::u16string_view shown = text;
+    bool cut = false;
+    while (!shown.empty() && measure.Width(title(shown, cut), TFace::SansBold, size) > room) {
+        const bool pairEnds = shown.size() > 1 && shown.back() >= 0xDC00 && shown.back() <= 0xDFFF;  // keep pairs whole
+        shown.remove_suffix(pairEnds ? 2 : 1);
+        cut = true;
+    }
+    return TTextShape{kMargin, kMargin + 12, title(shown, cut), TFace::SansBold, size, kBlack};
+}
+
 }  // namespace
 
 TPage AllKindsPage(std::u16string_view text, const TEncodingEnvironment& env, const TTextMeasure& measure) {
     TPage page{kPageWidth, kPageHeight, {}};
-    const std::u16string shown = text.empty() ? u"Prázdný text" : u"Text " + analysis::Quoted(text);
-    page.Add(TTextShape{kMargin, kMargin + 12,
-                        U8(shown + u" ve všech typech proměnných (desetinný oddělovač " +
-                           analysis::Quoted(std::u16string(1, env.DecimalSeparator)) + u", kódová stránka " +
-                           analysis::DecimalUnsigned(env.Ansi.CodePage()) + u")"),
-                        TFace::SansBold, 13, kBlack});
+    page.Add(Title(text, env, measure));
     const double headingY = kMargin + 34;
-    for (const auto& [x, heading] : {std::pair{kKindX, "Druh"},
+    for (const auto& [x, heading] : {std::pair{kKindX, "Typ"},
                                      {kLayoutX, "Formát"},
                                      {kBytesX, "Bajty (v pořadí adres)"},
                                      {kValueX, "Uložená hodnota"},
-                                     {kExactX, "Přesně"}})
+                                     {ExactX(measure), kExactHeading}})
         page.Add(TTextShape{x, headingY, heading, TFace::SansBold, kSize, kBlack});
     page.Add(TLineShape{{{kMargin, headingY + 4}, {kPageWidth - kMargin, headingY + 4}}, kGrey, 0.5});
     std::vector<TLegendItem> legend;

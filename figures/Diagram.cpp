@@ -9,6 +9,7 @@
 #include "core/analysis/CzechText.h"
 #include "core/analysis/RowFieldNames.h"
 #include "figures/TextWrap.h"
+#include "figures/ValueLines.h"
 
 namespace bajty::figures {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using analysis::DecimalUnsigned;
 
 constexpr double kRowHeight = 21;
-// The bits are one text, as in the window's edit, each digit in a cell of its field's pattern.
+// The bits are one text, as in the window's edit, each digit centred in a cell of its field's pattern.
 constexpr double kBitsSize = 12.5;
 // The advance of a digit of DejaVu Sans Mono: 0.602 of the font size.
 constexpr double kBitWidth = 0.602 * kBitsSize;
@@ -75,7 +76,8 @@ std::vector<TDiagramField> ShortTextFields(const std::uint8_t* stored, std::uint
 
 }  // namespace
 
-std::vector<TDiagramField> FieldsOfVariable(TVariableKind kind, const std::uint8_t* stored, std::uint32_t rows) {
+std::vector<TDiagramField> FieldsOfVariable(const TTypeFacts& type, const std::uint8_t* stored, std::uint32_t rows) {
+    const TVariableKind kind = type.Kind;
     const unsigned top = KindFacts(kind).WidthBits() - 1;
     const std::vector<TLayoutField> named = LayoutFields(kind);
     const std::string number = named.empty() ? std::string() : U8(named[0].Nominative);
@@ -88,7 +90,8 @@ std::vector<TDiagramField> FieldsOfVariable(TVariableKind kind, const std::uint8
     case vkInt8:
     case vkInt16:
     case vkInt32:
-        return {{TFieldRole::Number, number + " (dvojkový doplněk)", 0, top}};
+        // Byte, Word and Cardinal share the layouts of the signed types: their bits are the plain number.
+        return {{TFieldRole::Number, number + (type.Unsigned() ? " (bez znaménka)" : " (dvojkový doplněk)"), 0, top}};
     case vkInt64:
         return {{TFieldRole::Number, number + " (dvojkový doplněk)", 0, named[1].Low - 1},
                 {TFieldRole::SignExtension, U8(named[1].Nominative), named[1].Low, top}};
@@ -101,9 +104,11 @@ std::vector<TDiagramField> FieldsOfVariable(TVariableKind kind, const std::uint8
     case vkChar16:
         return {{TFieldRole::CodeUnit, "kódová jednotka UTF-16 (okno ukazuje jen bajt 0)", 0, 15}};
     case vkAnsiRef:
-    case vkWideRef:
-        return {{TFieldRole::Address, "odkaz: " + number, 0, top},
-                {TFieldRole::RestOfBlock, "zbytek bloku", top + 1, 8 * rows - 1}};
+    case vkWideRef: {
+        std::vector<TDiagramField> fields{{TFieldRole::Address, "odkaz: " + number, 0, top}};
+        if (8 * rows > top + 1) fields.push_back({TFieldRole::RestOfBlock, "zbytek bloku", top + 1, 8 * rows - 1});
+        return fields;
+    }
     case vkShortText:
         return ShortTextFields(stored, rows);
     }
@@ -174,11 +179,12 @@ TDiagramContent DiagramContentOf(TVariableKind kind, std::int32_t position, std:
     content.Kind = kind;
     content.Position = position;
     content.Text = std::u16string(text);
+    content.Separator = env.DecimalSeparator;
     const std::uint32_t rows = static_cast<std::uint32_t>(view.Rows.size());
     // The character's second byte is the value's too, though the window shows one row.
     const std::uint32_t drawn = std::max(rows, std::min(KindFacts(kind).StorageSize, MaxRowCount));
     content.Variable = {view.BlockAddress, std::vector<std::uint8_t>(stored, stored + drawn),
-                        FieldsOfVariable(kind, stored, drawn), rows};
+                        FieldsOfVariable(*TypeAt(position), stored, drawn), rows};
     if (IsReferenceKind(kind)) {
         const std::uint32_t address = LoadLittleEndian32(stored);
         if (address != 0) content.HeapString = HeapStringBlock(kind, address, env.Heap);
@@ -237,7 +243,9 @@ void DrawRow(TPage& page, const TColumns& c, const TByteBlock& block, std::size_
         page.Add(TRectShape{cellX, y + 1 + kBitHeight - kBandHeight, kBitWidth, kBandHeight, fill});
         page.Add(TRectShape{cellX, y + 1, kBitWidth, kBitHeight, std::nullopt, kCellLine, 0.4});
     }
-    page.Add(TTextShape{c.Bits, baseline + 0.5, U8(BitsText(value)), TFace::Mono, kBitsSize, ink});
+    TTextShape bits{c.Bits, baseline + 0.5, U8(BitsText(value)), TFace::Mono, kBitsSize, ink};
+    bits.Pitch = kBitWidth;
+    page.Add(std::move(bits));
     page.Add(TTextShape{c.Hex, baseline, U8(HexText(value).substr(2)), TFace::Mono, kFontSize, ink});
 }
 
@@ -317,21 +325,21 @@ void DrawReferenceArrow(TPage& page, const TColumns& c, double variableTop, doub
     page.Add(
         TLineShape{{{c.Address - 4, from}, {c.Left + 24, from}, {c.Left + 24, to}, {c.Address - 10, to}}, ink, 1.6});
     DrawArrowHead(page, {c.Address - 4, to}, ink);
-    page.Add(TTextShape{c.Left, to - 8, "odkaz", TFace::Sans, 8.5, ink});
+    // Above the arrow's last run, clear of the line that comes down.
+    page.Add(TTextShape{c.Left + 28, to - 4, "odkaz", TFace::Sans, 8.5, ink});
 }
 
-double DrawCaption(TPage& page, double x, double y, double width, const std::vector<TAnalysisLine>& caption,
+double DrawCaption(TPage& page, double x, double y, double width, const TDiagramContent& content,
                    const TTextMeasure& measure, std::size_t maxLines) {
-    for (const TAnalysisLine& line : caption) {
+    for (const TAnalysisLine& line : content.Caption) {
         const std::string label = U8(line.Label) + ":";
-        const double labelWidth = measure.Width(label + " ", TFace::SansBold, kLabelSize);
+        // The value begins a blank of its own face after the label as the font sets it.
+        const double labelWidth =
+            measure.Width(label, TFace::SansBold, kLabelSize) + measure.Width(" ", TFace::Sans, kLabelSize);
         // A control character would break the line or draw as nothing: it is shown by its number.
-        std::vector<std::string> lines = WrapText(U8(analysis::VisibleText(line.Value)), TFace::Sans, kLabelSize,
-                                                  width - labelWidth, width - 12, measure);
-        if (lines.size() > maxLines) {
-            lines.resize(maxLines);
-            lines.back() += " …";
-        }
+        const std::vector<std::string> lines =
+            ValueLines("", U8(analysis::VisibleText(line.Value)), content.Separator, TFace::Sans, kLabelSize,
+                       width - labelWidth, width - 12, measure, maxLines);
         y += 13;
         page.Add(TTextShape{x, y, label, TFace::SansBold, kLabelSize, kBlack});
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -342,6 +350,20 @@ double DrawCaption(TPage& page, double x, double y, double width, const std::vec
     return y;
 }
 
+// The title on one line; a long text's title takes more lines, not a page too wide to print:
+// the text on its own lines, then its type on one.
+std::vector<std::string> TitleLines(const TDiagramContent& content, const TTextMeasure& measure, double minWidth) {
+    constexpr double kTextRoom = 200;  // the room for a short text beside its type
+    const std::string title = DiagramTitle(content);
+    const std::size_t typeAt = title.rfind(" v proměnné typu ");
+    const std::string type = title.substr(typeAt + 1);
+    const double wrapAt = std::max(minWidth, measure.Width(type, TFace::SansBold, 11) + kTextRoom);
+    if (measure.Width(title, TFace::SansBold, 11) <= wrapAt) return {title};
+    std::vector<std::string> lines = WrapText(title.substr(0, typeAt), TFace::SansBold, 11, wrapAt, wrapAt, measure);
+    lines.push_back(type);
+    return lines;
+}
+
 }  // namespace
 
 TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& content, const TTextMeasure& measure,
@@ -350,10 +372,12 @@ TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& cont
     double cursor = y;
     double titleRight = x;
     if (withTitle) {
-        const std::string title = DiagramTitle(content);
-        page.Add(TTextShape{x, cursor + 12, title, TFace::SansBold, 11, kBlack});
-        titleRight = x + measure.Width(title, TFace::SansBold, 11);
-        cursor += 22;
+        for (const std::string& line : TitleLines(content, measure, minWidth)) {
+            page.Add(TTextShape{x, cursor + 12, line, TFace::SansBold, 11, kBlack});
+            titleRight = std::max(titleRight, x + measure.Width(line, TFace::SansBold, 11));
+            cursor += 14;
+        }
+        cursor += 8;
     }
     DrawColumnHeadings(page, columns, cursor);
     const double rowsTop = cursor + 26;
@@ -373,7 +397,7 @@ TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& cont
         cursor = RowTop(stringTop, string.Bytes.size());
     }
     const double width = std::max({right - x, titleRight - x, minWidth});
-    cursor = DrawCaption(page, x, cursor + 8, width, content.Caption, measure, captionLines);
+    cursor = DrawCaption(page, x, cursor + 8, width, content, measure, captionLines);
     return {width,
             cursor - y + 4,
             {x, rowsTop, kRowHeight, columns.Address, columns.Bits, kBitWidth, columns.Brackets, kLaneWidth}};

@@ -39,6 +39,7 @@ struct TDiagramContent {
     TVariableKind Kind{};
     std::int32_t Position = 0;
     std::u16string Text;
+    char16_t Separator = u',';  // the decimal separator the values are written with
     TByteBlock Variable;
     std::optional<TByteBlock> HeapString;  // the reference kinds' string: header, characters, zero
     std::vector<TAnalysisLine> Caption;    // the value typed, stored exactly, and their difference
@@ -47,8 +48,8 @@ struct TDiagramContent {
 TDiagramContent DiagramContentOf(TVariableKind kind, std::int32_t position, std::u16string_view text,
                                  const TMemoryView& view, const TEncodingEnvironment& env);
 
-// The fields of a kind's bytes as the figure names them.
-std::vector<TDiagramField> FieldsOfVariable(TVariableKind kind, const std::uint8_t* stored, std::uint32_t rows);
+// The fields of a type's bytes as the figure names them.
+std::vector<TDiagramField> FieldsOfVariable(const TTypeFacts& type, const std::uint8_t* stored, std::uint32_t rows);
 
 // The title of a figure: the text, the kind, its layout and size.
 std::string DiagramTitle(const TDiagramContent& content);
@@ -71,7 +72,7 @@ struct TPlaced {
     double Height = 0;
     TDiagramGeometry Geometry;
 };
-// A caption value longer than captionLines lines is cut with "…".
+// A caption value longer than captionLines lines is shortened (ValueLines).
 TPlaced DrawDiagram(TPage& page, double x, double y, const TDiagramContent& content, const TTextMeasure& measure,
                     bool withTitle, double minWidth = 0, std::size_t captionLines = SIZE_MAX);
 

@@ -13,6 +13,13 @@ const char* FamilyOf(TFace face) {
 
 bool IsBold(TFace face) { return face == TFace::SansBold || face == TFace::MonoBold; }
 
+PangoLayout* CreateTextLayout(cairo_t* cairo) {
+    PangoLayout* layout = pango_cairo_create_layout(cairo);
+    pango_context_set_round_glyph_positions(pango_layout_get_context(layout), FALSE);
+    pango_layout_context_changed(layout);
+    return layout;
+}
+
 // Not FcFini: it asserts, and so ends the program with SIGABRT, whenever cairo still holds a
 // font from fontconfig's caches at the end, which it does in some runs and not in others.
 void ReleaseFontCaches() { pango_cairo_font_map_set_default(nullptr); }
@@ -38,7 +45,7 @@ struct TPangoMeasure::TState {
 TPangoMeasure::TPangoMeasure() : state_(new TState) {
     state_->Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     state_->Cairo = cairo_create(state_->Surface);
-    state_->Layout = pango_cairo_create_layout(state_->Cairo);
+    state_->Layout = CreateTextLayout(state_->Cairo);
 }
 
 TPangoMeasure::~TPangoMeasure() {

@@ -110,7 +110,7 @@ int RunAllKindsFigure(const cli::TTeachingOptions& options) {
     if (const int status = CheckReady(GivenNames({&options.SvgFile, &options.PdfFile})); status != 0) return status;
     const TPangoMeasure measure;
     const std::u16string& text = options.Common.Text;
-    const std::string title = "Text „" + Utf16ToUtf8(analysis::VisibleText(text)) + "“ ve všech druzích proměnných";
+    const std::string title = "Text „" + Utf16ToUtf8(analysis::VisibleText(text)) + "“ ve všech typech proměnných";
     return WriteDocument({title, {AllKindsPage(text, rtl::ProcessEnvironment(), measure)}}, options);
 }
 

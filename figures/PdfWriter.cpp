@@ -77,25 +77,42 @@ void Draw(cairo_t* cr, const TLineShape& line) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-void Draw(cairo_t* cr, PangoLayout* layout, const TTextShape& text) {
+void SetFont(PangoLayout* layout, const TTextShape& text) {
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, FamilyOf(text.Face));
     pango_font_description_set_weight(font, IsBold(text.Face) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font, text.Size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-    const std::string drawn = DrawnText(text.Text);
-    pango_layout_set_text(layout, drawn.c_str(), static_cast<int>(drawn.size()));
+}
+
+// One run of text with its baseline at y; `middle` centres it on x, `end` ends it there.
+void ShowRun(cairo_t* cr, PangoLayout* layout, const char* run, int length, double x, double y, TAnchor anchor) {
+    pango_layout_set_text(layout, run, length);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const double width = static_cast<double>(logical.width) / PANGO_SCALE;
-    double x = text.X;
     const double baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
-    if (text.Anchor == TAnchor::Middle) x -= width / 2;
-    if (text.Anchor == TAnchor::End) x -= width;
-    SetColor(cr, text.Color);
-    cairo_move_to(cr, x, text.Y - baseline);
+    if (anchor == TAnchor::Middle) x -= width / 2;
+    if (anchor == TAnchor::End) x -= width;
+    cairo_move_to(cr, x, y - baseline);
     pango_cairo_show_layout(cr, layout);
+}
+
+void Draw(cairo_t* cr, PangoLayout* layout, const TTextShape& text) {
+    SetFont(layout, text);
+    SetColor(cr, text.Color);
+    const std::string drawn = DrawnText(text.Text);
+    if (text.Pitch <= 0) {
+        ShowRun(cr, layout, drawn.c_str(), static_cast<int>(drawn.size()), text.X, text.Y, text.Anchor);
+        return;
+    }
+    double middle = text.X + text.Pitch / 2;
+    for (const char* at = drawn.c_str(); *at != 0; middle += text.Pitch) {
+        const char* next = g_utf8_next_char(at);
+        ShowRun(cr, layout, at, static_cast<int>(next - at), middle, text.Y, TAnchor::Middle);
+        at = next;
+    }
 }
 
 // The file is made in memory: the writing of files, with its checks, is the caller's.
@@ -116,7 +133,7 @@ void Raise(cairo_status_t status, const TPdfBytes& out) {
 }
 
 void DrawPages(cairo_surface_t* surface, cairo_t* cr, const TDocument& document) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoLayout* layout = CreateTextLayout(cr);
     for (const TPage& page : document.Pages) {
         cairo_pdf_surface_set_size(surface, page.Width, page.Height);
         for (const TShape& shape : page.Shapes) {

@@ -73,6 +73,9 @@ struct TTextShape {
     double Size;
     TColor Color;
     TAnchor Anchor;
+    // Above 0: each character centred in a cell of this width, the first from X on, whatever the
+    // reader's font advances (the bits of a byte, one to a cell of its field). Anchor is not used.
+    double Pitch = 0;
 };
 
 using TShape = std::variant<TRectShape, TLineShape, TTextShape>;

@@ -58,15 +58,32 @@ public:
     }
 
     void Draw(const TTextShape& text) {
-        const char* anchor = text.Anchor == TAnchor::Middle ? "middle" : text.Anchor == TAnchor::End ? "end" : "start";
-        out_ += "<text x=\"" + Number(text.X) + "\" y=\"" + Number(text.Y) + "\" font-family=\"" + FamilyOf(text.Face) +
-                ", sans-serif\" font-size=\"" + Number(text.Size) + "\"" +
-                (IsBold(text.Face) ? " font-weight=\"bold\"" : "") + " fill=\"" + Color(text.Color) + "\"" +
-                (text.Anchor == TAnchor::Start ? "" : std::string(" text-anchor=\"") + anchor + "\"") +
-                " xml:space=\"preserve\">" + Escaped(text.Text) + "</text>\n";
+        const TAnchor anchorAt = text.Pitch > 0 ? TAnchor::Middle : text.Anchor;
+        const char* anchor = anchorAt == TAnchor::Middle ? "middle" : anchorAt == TAnchor::End ? "end" : "start";
+        out_ += "<text" + (text.Pitch > 0 ? std::string() : " x=\"" + Number(text.X) + "\"") + " y=\"" +
+                Number(text.Y) + "\" font-family=\"" + FamilyOf(text.Face) + ", sans-serif\" font-size=\"" +
+                Number(text.Size) + "\"" + (IsBold(text.Face) ? " font-weight=\"bold\"" : "") + " fill=\"" +
+                Color(text.Color) + "\"" +
+                (anchorAt == TAnchor::Start ? "" : std::string(" text-anchor=\"") + anchor + "\"") +
+                " xml:space=\"preserve\">" + (text.Pitch > 0 ? Cells(text) : Escaped(text.Text)) + "</text>\n";
     }
 
 private:
+    // A character to each cell, every one a chunk of its own centred there: the text reads as one
+    // word, and a reader's font of another advance still puts each character in its cell.
+    static std::string Cells(const TTextShape& text) {
+        std::string out;
+        double middle = text.X + text.Pitch / 2;
+        for (std::size_t i = 0; i < text.Text.size(); middle += text.Pitch) {
+            std::size_t length = 1;
+            while (i + length < text.Text.size() && (static_cast<unsigned char>(text.Text[i + length]) & 0xC0) == 0x80)
+                ++length;
+            out += "<tspan x=\"" + Number(middle) + "\">" + Escaped(text.Text.substr(i, length)) + "</tspan>";
+            i += length;
+        }
+        return out;
+    }
+
     void Hatch(const TRectShape& rect, const TFill& fill) {
         if (fill.Hatch == THatch::None) return;
         const std::string id = prefix_ + std::to_string(clips_++);

@@ -27,6 +27,18 @@ std::vector<std::string> Pieces(const std::string& text) {
     return pieces;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where a number's decimal exponent ("E-48") begins at the end of a word, which a cut may not
+// divide; the word's size where it has none.
+std::size_t ExponentStart(const std::string& word) {
+    std::size_t at = word.size();
+    while (at > 0 && IsDigit(word[at - 1])) --at;
+    if (at == word.size()) return word.size();
+    if (at > 0 && (word[at - 1] == '-' || word[at - 1] == '+')) --at;
+    return at > 1 && word[at - 1] == 'E' ? at - 1 : word.size();
+}
+
 }  // namespace
 
 std::vector<std::string> WrapText(const std::string& text, TFace face, double size, double firstWidth, double width,
@@ -40,12 +52,22 @@ std::vector<std::string> WrapText(const std::string& text, TFace face, double si
             continue;
         }
         // The blanks where a line breaks are the break itself.
-        const std::string word = piece.substr(std::min(piece.find_first_not_of(' '), piece.size()));
+        const std::size_t blanks = std::min(piece.find_first_not_of(' '), piece.size());
+        const std::string word = piece.substr(blanks);
         if (word.empty()) continue;
-        if (!lines.back().empty()) lines.emplace_back();
-        // A word wider than a whole line is cut where the line is full.
+        // A word that fits a line of its own begins one; a longer one (a long run of digits)
+        // begins where the line has room, after its blanks, and is cut where the line is full, its
+        // exponent kept whole.
+        if (!lines.back().empty()) {
+            if (measure.Width(word, face, size) <= width)
+                lines.emplace_back();
+            else
+                lines.back() += piece.substr(0, blanks);
+        }
+        const std::size_t exponent = ExponentStart(word);
         for (std::size_t i = 0; i < word.size();) {
-            const std::size_t length = SequenceLength(static_cast<unsigned char>(word[i]));
+            const std::size_t length =
+                i == exponent ? word.size() - i : SequenceLength(static_cast<unsigned char>(word[i]));
             const std::string longer = lines.back() + word.substr(i, length);
             if (!lines.back().empty() && measure.Width(longer, face, size) > room()) {
                 lines.emplace_back();

@@ -9,6 +9,7 @@
 #include "figures/Diagram.h"
 #include "figures/SvgWriter.h"
 #include "figures/TextWrap.h"
+#include "figures/ValueLines.h"
 
 namespace bajty::figures {
 namespace {
@@ -17,10 +18,11 @@ constexpr double kPageWidth = 595;
 constexpr double kPageHeight = 842;
 constexpr double kMargin = 50;
 constexpr double kWidth = kPageWidth - 2 * kMargin;
-constexpr double kFooterRoom = 30;
+constexpr double kFooterRoom = 14;         // between the last line and the page number
 constexpr std::size_t kAnalysisLines = 3;  // a value of the analysis is cut after these
 constexpr std::size_t kCaptionLines = 4;
-constexpr double kKeyScale = 0.72;  // the key's diagrams, smaller than a figure of their own
+constexpr double kAnalysisSize = 7.5;  // the key's lines under each figure
+constexpr double kKeyScale = 0.72;     // the key's diagrams, smaller than a figure of their own
 constexpr TColor kGrey{90, 90, 90};
 constexpr TColor kRule{170, 170, 170};
 
@@ -60,6 +62,7 @@ void AddScaled(TPage& page, const TPage& figure, double scale, double x, double 
             text->X = origin.X;
             text->Y = origin.Y;
             text->Size *= scale;
+            text->Pitch *= scale;
         }
         if (auto* line = std::get_if<TLineShape>(&shape)) {
             for (TPoint& point : line->Points) point = at(point);
@@ -74,8 +77,10 @@ class TFlow {
 public:
     explicit TFlow(TDocument& document) : document_(document) { NewPage(); }
 
+    bool Fits(double height) const { return y_ + height <= kPageHeight - kMargin - kFooterRoom; }
+
     void Place(TPage block, double height, double gap = 10) {
-        if (y_ + height > kPageHeight - kMargin - kFooterRoom && y_ > kMargin) NewPage();
+        if (!Fits(height) && y_ > kMargin) NewPage();
         for (TShape& shape : block.Shapes) {
             Shift(shape, y_);
             document_.Pages.back().Shapes.push_back(std::move(shape));
@@ -102,14 +107,9 @@ private:
     double y_ = 0;
 };
 
-// Lines of text from y on; returns the y below them.
-double AddLines(TPage& page, double x, double y, const std::string& text, TFace face, double size, TColor color,
-                double width, const TTextMeasure& measure, std::size_t maxLines = SIZE_MAX) {
-    std::vector<std::string> lines = WrapText(text, face, size, width, width, measure);
-    if (lines.size() > maxLines) {
-        lines.resize(maxLines);
-        lines.back() += " …";
-    }
+// Lines set from y on; returns the y below them.
+double AddLines(TPage& page, double x, double y, const std::vector<std::string>& lines, TFace face, double size,
+                TColor color) {
     for (const std::string& line : lines) {
         y += size * 1.3;
         page.Add(TTextShape{x, y, line, face, size, color});
@@ -117,11 +117,17 @@ double AddLines(TPage& page, double x, double y, const std::string& text, TFace 
     return y;
 }
 
+// A text wrapped to the page's width, from y on.
+double AddLines(TPage& page, double x, double y, const std::string& text, TFace face, double size, TColor color,
+                const TTextMeasure& measure) {
+    return AddLines(page, x, y, WrapText(text, face, size, kWidth, kWidth, measure), face, size, color);
+}
+
 TPage Header(const std::string& title, const std::string& conditions, bool forPupil, const TTextMeasure& measure,
              double& height) {
     TPage block;
-    double y = AddLines(block, kMargin, 0, title, TFace::SansBold, 15, kBlack, kWidth, measure);
-    y = AddLines(block, kMargin, y + 2, conditions, TFace::Sans, 8.5, kGrey, kWidth, measure);
+    double y = AddLines(block, kMargin, 0, title, TFace::SansBold, 15, kBlack, measure);
+    y = AddLines(block, kMargin, y + 2, conditions, TFace::Sans, 8.5, kGrey, measure);
     if (forPupil) {
         y += 24;
         block.Add(TTextShape{kMargin, y, "Jméno:", TFace::Sans, 10});
@@ -148,7 +154,7 @@ TDocument SheetDocument(const TWorksheet& sheet, const TTextMeasure& measure) {
     for (std::size_t i = 0; i < sheet.Items.size(); ++i) {
         TPage block;
         double y = AddLines(block, kMargin, 0, Numbered(i, sheet.Items[i].Answer.Question), TFace::Sans, 10.5, kBlack,
-                            kWidth, measure);
+                            measure);
         for (int line = 0; line < 2; ++line) {
             y += 22;
             block.Add(TLineShape{{{kMargin + 14, y}, {kMargin + kWidth, y}}, kRule, 0.6});
@@ -183,6 +189,53 @@ TExplained Explain(const TWorksheetItem& item, const teaching::TWorksheetEngine&
     return explained;
 }
 
+constexpr std::size_t kLinesKeptWithFigure = 3;  // a task breaks to the next page only below these
+constexpr std::size_t kLinesContinued = 2;       // and never leaves fewer than these for it
+
+double AnalysisHeight(const std::vector<std::string>& lines) {
+    return kAnalysisSize * 1.3 * static_cast<double>(lines.size());
+}
+
+// How many of the analysis' lines fit on the page under a head of height y, so that a break
+// keeps enough on either side; 0 where the task had better begin a new page.
+std::size_t LinesBeforeBreak(const TFlow& flow, double y, const std::vector<std::vector<std::string>>& analysis) {
+    std::size_t fit = 0;
+    for (double height = y; fit < analysis.size() && flow.Fits(height + AnalysisHeight(analysis[fit])); ++fit)
+        height += AnalysisHeight(analysis[fit]);
+    fit = std::min(fit, analysis.size() - std::min(analysis.size(), kLinesContinued));
+    return fit >= kLinesKeptWithFigure ? fit : 0;
+}
+
+// A task of the key: its question, answer and figure (head, height y) and its analysis. Where
+// the whole task does not fit on the page, the analysis breaks to the next page, under the
+// task's number; a task with too little room for the break begins a new page.
+void PlaceTask(TFlow& flow, TPage head, double y, const std::vector<std::vector<std::string>>& analysis,
+               std::size_t index) {
+    double whole = y + 8;
+    for (const auto& lines : analysis) whole += AnalysisHeight(lines);
+    const std::size_t kept = flow.Fits(whole) ? analysis.size() : LinesBeforeBreak(flow, y, analysis);
+    const auto addLines = [&](TPage& page, double at, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            at = AddLines(page, kMargin, at, analysis[i], TFace::Sans, kAnalysisSize, kGrey);
+        page.Add(TLineShape{{{kMargin, at + 8}, {kMargin + kWidth, at + 8}}, kRule, 0.5});
+        return at;
+    };
+    if (kept == 0 || kept == analysis.size()) {
+        y = addLines(head, y, 0, analysis.size());
+        flow.Place(std::move(head), y + 8, 12);
+        return;
+    }
+    for (std::size_t i = 0; i < kept; ++i)
+        y = AddLines(head, kMargin, y, analysis[i], TFace::Sans, kAnalysisSize, kGrey);
+    flow.Place(std::move(head), y, 0);
+    TPage rest;
+    double at = AddLines(rest, kMargin, 0, {"Úloha " + std::to_string(index + 1) + " (pokračování)"}, TFace::SansBold,
+                         9, kGrey) +
+                2;
+    at = addLines(rest, at, kept, analysis.size());
+    flow.Place(std::move(rest), at + 8, 12);
+}
+
 }  // namespace
 
 TDocument KeyDocument(const TWorksheet& sheet, const teaching::TWorksheetEngine& engine, const TTextMeasure& measure) {
@@ -194,9 +247,8 @@ TDocument KeyDocument(const TWorksheet& sheet, const teaching::TWorksheetEngine&
     for (std::size_t i = 0; i < sheet.Items.size(); ++i) {
         const TWorksheetItem& item = sheet.Items[i];
         TPage block;
-        double y =
-            AddLines(block, kMargin, 0, Numbered(i, item.Answer.Question), TFace::Sans, 9, kGrey, kWidth, measure);
-        y = AddLines(block, kMargin, y + 2, "Odpověď: " + U8(item.Answer.Answer), TFace::SansBold, 10.5, kBlack, kWidth,
+        double y = AddLines(block, kMargin, 0, Numbered(i, item.Answer.Question), TFace::Sans, 9, kGrey, measure);
+        y = AddLines(block, kMargin, y + 2, "Odpověď: " + U8(item.Answer.Answer), TFace::SansBold, 10.5, kBlack,
                      measure);
         const TExplained explained = Explain(item, engine);
         TPage figure;
@@ -204,11 +256,11 @@ TDocument KeyDocument(const TWorksheet& sheet, const teaching::TWorksheetEngine&
             DrawDiagram(figure, 0, 0, explained.Content, measure, false, kWidth / kKeyScale, kCaptionLines);
         AddScaled(block, figure, kKeyScale, kMargin, y + 6);
         y += 6 + kKeyScale * placed.Height;
+        std::vector<std::vector<std::string>> analysis;
         for (const TAnalysisLine& line : explained.Lines)
-            y = AddLines(block, kMargin, y, U8(line.Label + u": " + line.Value), TFace::Sans, 7.5, kGrey, kWidth,
-                         measure, kAnalysisLines);
-        block.Add(TLineShape{{{kMargin, y + 8}, {kMargin + kWidth, y + 8}}, kRule, 0.5});
-        flow.Place(std::move(block), y + 8, 12);
+            analysis.push_back(ValueLines(U8(line.Label + u": "), U8(line.Value), sheet.Separator, TFace::Sans,
+                                          kAnalysisSize, kWidth, kWidth, measure, kAnalysisLines));
+        PlaceTask(flow, std::move(block), y, analysis, i);
     }
     flow.Finish(KeyTitle(sheet));
     return document;

@@ -297,7 +297,7 @@ TValueAnalysis AnalyseReference(const TTypeFacts& type, std::u16string_view text
     if (address == 0) {
         a.Lines.push_back({ReferenceLabel(), u"nulový odkaz (nil), bajty " + HexBytes(stored, kReferenceSize) +
                                                  u"; pro prázdný text program řetězec nevytváří"});
-        a.StoredValue = u"nil";
+        a.StoredValue = u"nulový odkaz (nil)";
         a.Exact = text.empty();
         return a;
     }

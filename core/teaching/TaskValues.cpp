@@ -64,11 +64,13 @@ const std::vector<TTaskValue> kTexts = {
     {u"Ahoj"}, {u"čau"}, {u"", true}, {u"€"}, {u"ab"}, {u"Žluť"}, {u"ñ"},
 };
 
+// Each sets the sign bit of what is stored, so that the types with and without a sign read two
+// different numbers from it, and each gives a pattern of its own.
 const std::vector<TTaskValue> kWrap8 = {
-    {u"300"}, {u"256"}, {u"-129"}, {u"1000"}, {u"128"}, {u"255"}, {u"-200"},
+    {u"200"}, {u"1000"}, {u"128"}, {u"255"}, {u"-300"}, {u"400"}, {u"500"},
 };
 const std::vector<TTaskValue> kWrap16 = {
-    {u"65536"}, {u"70000"}, {u"-32769"}, {u"40000"}, {u"100000"},
+    {u"40000"}, {u"100000"}, {u"65535"}, {u"50000"}, {u"32768"}, {u"-70000"},
 };
 
 const std::vector<TTaskValue> kCodePageTexts = {

@@ -18,7 +18,8 @@ struct TTaskValue {
 // The values a kind's tasks are drawn from.
 const std::vector<TTaskValue>& TeachingValues(TVariableKind kind);
 
-// Whole numbers that do not fit the width of vkInt8 or vkInt16, for "what does 300 become".
+// Whole numbers for "what does 1000 become" in the width of vkInt8 or vkInt16: each out of the
+// signed type's range, and each stored with the sign bit set.
 const std::vector<TTaskValue>& WrapAroundValues(TVariableKind kind);
 
 // Texts with letters that code page 1250 has and letters it lacks.

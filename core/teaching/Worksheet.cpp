@@ -95,6 +95,14 @@ bool ReadBack(std::int32_t position, std::u16string_view text, const TWorksheetE
     return Decoded(position, text, engine, TDecodeDetail::ClassAndText).ReadBackText.has_value();
 }
 
+// A Char holding half of a surrogate pair holds no character: a text that stores it exists (the
+// pair's first character), but "which value is stored" has no answer a pupil could give.
+bool HoldsACharacter(TVariableKind kind, const TBytes& bytes) {
+    if (kind != vkChar16) return true;
+    const unsigned unit = bytes[0] | static_cast<unsigned>(bytes[1]) << 8;
+    return unit < 0xD800 || unit > 0xDFFF;
+}
+
 bool TaskFits(TTaskKind task, TVariableKind kind) {
     switch (task) {
     case TTaskKind::ValueToBytes:
@@ -126,10 +134,15 @@ std::vector<TTask> Candidates(TTaskKind task, const std::vector<std::int32_t>& p
     for (const std::int32_t position : positions) {
         const TVariableKind kind = *CatalogueEntryAt(position).Kind;
         if (!TaskFits(task, kind) || !kindsSeen.insert(kind).second) continue;
+        std::set<TBytes> asked;  // the bytes a reading task shows: texts that store the same ask one question
         for (const TTaskValue& value : ValuesFor(task, kind)) {
             const std::u16string text = WithSeparator(value.Text, kind, engine.Env.DecimalSeparator);
             if (!Stores(position, text, engine.Env)) continue;
-            if (task == TTaskKind::BytesToValue && !ReadBack(position, text, engine)) continue;
+            if (task == TTaskKind::BytesToValue) {
+                const TBytes bytes = StoredBytes(position, text, engine.Env);
+                if (!HoldsACharacter(kind, bytes) || !asked.insert(bytes).second || !ReadBack(position, text, engine))
+                    continue;
+            }
             if (task == TTaskKind::WhichType &&
                 TypesStoring(kind, value.Text, StoredBytes(position, text, engine.Env), engine.Env).size() != 1)
                 continue;
@@ -149,6 +162,57 @@ std::vector<std::int32_t> PositionsOrAll(const std::vector<std::int32_t>& positi
 
 }  // namespace
 
+namespace {
+
+// What a sheet holds so far, so that each further task teaches something new: no value twice,
+// one trivial value at most, and while it can be, no task of one kind twice on one type's layout
+// and each type's layout first once.
+class TSheetSoFar {
+public:
+    bool Allows(const TTask& task, bool repeatsAllowed) const {
+        if (values_.count(task.Text) != 0 || (task.Trivial && trivialTaken_)) return false;
+        return repeatsAllowed || pairs_.count(PairOf(task)) == 0;
+    }
+    bool NewLayout(const TTask& task) const { return layouts_.count(KindAt(task.Position)) == 0; }
+
+    void Take(const TTask& task) {
+        values_.insert(task.Text);
+        pairs_.insert(PairOf(task));
+        layouts_.insert(KindAt(task.Position));
+        trivialTaken_ = trivialTaken_ || task.Trivial;
+    }
+
+private:
+    static std::pair<int, int> PairOf(const TTask& task) {
+        return {static_cast<int>(task.Kind), static_cast<int>(KindAt(task.Position))};
+    }
+
+    std::set<std::u16string> values_;
+    std::set<std::pair<int, int>> pairs_;
+    std::set<int> layouts_;
+    bool trivialTaken_ = false;
+};
+
+// One of the pool's tasks that the sheet allows, a new layout where one is left; drawn out of
+// the pool.
+std::optional<TTask> DrawFrom(std::vector<TTask>& pool, const TSheetSoFar& sheet, bool repeatsAllowed,
+                              TSeededDraw& draw) {
+    std::vector<std::size_t> allowed, fresh;
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        if (!sheet.Allows(pool[i], repeatsAllowed)) continue;
+        allowed.push_back(i);
+        if (sheet.NewLayout(pool[i])) fresh.push_back(i);
+    }
+    const std::vector<std::size_t>& from = fresh.empty() ? allowed : fresh;
+    if (from.empty()) return std::nullopt;
+    const std::size_t pick = from[draw.Below(from.size())];
+    TTask task = pool[pick];
+    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+    return task;
+}
+
+}  // namespace
+
 std::vector<TTask> DrawTasks(std::uint64_t seed, unsigned count, const std::vector<std::int32_t>& positions,
                              const TWorksheetEngine& engine) {
     TSeededDraw draw(seed);
@@ -158,23 +222,21 @@ std::vector<TTask> DrawTasks(std::uint64_t seed, unsigned count, const std::vect
         if (auto pool = Candidates(task, chosenPositions, engine); !pool.empty()) pools.push_back(std::move(pool));
     for (std::size_t i = pools.size(); i > 1; --i) std::swap(pools[i - 1], pools[draw.Below(i)]);
 
+    // The task kinds in turn; a kind of task on a layout it has had only once none is left new.
     std::vector<TTask> tasks;
-    bool trivialTaken = false;
-    for (bool progress = true; tasks.size() < count && progress;) {
-        progress = false;
-        for (std::vector<TTask>& pool : pools) {
-            if (tasks.size() == count) break;
-            if (trivialTaken)
-                pool.erase(std::remove_if(pool.begin(), pool.end(), [](const TTask& t) { return t.Trivial; }),
-                           pool.end());
-            if (pool.empty()) continue;
-            const std::size_t pick = draw.Below(pool.size());
-            tasks.push_back(pool[pick]);
-            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
-            trivialTaken = trivialTaken || tasks.back().Trivial;
-            progress = true;
+    TSheetSoFar sheet;
+    for (const bool repeatsAllowed : {false, true})
+        for (bool progress = true; tasks.size() < count && progress;) {
+            progress = false;
+            for (std::vector<TTask>& pool : pools) {
+                if (tasks.size() == count) break;
+                const std::optional<TTask> task = DrawFrom(pool, sheet, repeatsAllowed, draw);
+                if (!task) continue;
+                sheet.Take(*task);
+                tasks.push_back(*task);
+                progress = true;
+            }
         }
-    }
     if (tasks.size() < count)
         throw TWorksheetError(
             "z těchto pozic lze sestavit jen " +
@@ -221,6 +283,8 @@ TTaskAnswer BytesToValue(const TTask& task, const TWorksheetEngine& engine) {
     constexpr std::size_t kShownExactValue = 60;
     if (!decoded.ExactValue.empty() && decoded.ExactValue != answer && decoded.ExactValue.size() <= kShownExactValue)
         answer += u" (uloženo přesně " + decoded.ExactValue + u")";
+    // 1E10 and 10000000000, True and true, 44 and $2C: the pupil may write another of them.
+    answer += kAnyTextOfTheseBytes;
     const std::u16string shown = HexBytes(bytes.data(), bytes.size());
     return {u"Proměnná typu " + TypePhrase(task.Position) +
                 (bytes.size() == 1 ? u" obsahuje bajt " + shown : u" obsahuje bajty " + shown + u" (v pořadí adres)") +

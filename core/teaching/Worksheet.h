@@ -57,6 +57,10 @@ struct TTaskAnswer {
 
 TTaskAnswer AnswerTask(const TTask& task, const TWorksheetEngine& engine);
 
+// What closes the answer to "which value do these bytes hold?": the text the key gives is one of
+// those the program stores as these bytes.
+inline constexpr std::u16string_view kAnyTextOfTheseBytes = u"; správně je i každý jiný text, který uloží tytéž bajty";
+
 // The pseudo-random numbers of a seed: SplitMix64, the same on every machine.
 class TSeededDraw {
 public:

@@ -271,7 +271,7 @@ TEST_F(TextAnalysisTest, EmptyTextGivesTheNullReference) {
     const TValueAnalysis a = Store(vkWideRef, u"");
     EXPECT_EQ(LineOf(a, u"Odkaz (bajty 0 až 3)"),
               "nulový odkaz (nil), bajty $0 $0 $0 $0; pro prázdný text program řetězec nevytváří");
-    EXPECT_EQ(a.StoredValue, u"nil");
+    EXPECT_EQ(a.StoredValue, u"nulový odkaz (nil)");
     EXPECT_EQ(a.Exact, true);
 }
 

@@ -23,8 +23,22 @@ struct TImage {
     TPixel At(double x, double y) const;  // in pixels
 };
 
-// The first page of a PDF at `scale` pixels per point; empty when pdftoppm fails.
-TImage RenderPdf(const std::string& pdf, int scale);
+// A page of a PDF (the first unless told) at `scale` pixels per point; empty when pdftoppm fails.
+TImage RenderPdf(const std::string& pdf, int scale, int page = 1);
+int PdfPages(const std::string& pdf);
+
+// A word of a PDF page as pdftotext finds it, in points from the page's top left corner.
+struct TWordBox {
+    std::string Text;
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+std::vector<TWordBox> PdfWords(const std::string& pdf, int page);
+
+// Where the eight digits of a byte's bits stray out of their cells, read from the pixels of a
+// row of the bits column: its eight cells are the run of fill from about `left` on, found in a
+// line of pixels from `top` to `bottom` (points) that no digit crosses; the digits are the runs
+// of dark, colourless pixels. Empty when each digit lies inside its own cell.
+std::string BitsOutsideTheirCells(const TImage& image, int scale, double left, double top, double bottom);
 // An SVG at `scale` pixels per point (its units are points).
 TImage RenderSvg(const std::string& svg, int scale);
 
