@@ -13,7 +13,6 @@
 #include "platform/vcl/FontConfigurationLoad.h"
 #include "platform/vcl/FontMapping.h"
 #include "platform/vcl/Graphics.h"
-#include "platform/vcl/SessionBusLookup.h"
 
 namespace bajty::vcl {
 namespace {
@@ -45,7 +44,6 @@ TPlatformStartup::TPlatformStartup(const char* programPath) {
     program = programPath ? programPath : "bajty";
     arguments[0] = program.data();
     application_ = std::make_unique<QApplication>(count, arguments);
-    sessionBus_ = std::make_unique<TSessionBusLookup>();
     fonts.Wait();
     RegisterSubstituteFonts();
     InstallFormAccessibility();
