@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QRawFont>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -31,9 +30,8 @@ bool& TahomaRegistered() {
     return registered;
 }
 
-// Set on the font configuration's thread, read on the main thread after it has been joined.
-std::atomic<bool>& TahomaInConfiguration() {
-    static std::atomic<bool> added = false;
+bool& TahomaInConfiguration() {
+    static bool added = false;
     return added;
 }
 

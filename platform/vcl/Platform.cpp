@@ -10,7 +10,6 @@
 #include "platform/rtl/Random.h"
 #include "platform/vcl/Accessibility.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/FontConfigurationLoad.h"
 #include "platform/vcl/FontMapping.h"
 #include "platform/vcl/Graphics.h"
 
@@ -36,7 +35,6 @@ void SetLook() {
 }  // namespace
 
 TPlatformStartup::TPlatformStartup(const char* programPath) {
-    TFontConfigurationLoad fonts;
     rtl::Randomize();
     static std::string program;
     static char* arguments[2] = {nullptr, nullptr};
@@ -44,7 +42,7 @@ TPlatformStartup::TPlatformStartup(const char* programPath) {
     program = programPath ? programPath : "bajty";
     arguments[0] = program.data();
     application_ = std::make_unique<QApplication>(count, arguments);
-    fonts.Wait();
+    AddSubstituteFontsToConfiguration();
     RegisterSubstituteFonts();
     InstallFormAccessibility();
     SetLook();
