@@ -70,10 +70,8 @@ QFont BuildQtFont(const TFontData& font) {
     result.setStrikeOut((font.Style & fsStrikeOut) != 0);
     const bool courier = IsCourier(QString::fromUtf16(font.Name.data(), static_cast<qsizetype>(font.Name.size())));
     result.setStyleHint(courier ? QFont::TypeWriter : QFont::SansSerif);
-    // Text goes glyph by glyph at the faces' own advances, without kerning, as the layout's
-    // designed sizes were measured. Scripts that need shaping are still shaped; for the rest
-    // shaping is most of the time Qt takes to lay out a long text, and memory besides.
-    result.setStyleStrategy(QFont::PreferNoShaping);
+    // Without kerning, as the layout's designed sizes were measured: Latin text then stands at
+    // the faces' own advances. Text is shaped, so that Arabic letters join.
     result.setKerning(false);
     return result;
 }
