@@ -194,6 +194,9 @@ void TForm::Show() {
                                         [](TWinControl* control) { return control->TabStop() && control->Visible(); });
         if (first != tabOrder_.end()) (*first)->SetFocus();
     }
+    // The control that has the focus shows its focus frame from the start, not only once the
+    // keyboard has moved the focus: the pupil sees where Enter and the keys go.
+    surface_->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm::Close() { surface_->close(); }
