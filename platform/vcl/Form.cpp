@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/vcl/Accessibility.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Control.h"
 #include "platform/vcl/DesignLoader.h"
@@ -98,6 +99,7 @@ TForm::TForm()
 TForm::~TForm() {
     // The controls' widgets go first, while the window they live in still exists.
     DestroyComponents();
+    ForgetAnnouncement(*this);
     delete surface_;
 }
 
