@@ -13,6 +13,7 @@ BAJTY_TEST_PACKAGES=(
   clang-14 libclang-rt-14-dev
   dpkg-dev file clang-format-14
   poppler-utils librsvg2-bin
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 # The cross builds of the engine (scripts/cross-test.sh): Debian's cross compilers, qemu-user
 # to run what they build, and the GoogleTest sources to build the test library for each target.
