@@ -45,12 +45,7 @@ a11y_bus org.a11y.Bus.GetAddress || { echo "FAILED: the accessibility bus did no
 # As a screen reader does when it starts: programs then expose their controls.
 a11y_bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true
 
-openbox >"$shots/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 1 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_openbox
 make_work_dir "$data_dir"
 LC_ALL=cs_CZ.UTF-8 LANG=cs_CZ.UTF-8 "$program" >"$shots/program.log" 2>&1 &
 app_pid=$!
@@ -146,6 +141,4 @@ else
   fail "no report for a 200-digit Integer"
 fi
 
-echo "$failures failed"
-[ "$failures" -eq 0 ] && rm -f "$shots/failed"
-exit $(( failures > 0 ))
+finish
