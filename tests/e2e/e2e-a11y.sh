@@ -4,7 +4,8 @@
 # the tree read through AT-SPI (tests/e2e/a11y_check.py): every control named by its label, the
 # panel's text before and after displays made with the mouse, each display announced with its
 # pointer line; Arabic letters joined in the value edit, against the same text shaped by Qt;
-# a report of a 200-digit value wrapped within the screen, whole.
+# the focus frame on the button at start-up; a report of a 200-digit value wrapped within the
+# screen, whole.
 # Usage: e2e-a11y.sh PROGRAM SHAPED_TEXT_TOOL DATA_DIR SHOTS_DIR
 set -uo pipefail
 
@@ -109,6 +110,17 @@ if [ "${to_shaped:-99999}" -le 3 ] && [ "${to_unjoined:-0}" -gt 20 ]; then
   pass "the Arabic value is drawn joined: its ink is Qt's shaped text ($shaped_size, $to_shaped pixels apart), not the unjoined letters ($to_unjoined)"
 else
   fail "the Arabic value's ink is $to_shaped pixels from Qt's shaped text and $to_unjoined from the unjoined letters"
+fi
+
+# The button had the focus at start-up and showed its focus frame: its place looks otherwise
+# now that the focus is elsewhere, and its border was in the frame's blue then.
+button_area="201x25$(printf '+%d+%d' $((client_x + 8)) $((client_y + 133)))"
+changed=$(differing_pixels "$start_shot" "$arabic_shot" "$button_area")
+blue=$(count_colour "$start_shot" "$button_area" '$3 > $1 + 40')
+if [ "${changed:-0}" -gt 100 ] && [ "${blue:-0}" -gt 100 ]; then
+  pass "the focused button shows its focus frame from the start ($blue blue pixels, $changed changed once the focus left)"
+else
+  fail "no focus frame on the button at start-up: $blue blue pixels, $changed changed once the focus left"
 fi
 
 # A 200-digit Integer: the report wraps it within the screen and shows it whole.

@@ -37,7 +37,7 @@ start_xvfb() {
 start_openbox() {
   openbox >"$shots/openbox.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
