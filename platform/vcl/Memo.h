@@ -31,7 +31,7 @@ public:
     void SetScrollBars(TScrollStyle scrollBars);
 
     QPlainTextEdit* TextEdit() const;
-    // The first shown line counted over the whole text, as the editor's scroll bar counts.
+    // The first shown line counted over the whole text, as the scroll bar counts.
     int FirstVisibleLine() const;
     bool SetDesignProperty(const TDesignProperty& property, TDesignContext& context) override;
 
