@@ -21,10 +21,11 @@ source "$here/e2e-lib.sh"
 
 bus_pid=
 launcher_pid=
+# The buses go first: cleanup waits for the test's programs, the bus launcher among them.
 stop_buses() {
-  cleanup
   [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+  cleanup
 }
 trap stop_buses EXIT
 
@@ -32,7 +33,7 @@ start_xvfb
 export XDG_RUNTIME_DIR=$(mktemp -d)
 # A session bus of its own; on it the accessibility bus launcher, which starts the bus that
 # screen readers and programs meet on and its registry daemon.
-exec 5< <(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+exec 5< <(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 2>"$shots/dbus.log")
 read -r DBUS_SESSION_BUS_ADDRESS <&5
 read -r bus_pid <&5
 exec 5<&-
@@ -81,7 +82,7 @@ shot displays displays_shot
 # Arabic in the value edit, pasted as a pupil would, then the focus elsewhere so that no caret
 # stands in the text: its ink against the same text that Qt draws shaped, and drawn unjoined.
 arabic="فاصل عشري عربي"
-printf '%s' "$arabic" | xclip -selection clipboard
+printf '%s' "$arabic" | xclip -selection clipboard >/dev/null 2>&1
 at_click 100 90
 xdotool key ctrl+a ctrl+v
 for _ in $(seq 1 20); do

@@ -132,7 +132,7 @@ type_into() {  # type_into X Y TEXT: replace the text of the field at X, Y
 # The clipboard holds a mark first, so that the copy is known to have come once the mark is gone.
 panel_text() {
   local mark="(nothing copied yet)" text=
-  printf '%s' "$mark" | xclip -selection clipboard
+  printf '%s' "$mark" | xclip -selection clipboard >/dev/null 2>&1
   click 400 400
   xdotool key ctrl+a ctrl+c
   for _ in $(seq 1 50); do
