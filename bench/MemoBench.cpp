@@ -1,8 +1,7 @@
 // The text panel taking a help text and laying it out, until the panel could be painted: one
 // line of 0.1, 1 and 4 MB without a blank (the panel's capacity is 4 Mi units), against the
 // same sizes of words, and against a plain QPlainTextEdit with the same text and font; and
-// one more pointer line added and painted in a panel of thousands, light and as the editor,
-// all in one run on Qt's offscreen platform unless a display is set.
+// one more pointer line added and painted in a panel of thousands, all in one run on Qt's offscreen platform unless a display is set.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -14,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/vcl/Button.h"
 #include "platform/vcl/FontMapping.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Memo.h"
@@ -89,31 +87,22 @@ void BM_PlainEditTakesText(benchmark::State& state, bool words) {
     }
 }
 
-// A help text and thousands of pointer lines, then one more line added and the panel painted:
-// in the light panel, or in the editor that the user's first touch makes of it.
-void BM_PanelAddsAndPaints(benchmark::State& state, bool editor) {
+// A help text and thousands of pointer lines, then one more line added and the panel painted.
+void BM_PanelAddsAndPaints(benchmark::State& state) {
     TPanelForm form;
-    // Holds the focus, as the window's button does, so that the panel is not woken by it.
-    auto* button = new bajty::vcl::TButton(&form);
-    button->SetParent(&form);
     auto* memo = WindowPanel(form);
-    if (editor) memo->TextEdit();
     memo->Lines().SetText(Text(true, 3000));
     const std::u16string line = u"Pointer ukazuje na adresu: $40561000";
     for (int i = 0; i < state.range(0); ++i) memo->Lines().Add(line);
     while (!form.Surface()->windowHandle()->isExposed()) QApplication::processEvents();
-    // The editor's text is painted by its viewport, which a repaint of the editor leaves alone.
-    QWidget* text = editor ? memo->TextEdit()->viewport() : memo->Widget();
+    // The text is painted by the editor's viewport, which a repaint of the editor leaves alone.
     for (auto _ : state) {
         memo->Lines().Add(line);
-        memo->Widget()->repaint();
-        if (text != memo->Widget()) text->repaint();
+        memo->TextEdit()->viewport()->repaint();
     }
-    if (memo->HasTextEdit() != editor) state.SkipWithError("the panel was woken");
 }
 
-BENCHMARK_CAPTURE(BM_PanelAddsAndPaints, light, false)->Arg(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PanelAddsAndPaints, editor, true)->Arg(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PanelAddsAndPaints)->Arg(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // 0.1 MB, 1 MB and 4 Mi units; one long line in the plain edit only up to 0.1 MB, since Qt
 // takes time in the square of its length there (1 MB: some 25 s).

@@ -1,8 +1,8 @@
 // For the start-up benchmark, inside the program measured: when the first window is exposed
 // on screen it writes the moment (CLOCK_MONOTONIC, nanoseconds); it then lets the window
 // settle, measures the CPU time the idle process takes over a while, writes that and the
-// peak resident memory, and ends the program. One "name value" line each:
-//   mapped_ns N / idle_cpu_ns N / idle_wall_ns N / peak_kib N
+// heap it then holds, and ends the program. One "name value" line each:
+//   mapped_ns N / idle_cpu_ns N / idle_wall_ns N / heap_kib N
 #pragma once
 
 #include <QCoreApplication>
@@ -23,11 +23,12 @@ inline long long ClockNs(clockid_t clock) {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// VmHWM: the most resident memory the process has had, in KiB.
-inline long long PeakResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
+// The resident anonymous memory in KiB: the heap, the stacks and what the libraries allocate,
+// not the code and data pages of the libraries, which programs share.
+inline long long AnonymousKiB() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+        if (line.rfind("Anonymous:", 0) == 0) return std::atoll(line.c_str() + 10);
     }
     return -1;
 }
@@ -62,7 +63,7 @@ private:
     void Finish() {
         std::printf("idle_cpu_ns %lld\n", ClockNs(CLOCK_PROCESS_CPUTIME_ID) - idleCpuStart_);
         std::printf("idle_wall_ns %lld\n", ClockNs(CLOCK_MONOTONIC) - idleWallStart_);
-        std::printf("peak_kib %lld\n", PeakResidentKiB());
+        std::printf("heap_kib %lld\n", AnonymousKiB());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }

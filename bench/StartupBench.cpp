@@ -1,18 +1,17 @@
-// Start-up, memory and idle CPU of the window against a bare Qt 6 window of 800 x 600 with an
-// empty 100 ms timer, all in one X server. Each program writes its own figures
-// (bench/ShownProbe.h): the moment its window is exposed, the CPU time it takes over an idle
-// stretch after it has settled, and its peak resident memory read at the end.
+// Start-up, heap and idle CPU of the window against a bare Qt 6 window of 800 x 600 that shows
+// a line of text and runs an empty 100 ms timer, both in one X server. Each program writes its
+// own figures (bench/ShownProbe.h): the moment its window is exposed, the CPU time it takes
+// over an idle stretch after it has settled, and the anonymous memory it then holds.
 //
-// Two passes, the programs taken in turn in both, the order rotated from round to round (bare,
-// bajty, text; bajty, text, bare; ...), so that each program starts in each place equally often
-// and none ever follows itself:
+// Two passes, the programs taken in turn in both, the one that starts a round changing from
+// round to round, so that each program starts in each place equally often:
 // - start-up: many short starts, each after a quiet pause, so that every start finds the
 //   machine and the X server settled; a start right after another program has exited is slowed
 //   by that exit, and not by the same amount for every program;
-// - settled runs: fewer, each left to settle and then idle for a while, for idle CPU and peak
-//   memory.
+// - settled runs: fewer, each left to settle and then idle for a while, for idle CPU and heap.
 //
-// Usage: startup_bench [--starts N] [--runs N] [--pause-ms MS] [--idle-ms MS] [--openbox]
+// Usage: startup_bench [--starts N] [--runs N] [--pause-ms MS] [--idle-ms MS] [--openbox] [--against PROBE]
+// --against adds another build's startup_probe_bajty ("other bajty"), for a change's A/B.
 // Starts its own Xvfb when it is installed; else uses $DISPLAY; else Qt's offscreen platform,
 // where the window is never really shown and the idle figure means little.
 #include <fcntl.h>
@@ -40,7 +39,7 @@ struct TProgram {
 struct TRun {
     double MappedMs = 0;
     double IdleCpuPercent = 0;
-    double PeakKiB = 0;
+    double HeapKiB = 0;
 };
 
 long long NowNs() {
@@ -140,12 +139,12 @@ TRun RunOnce(const TProgram& program) {
         if (!line) break;
         ++line;
     }
-    for (const char* wanted : {"mapped_ns", "idle_cpu_ns", "idle_wall_ns", "peak_kib"}) {
+    for (const char* wanted : {"mapped_ns", "idle_cpu_ns", "idle_wall_ns", "heap_kib"}) {
         if (!figures.contains(wanted)) throw std::runtime_error(program.Name + " did not report " + wanted);
     }
     return TRun{static_cast<double>(figures["mapped_ns"] - start) / 1e6,
                 100.0 * static_cast<double>(figures["idle_cpu_ns"]) / static_cast<double>(figures["idle_wall_ns"]),
-                static_cast<double>(figures["peak_kib"])};
+                static_cast<double>(figures["heap_kib"])};
 }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -166,14 +165,15 @@ double MedianOf(const std::vector<TRun>& runs, double TRun::*field) { return Per
 
 using TRuns = std::map<std::string, std::vector<TRun>>;
 
-const std::vector<TProgram>& Programs() {
-    static const std::vector<TProgram> programs = {{"bare window", BAJTY_BASELINE_PROBE},
-                                                   {"bajty", BAJTY_WINDOW_PROBE},
-                                                   {"bare window with text", BAJTY_BASELINE_TEXT_PROBE}};
+constexpr const char* Baseline = "bare window with text";
+
+// The two programs, and with --against another build's probe of the window as a third.
+std::vector<TProgram>& Programs() {
+    static std::vector<TProgram> programs = {{Baseline, BAJTY_BASELINE_PROBE}, {"bajty", BAJTY_WINDOW_PROBE}};
     return programs;
 }
 
-// Round r starts with program r mod 3 and goes on in the same cycle.
+// Round r starts with program r mod the number of programs and goes on in the same cycle.
 std::vector<TProgram> OrderOfRound(int round) {
     std::vector<TProgram> order = Programs();
     std::rotate(order.begin(), order.begin() + round % static_cast<int>(order.size()), order.end());
@@ -192,7 +192,7 @@ TRuns RunPass(const TPass& pass) {
     setenv("BAJTY_PROBE_SETTLE_MS", std::to_string(pass.SettleMs).c_str(), 1);
     setenv("BAJTY_PROBE_IDLE_MS", std::to_string(pass.IdleMs).c_str(), 1);
     std::printf("\n%s\n%-5s %-22s %18s %18s %18s\n", pass.Title, "round", "program", "exposed after ms",
-                "idle CPU % core", "peak RSS KiB");
+                "idle CPU % core", "heap KiB");
     TRuns runs;
     for (int round = 0; round < pass.Rounds; ++round) {
         for (const TProgram& program : OrderOfRound(round)) {
@@ -200,7 +200,7 @@ TRuns RunPass(const TPass& pass) {
             const TRun run = RunOnce(program);
             runs[program.Name].push_back(run);
             std::printf("%-5d %-22s %18.1f %18.3f %18.0f\n", round + 1, program.Name.c_str(), run.MappedMs,
-                        run.IdleCpuPercent, run.PeakKiB);
+                        run.IdleCpuPercent, run.HeapKiB);
             std::fflush(stdout);
         }
     }
@@ -208,7 +208,7 @@ TRuns RunPass(const TPass& pass) {
 }
 
 void Report(const TRuns& starts, const TRuns& settled) {
-    std::printf("\n%-22s %28s %18s %18s\n", "", "exposed after ms", "idle CPU % core", "peak RSS KiB");
+    std::printf("\n%-22s %28s %18s %18s\n", "", "exposed after ms", "idle CPU % core", "heap KiB");
     std::printf("%-22s %28s %18s %18s\n", "", "median (quartiles)", "median", "median");
     for (const TProgram& program : Programs()) {
         const std::vector<double> mapped = FieldOf(starts.at(program.Name), &TRun::MappedMs);
@@ -217,26 +217,24 @@ void Report(const TRuns& starts, const TRuns& settled) {
         std::snprintf(spread, sizeof spread, "%.1f (%.1f-%.1f)", Percentile(mapped, 0.5), Percentile(mapped, 0.25),
                       Percentile(mapped, 0.75));
         std::printf("%-22s %28s %18.3f %18.0f\n", program.Name.c_str(), spread, MedianOf(of, &TRun::IdleCpuPercent),
-                    MedianOf(of, &TRun::PeakKiB));
+                    MedianOf(of, &TRun::HeapKiB));
     }
-    const double bareStart = MedianOf(starts.at("bare window"), &TRun::MappedMs);
-    const double startRatio = MedianOf(starts.at("bajty"), &TRun::MappedMs) / bareStart;
-    const double textRatio = MedianOf(starts.at("bare window with text"), &TRun::MappedMs) / bareStart;
-    const auto& bare = settled.at("bare window");
+    const double startRatio =
+        MedianOf(starts.at("bajty"), &TRun::MappedMs) / MedianOf(starts.at(Baseline), &TRun::MappedMs);
+    const auto& bare = settled.at(Baseline);
     const auto& bajty = settled.at("bajty");
-    const double memoryRatio = MedianOf(bajty, &TRun::PeakKiB) / MedianOf(bare, &TRun::PeakKiB);
+    const double heapRatio = MedianOf(bajty, &TRun::HeapKiB) / MedianOf(bare, &TRun::HeapKiB);
     const double idle = MedianOf(bajty, &TRun::IdleCpuPercent);
-    std::printf("\nbajty against the bare window:\n");
+    const auto verdict = [](bool met) { return met ? "met" : "NOT MET"; };
+    std::printf("\nbajty against the %s:\n", Baseline);
+    std::printf("  start-up (exec to exposed) ratio %.2f  (target at most 1.20)  %s\n", startRatio,
+                verdict(startRatio <= 1.20));
+    std::printf("  heap (anonymous memory) ratio    %.2f  (target at most 1.20)  %s\n", heapRatio,
+                verdict(heapRatio <= 1.20));
     std::printf(
-        "  start-up (exec to exposed) ratio %.2f  (target at most 1.30)  %s;"
-        " the bare window with text: %.2f\n",
-        startRatio, startRatio <= 1.30 ? "met" : "NOT MET", textRatio);
-    std::printf("  peak RSS ratio                   %.2f  (target at most 1.20)  %s\n", memoryRatio,
-                memoryRatio <= 1.20 ? "met" : "NOT MET");
-    std::printf(
-        "  idle CPU with the banner         %.3f %% of a core, bare window with an empty timer %.3f %%"
+        "  idle CPU with the banner         %.3f %% of a core, the bare window with an empty timer %.3f %%"
         "  (target at most 0.30 %%)  %s\n",
-        idle, MedianOf(bare, &TRun::IdleCpuPercent), idle <= 0.30 ? "met" : "NOT MET");
+        idle, MedianOf(bare, &TRun::IdleCpuPercent), verdict(idle <= 0.30));
 }
 
 int PositiveArgument(const char* text, int least) { return std::max(least, std::atoi(text)); }
@@ -245,7 +243,7 @@ int PositiveArgument(const char* text, int least) { return std::max(least, std::
 
 int main(int argc, char** argv) {
     TPass starts{"start-up: short starts, each after a quiet pause", 21, 1000, 0, 100};
-    TPass settled{"settled runs: idle CPU and peak memory", 5, 0, 1500, 5000};
+    TPass settled{"settled runs: idle CPU and heap", 5, 0, 1500, 5000};
     bool openbox = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -260,9 +258,13 @@ int main(int argc, char** argv) {
             settled.IdleMs = PositiveArgument(argv[++i], 100);
         else if (argument == "--openbox")
             openbox = true;
+        else if (argument == "--against" && valued)
+            Programs().push_back({"other bajty", argv[++i]});
         else {
-            std::fprintf(stderr, "usage: %s [--starts N] [--runs N] [--pause-ms MS] [--idle-ms MS] [--openbox]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--starts N] [--runs N] [--pause-ms MS] [--idle-ms MS] [--openbox] [--against PROBE]\n",
+                argv[0]);
             return 2;
         }
     }

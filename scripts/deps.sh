@@ -14,6 +14,7 @@ BAJTY_TEST_PACKAGES=(
   dpkg-dev file clang-format-14
   poppler-utils librsvg2-bin python3
   fp-compiler
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 # The cross builds of the engine (scripts/cross-test.sh): Debian's cross compilers, qemu-user
 # to run what they build, and the GoogleTest sources to build the test library for each target.

@@ -7,6 +7,7 @@
 #include "core/TypeCatalogue.h"
 #include "core/analysis/RowFieldNames.h"
 #include "platform/rtl/Runtime.h"
+#include "platform/vcl/Accessibility.h"
 #include "platform/vcl/Application.h"
 #include "ui/SeparatorNote.h"
 #include "ui/Unit1.h"
@@ -24,6 +25,19 @@ bool RowsExist() {
 std::u16string RowAccessibleName(const TMemoryRow& row) {
     const std::string offset = std::to_string(row.Offset);
     return u"bajt " + std::u16string(offset.begin(), offset.end()) + u", adresa " + row.AddressText;
+}
+
+// What a screen reader says after a display: the pointer line, then each row's address and
+// bytes, as the window shows them.
+std::u16string DisplayAnnouncement(const TMemoryView& view, int rowCount) {
+    std::u16string text = view.PointerLine + u".";
+    for (int i = 0; i < rowCount; ++i) {
+        const TMemoryRow& row = view.Rows[static_cast<std::size_t>(i)];
+        const std::u16string_view hex = row.HexText.View();
+        text += (i == 0 ? u" " : u"; ") + RowAccessibleName(row) + u": binárně " + row.BitsText + u", šestnáctkově " +
+                std::u16string(hex.substr(std::min(hex.find_first_not_of(u' '), hex.size())));
+    }
+    return rowCount > 0 ? text + u"." : text;
 }
 
 void HideRows() {
@@ -92,6 +106,12 @@ void ApplyMemoryView(const TMemoryView& view) {
         HexEdits[i]->SetText(view.Rows[i].HexText);
         DrawPointerArrow();
     }
+    vcl::Announce(*Form1, DisplayAnnouncement(view, rowCount));
+}
+
+void AddPanelLine(std::u16string_view line) {
+    Form1->Memo1->Lines().Add(line);
+    vcl::Announce(*Form1, line);
 }
 
 // The storage blocks of the displays stay with the heap until the process ends; closing

@@ -82,12 +82,12 @@ void CommitRowEdit(const TRowEdit& which) {
     const auto value = which.Bits ? ReadBitsOfByte(typed) : ReadHexOfByte(typed);
     if (!value) {
         ShowRowByte(which.Row, byte);
-        Form1->Memo1->Lines().Add(NotAByteLine(typed, byte));
+        AddPanelLine(NotAByteLine(typed, byte));
         return;
     }
     byte = *value;
     ShowRowByte(which.Row, byte);
-    Form1->Memo1->Lines().Add(MeaningLine(*ShownDisplay, which.Row, env));
+    AddPanelLine(MeaningLine(*ShownDisplay, which.Row, env));
 }
 
 }  // namespace

@@ -91,6 +91,14 @@ void TForm1::PublishMembers(vcl::TPublished& published) {
     published.Handler(u"FormResize", this, &TForm1::FormResize);
 }
 
+void TForm1::Loaded() {
+    vcl::TForm::Loaded();
+    Label1->SetFocusControl(ComboBox1);
+    Label2->SetFocusControl(Edit1);
+    // No label stands above the panel.
+    Memo1->SetAccessibleName(PanelAccessibleName);
+}
+
 // A file that cannot be read stops this handler at its step; the window opens with what
 // was done before it.
 void TForm1::FormCreate(TObject*) {

@@ -55,11 +55,16 @@ public:
     void RowEditExit(TObject* Sender);
     void RowEditKeyPress(TObject* Sender, char16_t& Key);
 
+    // Names the controls for a screen reader once the design is loaded: the list and the value
+    // edit by the labels above them, the text panel by what it holds.
+    void Loaded() override;
+
 protected:
     void PublishMembers(vcl::TPublished& published) override;
 };
 
 inline constexpr std::u16string_view TypeListFile = u"SeznamPromennych.txt";
+inline constexpr std::u16string_view PanelAccessibleName = u"Nápověda a výpis";
 inline constexpr int RowControlCount = 11;
 // A byte's text is at most eight digits, with blanks around them: a paste of megabytes into a row
 // edit is cut to this at once instead of being laid out whole.
@@ -93,8 +98,11 @@ struct TShownDisplay {
 };
 extern std::optional<TShownDisplay> ShownDisplay;
 
-// Puts one display on the window: the character echo, the pointer line, the rows, the arrow.
+// Puts one display on the window: the character echo, the pointer line, the rows, the arrow;
+// a screen reader is told the pointer line and the rows.
 void ApplyMemoryView(const TMemoryView& view);
+// A line added to the text panel that a screen reader is told at once.
+void AddPanelLine(std::u16string_view line);
 
 // Drawing on the window's canvas.
 inline constexpr std::u16string_view BannerText = u"Paměť je řada bajtů.";

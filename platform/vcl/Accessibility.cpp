@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/Control.h"
@@ -21,6 +22,47 @@ std::map<const TGraphicControl*, QAccessible::Id>& MadeInterfaces() {
 }
 
 QAccessibleInterface* InterfaceOf(const TGraphicControl& control);
+
+// The latest announcement of a form's window: a notification with the announced text.
+class TAnnouncementAccessible final : public QAccessibleInterface {
+public:
+    explicit TAnnouncementAccessible(const TForm& form) : form_(form) {}
+
+    void SetText(std::u16string_view text) { text_ = ToQString(text); }
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return form_.Surface()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(form_.Surface()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    // Spoken, not shown: it has no place of its own on the window.
+    QRect rect() const override { return QRect(form_.Surface()->mapToGlobal(QPoint(0, 0)), QSize(0, 0)); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    const TForm& form_;
+    QString text_;
+};
+
+std::map<const TForm*, QAccessible::Id>& MadeAnnouncements() {
+    static std::map<const TForm*, QAccessible::Id> made;
+    return made;
+}
+
+QAccessibleInterface* AnnouncementOf(const TForm& form) {
+    const auto found = MadeAnnouncements().find(&form);
+    return found == MadeAnnouncements().end() ? nullptr : QAccessible::accessibleInterface(found->second);
+}
 
 // A painted control as a piece of static text at its place on the screen.
 class TGraphicAccessible final : public QAccessibleInterface {
@@ -70,7 +112,8 @@ public:
         : QAccessibleWidget(surface, QAccessible::Window), form_(form) {}
 
     int childCount() const override {
-        return QAccessibleWidget::childCount() + static_cast<int>(ShownGraphics().size());
+        return QAccessibleWidget::childCount() + static_cast<int>(ShownGraphics().size()) +
+               (AnnouncementOf(form_) ? 1 : 0);
     }
 
     QAccessibleInterface* child(int index) const override {
@@ -78,7 +121,8 @@ public:
         if (index < widgets) return QAccessibleWidget::child(index);
         const std::vector<const TGraphicControl*> shown = ShownGraphics();
         const auto at = static_cast<std::size_t>(index - widgets);
-        return at < shown.size() ? InterfaceOf(*shown[at]) : nullptr;
+        if (at < shown.size()) return InterfaceOf(*shown[at]);
+        return at == shown.size() ? AnnouncementOf(form_) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -88,6 +132,8 @@ public:
         for (std::size_t i = 0; i < shown.size(); ++i) {
             if (InterfaceOf(*shown[i]) == child) return QAccessibleWidget::childCount() + static_cast<int>(i);
         }
+        if (child && child == AnnouncementOf(form_))
+            return QAccessibleWidget::childCount() + static_cast<int>(shown.size());
         return -1;
     }
 
@@ -147,6 +193,28 @@ void NotifyAccessible(const TGraphicControl& control, TAccessibleChange change) 
     if (change == TAccessibleChange::Hidden) event = QAccessible::ObjectHide;
     QAccessibleEvent notice(InterfaceOf(control), event);
     QAccessible::updateAccessibility(&notice);
+}
+
+void Announce(const TForm& form, std::u16string_view text) {
+    auto* announcement = static_cast<TAnnouncementAccessible*>(AnnouncementOf(form));
+    if (!announcement) {
+        announcement = new TAnnouncementAccessible(form);
+        MadeAnnouncements().emplace(&form, QAccessible::registerAccessibleInterface(announcement));
+    }
+    announcement->SetText(text);
+    if (!QAccessible::isActive()) return;
+    // A notification that shows is spoken; its new name keeps the reader's copy up to date.
+    QAccessibleEvent named(announcement, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void ForgetAnnouncement(const TForm& form) {
+    const auto found = MadeAnnouncements().find(&form);
+    if (found == MadeAnnouncements().end()) return;
+    QAccessible::deleteAccessibleInterface(found->second);
+    MadeAnnouncements().erase(found);
 }
 
 void ForgetAccessible(const TGraphicControl& control) {

@@ -2,32 +2,17 @@
 #include "platform/vcl/Application.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QWidget>
 #include <new>
 
 #include "core/Errors.h"
 #include "core/Text.h"
 #include "platform/vcl/QtText.h"
+#include "platform/vcl/ReportBox.h"
 
 namespace bajty::vcl {
 
 TApplication Application;
-
-namespace {
-
-// A modal box that disables the other windows; the timers go on in its loop. The text is
-// plain: it quotes what the user typed, which must show as typed and never as markup.
-void ShowMessageBox(std::u16string_view caption, std::u16string_view text) {
-    QWidget* parent = Application.MainForm() ? Application.MainForm()->Surface() : nullptr;
-    QMessageBox box(QMessageBox::Critical, ToQString(caption), QString(), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(ToQString(text));
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-}
-
-}  // namespace
 
 std::u16string ApplicationTitleFromPath(std::u16string_view path) {
     const std::size_t slash = path.find_last_of(u"/\\");
@@ -94,7 +79,7 @@ void TApplication::ShowReport(std::u16string_view text) {
     if (report_)
         report_(title_, text);
     else
-        ShowMessageBox(title_, text);
+        ShowReportBox(MainForm() ? MainForm()->Surface() : nullptr, title_, text);
 }
 
 TExceptionReport TApplication::SetExceptionReport(TExceptionReport report) {

@@ -18,9 +18,11 @@ QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width(
 
 TRect ToTRect(const QRect& rect) { return TRect{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
 
-// Text of these scripts is drawn glyph by glyph at the font's advances, unshaped (see
-// FontMapping.cpp), so its glyph run can be laid out once and drawn as it stands.
-bool NeedsNoShaping(const QString& text) {
+// Text of these scripts stands glyph by glyph at the font's advances: the canvas draws in
+// monospaced and sans faces without kerning (see FontMapping.cpp), whose shaping maps each
+// such character to its own glyph. So its glyph run can be laid out once and drawn as it
+// stands; other text is drawn shaped.
+bool StandsGlyphByGlyph(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) {
         const QChar::Script script = c.script();
         return !c.isSurrogate() && !c.isMark() &&
@@ -32,7 +34,7 @@ bool NeedsNoShaping(const QString& text) {
 // The glyphs of the text laid out from the origin, or none where the font lacks one of
 // them (another font would stand in) or draws lines of its own through the text.
 QGlyphRun LayOutGlyphs(const QFont& font, const QString& text) {
-    if (font.underline() || font.strikeOut() || font.overline() || !NeedsNoShaping(text)) return {};
+    if (font.underline() || font.strikeOut() || font.overline() || !StandsGlyphByGlyph(text)) return {};
     const QRawFont raw = QRawFont::fromFont(font);
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);
     if (glyphs.size() != text.size() || glyphs.contains(0u)) return {};

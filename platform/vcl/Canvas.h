@@ -64,7 +64,7 @@ private:
         int X = 0;
         int Y = 0;
         QString Text;
-        // The text's glyphs laid out, where the text needs no shaping; else empty.
+        // The text's glyphs laid out, where it stands glyph by glyph at the advances; else empty.
         QGlyphRun Glyphs;
         // Whether the drawing must be cut to the extent.
         bool Clip = true;

@@ -165,23 +165,6 @@ void TWinControl::VisibleChanged() {
 
 void TWinControl::FontChanged() { ShowFont(*widget_, Font().Data()); }
 
-QWidget* TWinControl::ReplaceWidget(QWidget* widget, Qt::FocusReason reason) {
-    QWidget* old = widget_;
-    widget->hide();
-    widget->setFocusPolicy(old->focusPolicy());
-    widget->setToolTip(old->toolTip());
-    widget->setAccessibleName(old->accessibleName());
-    widget->setAccessibleDescription(old->accessibleDescription());
-    if (old->testAttribute(Qt::WA_SetPalette)) widget->setPalette(old->palette());
-    widget_ = widget;
-    ParentChanged();
-    if (Parent()) Parent()->MoveInTabOrder(this, TabOrder());
-    // Focus moves on before the old widget goes, so that it does not pass to the next control.
-    if (old->hasFocus()) widget->setFocus(reason);
-    old->hide();
-    return old;
-}
-
 void TWinControl::ParentChanged() {
     widget_->setParent(Parent() ? Parent()->Surface() : nullptr);
     widget_->setGeometry(ToQRect(BoundsRect()));

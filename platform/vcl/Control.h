@@ -120,9 +120,6 @@ protected:
     void VisibleChanged() override;
     void FontChanged() override;
     void ParentChanged() override;
-    // Puts another widget in the old one's place: bounds, font, hint, names, tab order and,
-    // if the old one had it, the focus. The old one is hidden and handed back to the caller.
-    QWidget* ReplaceWidget(QWidget* widget, Qt::FocusReason reason);
 
 private:
     QPointer<QWidget> widget_;

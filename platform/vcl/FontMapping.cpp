@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QRawFont>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -31,9 +30,8 @@ bool& TahomaRegistered() {
     return registered;
 }
 
-// Set on the font configuration's thread, read on the main thread after it has been joined.
-std::atomic<bool>& TahomaInConfiguration() {
-    static std::atomic<bool> added = false;
+bool& TahomaInConfiguration() {
+    static bool added = false;
     return added;
 }
 
@@ -72,10 +70,8 @@ QFont BuildQtFont(const TFontData& font) {
     result.setStrikeOut((font.Style & fsStrikeOut) != 0);
     const bool courier = IsCourier(QString::fromUtf16(font.Name.data(), static_cast<qsizetype>(font.Name.size())));
     result.setStyleHint(courier ? QFont::TypeWriter : QFont::SansSerif);
-    // Text goes glyph by glyph at the faces' own advances, without kerning, as the layout's
-    // designed sizes were measured. Scripts that need shaping are still shaped; for the rest
-    // shaping is most of the time Qt takes to lay out a long text, and memory besides.
-    result.setStyleStrategy(QFont::PreferNoShaping);
+    // Without kerning, as the layout's designed sizes were measured: Latin text then stands at
+    // the faces' own advances. Text is shaped, so that Arabic letters join.
     result.setKerning(false);
     return result;
 }

@@ -16,9 +16,9 @@ namespace bajty::vcl {
 // installed (they lie outside fontconfig's path). Safe to call more than once.
 void RegisterSubstituteFonts();
 
-// Adds those files to fontconfig's configuration itself, which needs no Qt application and
-// so can be done beside its start; RegisterSubstituteFonts then finds them in Qt's list of
-// installed fonts and has nothing left to add. Call it before Qt first looks up a font.
+// Adds those files to fontconfig's configuration itself; RegisterSubstituteFonts then finds
+// them in Qt's list of installed fonts and has nothing left to add. Call it before Qt first
+// looks up a font.
 void AddSubstituteFontsToConfiguration();
 
 // The family asked of Qt for a requested name: Tahoma where its files are installed, else

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/vcl/Accessibility.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Control.h"
 #include "platform/vcl/DesignLoader.h"
@@ -98,6 +99,7 @@ TForm::TForm()
 TForm::~TForm() {
     // The controls' widgets go first, while the window they live in still exists.
     DestroyComponents();
+    ForgetAnnouncement(*this);
     delete surface_;
 }
 
@@ -194,6 +196,9 @@ void TForm::Show() {
                                         [](TWinControl* control) { return control->TabStop() && control->Visible(); });
         if (first != tabOrder_.end()) (*first)->SetFocus();
     }
+    // The control that has the focus shows its focus frame from the start, not only once the
+    // keyboard has moved the focus: the pupil sees where Enter and the keys go.
+    surface_->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm::Close() { surface_->close(); }

@@ -2,6 +2,7 @@
 #include "platform/vcl/Label.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 
 #include "platform/vcl/DesignFile.h"
@@ -48,7 +49,32 @@ void TLabel::SetCaption(std::u16string_view caption) {
     AdjustSize();
     Invalidate();
     AccessibleTextChanged();
+    NameFocusControl();
 }
+
+void TLabel::SetFocusControl(TWinControl* control) {
+    focusControl_ = control;
+    if (!control) {
+        delete buddy_.data();
+        return;
+    }
+    if (!buddy_) {
+        buddy_ = new QLabel;
+        buddy_->setTextFormat(Qt::PlainText);
+        buddy_->hide();
+    }
+    buddy_->setParent(control->Widget()->parentWidget());
+    buddy_->setBuddy(control->Widget());
+    NameFocusControl();
+}
+
+void TLabel::NameFocusControl() {
+    if (!focusControl_) return;
+    focusControl_->SetAccessibleName(caption_);
+    buddy_->setText(ToQString(caption_));
+}
+
+TLabel::~TLabel() { delete buddy_.data(); }
 
 void TLabel::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;

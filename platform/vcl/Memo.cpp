@@ -1,10 +1,6 @@
-// The text panel: one model of its text over the light panel and, once the user works in
-// it, over the QPlainTextEdit that takes the panel's place.
+// The text panel: its text as lines on a QPlainTextEdit, and the wrapping chosen for it.
 #include "platform/vcl/Memo.h"
 
-#include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QDragEnterEvent>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -14,7 +10,6 @@
 
 #include "platform/rtl/TextFile.h"
 #include "platform/vcl/DesignLoader.h"
-#include "platform/vcl/MemoPanel.h"
 #include "platform/vcl/QtText.h"
 
 namespace bajty::vcl {
@@ -83,9 +78,9 @@ public:
         owner_.Append(ToQString(addition));
     }
 
-    void Clear() override { owner_.ClearText(); }
+    void Clear() override { owner_.TextEdit()->clear(); }
 
-    std::u16string Text() const override { return FromQString(owner_.PlainText()); }
+    std::u16string Text() const override { return FromQString(owner_.TextEdit()->toPlainText()); }
 
     // A text beyond the capacity leaves the panel as it was; the same text changes nothing.
     void SetText(std::u16string_view text) override {
@@ -95,7 +90,7 @@ public:
         const QString shown = ToQString(normalized);
         owner_.WrapFor(shown);
         const QScopedValueRollback replacing(owner_.replacingText_, true);
-        owner_.Replace(shown);
+        owner_.TextEdit()->setPlainText(shown);
     }
 
 protected:
@@ -106,158 +101,47 @@ private:
     TMemo& owner_;
 };
 
-TMemo::TMemo(TComponent* owner)
-    : TWinControl(owner, new TMemoPanel([this](QEvent& event) { Wake(event); })),
-      lines_(std::make_unique<TLines>(*this)),
-      panel_(static_cast<TMemoPanel*>(Widget())) {
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit), lines_(std::make_unique<TLines>(*this)) {
+    TextEdit()->document()->setDocumentMargin(2);
+    // Tab moves on to the next control, as in every other control of the form.
+    TextEdit()->setTabChangesFocus(true);
+    // What the user types or pastes can bring a long run too.
+    QObject::connect(TextEdit()->document(), &QTextDocument::contentsChange, TextEdit(),
+                     [this](int from, int, int added) {
+                         if (wordWrap_ && !wrapAnywhere_ && !replacingText_ && added > 0 &&
+                             ChangedParagraphsHaveLongRun(*TextEdit()->document(), from, added))
+                             SetWrapAnywhere(true);
+                     });
     SetWordWrap(true);
     SetScrollBars(TScrollStyle::ssNone);
     SetBounds(0, 0, 185, 89);
 }
 
-// A light panel that the editor replaced may still wait for its deferred deletion.
-TMemo::~TMemo() {
-    if (edit_) delete panel_.data();
-}
+TMemo::~TMemo() = default;
+
+QPlainTextEdit* TMemo::TextEdit() const { return static_cast<QPlainTextEdit*>(Widget()); }
 
 TStrings& TMemo::Lines() { return *lines_; }
 
-qsizetype TMemo::TextLength() const { return edit_ ? edit_->document()->characterCount() - 1 : panel_->Length(); }
+qsizetype TMemo::TextLength() const { return TextEdit()->document()->characterCount() - 1; }
 
 bool TMemo::EndsInBreak() const {
-    if (!edit_) return panel_->EndsInBreak();
-    const QTextDocument* document = edit_->document();
+    const QTextDocument* document = TextEdit()->document();
     const int length = document->characterCount() - 1;
     return length == 0 || document->characterAt(length - 1) == QChar::ParagraphSeparator;
 }
 
 void TMemo::Append(const QString& addition) {
-    if (!edit_) {
-        // As the editor's check of what a change brought.
-        if (wordWrap_ && !wrapAnywhere_ && HasLongRun(QString(panel_->LastParagraph() + addition)))
-            SetWrapAnywhere(true);
-        panel_->Append(addition);
-        return;
-    }
-    QTextCursor cursor(edit_->document());
+    QPlainTextEdit* edit = TextEdit();
+    QTextCursor cursor(edit->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(addition);
     // As a memo does: the caret goes to the new line and the panel scrolls it into view.
-    edit_->setTextCursor(cursor);
-    edit_->ensureCursorVisible();
+    edit->setTextCursor(cursor);
+    edit->ensureCursorVisible();
 }
 
-void TMemo::Replace(const QString& text) {
-    if (edit_)
-        edit_->setPlainText(text);
-    else
-        panel_->SetText(text);
-}
-
-void TMemo::ClearText() {
-    if (edit_)
-        edit_->clear();
-    else
-        panel_->SetText(QString());
-}
-
-QString TMemo::PlainText() const { return edit_ ? edit_->toPlainText() : panel_->PlainText(); }
-
-int TMemo::FirstVisibleLine() const { return edit_ ? edit_->verticalScrollBar()->value() : panel_->TopLineNumber(); }
-
-QPlainTextEdit* TMemo::TextEdit() { return edit_ ? edit_ : MakeEditor(Qt::OtherFocusReason); }
-
-QPlainTextEdit* TMemo::MakeEditor(Qt::FocusReason reason) {
-    auto* edit = new QPlainTextEdit;
-    edit->document()->setDocumentMargin(TMemoPanel::DocumentMargin);
-    // Tab moves on to the next control, as in every other control of the form.
-    edit->setTabChangesFocus(true);
-    // Shown in the panel's place first, so that the text is laid out at the panel's width.
-    ReplaceWidget(edit, reason);
-    edit_ = edit;
-    ApplyWrap();
-    ApplyScrollBars();
-    {
-        const QScopedValueRollback replacing(replacingText_, true);
-        edit->setPlainText(panel_->Text());
-    }
-    if (panel_->CaretAtEnd()) {
-        QTextCursor cursor(edit->document());
-        cursor.movePosition(QTextCursor::End);
-        edit->setTextCursor(cursor);
-    }
-    const TMemoLine top = panel_->Top();
-    edit->verticalScrollBar()->setValue(edit->document()->findBlockByNumber(top.Paragraph).firstLineNumber() +
-                                        top.Line);
-    // What the user types or pastes can bring a long run too.
-    QObject::connect(edit->document(), &QTextDocument::contentsChange, edit, [this](int from, int, int added) {
-        if (wordWrap_ && !wrapAnywhere_ && !replacingText_ && added > 0 &&
-            ChangedParagraphsHaveLongRun(*edit_->document(), from, added))
-            SetWrapAnywhere(true);
-    });
-    // The light panel may be in the middle of handling the event that woke the editor.
-    panel_->deleteLater();
-    return edit;
-}
-
-// Focus comes along with the editor; a press that gave the panel the focus reaches the
-// editor after it has been made.
-void TMemo::Wake(QEvent& event) {
-    if (event.type() == QEvent::FocusIn) {
-        if (edit_) return;
-        const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
-        MakeEditor(reason)->setFocus(reason);
-        return;
-    }
-    if (!edit_) MakeEditor(Qt::OtherFocusReason);
-    PassOn(event);
-}
-
-// The event that woke the editor, at the same place in the editor's viewport.
-void TMemo::PassOn(QEvent& event) {
-    QWidget* viewport = edit_->viewport();
-    const QPointF offset = viewport->pos();
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto& mouse = static_cast<QMouseEvent&>(event);
-        QMouseEvent moved(mouse.type(), mouse.position() - offset, mouse.scenePosition(), mouse.globalPosition(),
-                          mouse.button(), mouse.buttons(), mouse.modifiers(), mouse.pointingDevice());
-        QCoreApplication::sendEvent(viewport, &moved);
-        event.setAccepted(moved.isAccepted());
-        break;
-    }
-    case QEvent::Wheel: {
-        const auto& wheel = static_cast<QWheelEvent&>(event);
-        QWheelEvent moved(wheel.position() - offset, wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(),
-                          wheel.buttons(), wheel.modifiers(), wheel.phase(), wheel.inverted(), wheel.source(),
-                          wheel.pointingDevice());
-        QCoreApplication::sendEvent(viewport, &moved);
-        event.setAccepted(moved.isAccepted());
-        break;
-    }
-    case QEvent::ContextMenu: {
-        const auto& menu = static_cast<QContextMenuEvent&>(event);
-        QContextMenuEvent moved(menu.reason(), menu.pos() - offset.toPoint(), menu.globalPos(), menu.modifiers());
-        QCoreApplication::sendEvent(viewport, &moved);
-        event.setAccepted(moved.isAccepted());
-        break;
-    }
-    case QEvent::DragEnter: {
-        auto& drag = static_cast<QDragEnterEvent&>(event);
-        QDragEnterEvent moved(drag.position().toPoint() - offset.toPoint(), drag.possibleActions(), drag.mimeData(),
-                              drag.buttons(), drag.modifiers());
-        QCoreApplication::sendEvent(viewport, &moved);
-        drag.setDropAction(moved.dropAction());
-        event.setAccepted(moved.isAccepted());
-        break;
-    }
-    default:
-        // Keys and input method text go to the editor itself.
-        QCoreApplication::sendEvent(edit_, &event);
-        break;
-    }
-}
+int TMemo::FirstVisibleLine() const { return TextEdit()->verticalScrollBar()->value(); }
 
 void TMemo::SetWordWrap(bool wordWrap) {
     wordWrap_ = wordWrap;
@@ -270,37 +154,24 @@ void TMemo::SetWrapAnywhere(bool anywhere) {
 }
 
 void TMemo::ApplyWrap() {
-    const QTextOption::WrapMode mode =
-        wrapAnywhere_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    if (edit_) {
-        edit_->setLineWrapMode(wordWrap_ ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        edit_->setWordWrapMode(mode);
-    } else {
-        panel_->SetWrapMode(wordWrap_ ? mode : QTextOption::NoWrap);
-    }
+    TextEdit()->setLineWrapMode(wordWrap_ ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    TextEdit()->setWordWrapMode(wrapAnywhere_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TMemo::WrapFor(const QString& text) {
     const bool anywhere = HasLongRun(text);
     if (anywhere == wrapAnywhere_) return;
     // Wrapping the old text anew in the other mode could itself be the slow case.
-    ClearText();
+    TextEdit()->clear();
     SetWrapAnywhere(anywhere);
 }
 
-// The light panel has no scroll bars: a panel with them is the editor from the start.
 void TMemo::SetScrollBars(TScrollStyle scrollBars) {
     scrollBars_ = scrollBars;
-    if (scrollBars != TScrollStyle::ssNone) TextEdit();
-    ApplyScrollBars();
-}
-
-void TMemo::ApplyScrollBars() {
-    if (!edit_) return;
     const bool horizontal = scrollBars_ == TScrollStyle::ssHorizontal || scrollBars_ == TScrollStyle::ssBoth;
     const bool vertical = scrollBars_ == TScrollStyle::ssVertical || scrollBars_ == TScrollStyle::ssBoth;
-    edit_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    edit_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    TextEdit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    TextEdit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 bool TMemo::SetDesignProperty(const TDesignProperty& property, TDesignContext& context) {

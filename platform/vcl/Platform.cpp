@@ -10,10 +10,8 @@
 #include "platform/rtl/Random.h"
 #include "platform/vcl/Accessibility.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/FontConfigurationLoad.h"
 #include "platform/vcl/FontMapping.h"
 #include "platform/vcl/Graphics.h"
-#include "platform/vcl/SessionBusLookup.h"
 
 namespace bajty::vcl {
 namespace {
@@ -37,7 +35,6 @@ void SetLook() {
 }  // namespace
 
 TPlatformStartup::TPlatformStartup(const char* programPath) {
-    TFontConfigurationLoad fonts;
     rtl::Randomize();
     static std::string program;
     static char* arguments[2] = {nullptr, nullptr};
@@ -45,8 +42,7 @@ TPlatformStartup::TPlatformStartup(const char* programPath) {
     program = programPath ? programPath : "bajty";
     arguments[0] = program.data();
     application_ = std::make_unique<QApplication>(count, arguments);
-    sessionBus_ = std::make_unique<TSessionBusLookup>();
-    fonts.Wait();
+    AddSubstituteFontsToConfiguration();
     RegisterSubstituteFonts();
     InstallFormAccessibility();
     SetLook();

@@ -1,6 +1,5 @@
 // Start-up of the run-time library and of the component layer for one process: the
-// generator's seed, the Qt application and its session bus, the fonts and the look of the
-// controls.
+// generator's seed, the Qt application, the fonts and the look of the controls.
 #pragma once
 
 #include <memory>
@@ -8,8 +7,6 @@
 class QApplication;
 
 namespace bajty::vcl {
-
-class TSessionBusLookup;
 
 class TPlatformStartup {
 public:
@@ -21,8 +18,6 @@ public:
 
 private:
     std::unique_ptr<QApplication> application_;
-    // Made after the application and so ended before it.
-    std::unique_ptr<TSessionBusLookup> sessionBus_;
 };
 
 }  // namespace bajty::vcl

@@ -33,6 +33,24 @@ start_xvfb() {
   export DISPLAY=":$number"
 }
 
+# openbox on the display, once it manages the screen.
+start_openbox() {
+  openbox >"$shots/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 1 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "FAILED: openbox did not start"; exit 1; }
+}
+
+# The last line of a test: how many checks failed; the status says whether any did.
+finish() {
+  echo "$failures failed"
+  [ "$failures" -eq 0 ] && rm -f "$shots/failed"
+  exit $(( failures > 0 ))
+}
+
 shot() {  # shot NAME VARIABLE: the whole screen as NN-NAME.png, its path put into VARIABLE
   step=$((step + 1))
   local file
@@ -111,11 +129,18 @@ type_into() {  # type_into X Y TEXT: replace the text of the field at X, Y
 }
 
 # The whole text of the panel, copied as a person copies it: a click into it, select all, copy.
+# The clipboard holds a mark first, so that the copy is known to have come once the mark is gone.
 panel_text() {
+  local mark="(nothing copied yet)" text=
+  printf '%s' "$mark" | xclip -selection clipboard >/dev/null 2>&1
   click 400 400
   xdotool key ctrl+a ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null
+  for _ in $(seq 1 50); do
+    text=$(xclip -o -selection clipboard 2>/dev/null)
+    [ -n "$text" ] && [ "$text" != "$mark" ] && break
+    sleep 0.1
+  done
+  printf '%s\n' "$text"
 }
 
 rows_changed() {  # rows_changed MINIMUM REFERENCE FILE: the row area differs in more pixels than MINIMUM

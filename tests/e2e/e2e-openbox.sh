@@ -16,13 +16,7 @@ source "$(dirname "$0")/e2e-lib.sh"
 
 start_xvfb
 export XDG_RUNTIME_DIR=$(mktemp -d)
-openbox >"$shots/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 1 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "FAILED: openbox did not start"; exit 1; }
+start_openbox
 make_work_dir "$data_dir"
 LC_ALL=cs_CZ.UTF-8 LANG=cs_CZ.UTF-8 "$program" >"$shots/program.log" 2>&1 &
 app_pid=$!
@@ -121,23 +115,27 @@ banner_band() {  # banner_band W H: client x, y, width, height of the line's cel
 banner_ink() {  # banner_ink FILE X Y W H: pixels that are neither the window's grey nor white
   count_colour "$1" "${4}x${5}$(at "$2" "$3")" '!($1>=235 && $2>=235 && $3>=235)'
 }
+# The line lies where the rule puts it for the outer size now, and nothing of it is elsewhere
+# in the strip below the text panel (client y 554 on), where nothing else is drawn.
+banner_bx=0 banner_by=0 banner_bw=0 banner_bh=0 banner_inside=0 banner_elsewhere=0
+banner_in_place() {  # banner_in_place FILE
+  local strip_top=554 top total in_strip
+  top=$((banner_by > strip_top ? banner_by : strip_top))
+  banner_inside=$(banner_ink "$1" "$banner_bx" "$top" "$banner_bw" $((banner_by + banner_bh - top)))
+  total=$(banner_ink "$1" 0 "$strip_top" "$client_w" $((client_h - strip_top)))
+  in_strip=$(banner_ink "$1" "$banner_bx" "$strip_top" "$banner_bw" $((banner_by + banner_bh - strip_top)))
+  banner_elsewhere=$((total - in_strip))
+  [ "$banner_inside" -gt 50 ] && [ "$banner_elsewhere" -eq 0 ]
+}
 check_banner() {  # check_banner NAME: one banner line at its place, for the size now
-  local banner_shot bx by bw bh inside strip_top strip_h total
+  local banner_shot
   measure
-  read -r bx by bw bh < <(banner_band $((client_w + frame_l + frame_r)) $((client_h + frame_t + frame_b)))
-  sleep 2.3  # a whole round of twenty ticks
-  shot "$1" banner_shot
-  strip_top=554
-  # Below the panel's bottom edge only, where nothing else is drawn.
-  inside=$(banner_ink "$banner_shot" "$bx" $((by > strip_top ? by : strip_top)) "$bw" $((by + bh - (by > strip_top ? by : strip_top))))
-  strip_h=$((client_h - strip_top))
-  total=$(banner_ink "$banner_shot" 0 "$strip_top" "$client_w" "$strip_h")
-  local in_strip
-  in_strip=$(banner_ink "$banner_shot" "$bx" "$strip_top" "$bw" $((by + bh - strip_top)))
-  if [ "$inside" -gt 50 ] && [ "$total" -eq "$in_strip" ]; then
-    pass "$1: one banner line at client y $by ($inside pixels), nothing else below the panel"
+  read -r banner_bx banner_by banner_bw banner_bh < <(banner_band $((client_w + frame_l + frame_r)) $((client_h + frame_t + frame_b)))
+  settle "$1" banner_shot banner_in_place
+  if banner_in_place "$banner_shot"; then
+    pass "$1: one banner line at client y $banner_by ($banner_inside pixels), nothing else below the panel"
   else
-    fail "$1: banner ink $inside at client y $by; $((total - in_strip)) pixels of it elsewhere below the panel"
+    fail "$1: banner ink $banner_inside at client y $banner_by; $banner_elsewhere pixels of it elsewhere below the panel"
   fi
 }
 
@@ -154,6 +152,4 @@ for cycle in 1 2 3; do
   check_banner "restored-$cycle"
 done
 
-echo "$failures failed"
-[ "$failures" -eq 0 ] && rm -f "$shots/failed"
-exit $(( failures > 0 ))
+finish

@@ -110,7 +110,6 @@ else
 fi
 
 # The banner: characters drawn at the bottom as the ticks go on (y 552 at 800 x 600).
-sleep 2
 settle banner banner has_banner
 ink=$(banner_ink "$banner")
 if [ "$ink" -gt 50 ]; then pass "banner characters appear at the bottom ($ink pixels)"; else fail "no banner characters at the bottom ($ink pixels)"; fi
@@ -151,6 +150,4 @@ else
   fail "no report for typed markup"
 fi
 
-echo "$failures failed"
-[ "$failures" -eq 0 ] && rm -f "$shots/failed"
-exit $(( failures > 0 ))
+finish

@@ -71,8 +71,6 @@ TEST_F(StartupTest, EveryDesignedControlHasItsPlaceTextAndFont) {
     for (vcl::TLabel* heading : {f.Label4, f.Label5, f.Label6}) EXPECT_TRUE(heading->WordWrap());
     EXPECT_TRUE(f.Memo1->WordWrap());
     EXPECT_EQ(f.Memo1->ScrollBars(), vcl::TScrollStyle::ssNone);
-    // Nobody has worked in the panel yet: the light panel shows it, without the editor.
-    EXPECT_FALSE(f.Memo1->HasTextEdit());
     EXPECT_EQ(f.Memo1->TextEdit()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(f.Timer1->Interval(), 100);
 }

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "platform/vcl/Accessibility.h"
+#include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Label.h"
@@ -112,6 +114,42 @@ TEST_F(AccessibilityTest, ALabelThatGoesTakesItsInterfaceWithIt) {
     ASSERT_EQ(Children().size(), 1u);
     delete label;
     EXPECT_TRUE(Children().empty());
+}
+
+// An editable list is named on this platform only by the label Qt relates to it, an edit by its
+// own name: both follow the caption of the label that names them.
+TEST_F(AccessibilityTest, ALabelNamesItsFocusControlByItsCaption) {
+    auto* list = new TComboBox(&form);
+    list->SetParent(&form);
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    TLabel* listLabel = AddLabel(u"Label1", 10, 10);
+    TLabel* editLabel = AddLabel(u"Label2", 10, 50);
+    listLabel->SetFocusControl(list);
+    editLabel->SetFocusControl(edit);
+    listLabel->SetCaption(u"Vyberte typ proměnné");
+    editLabel->SetCaption(u"Napište obsah proměnné zvoleného typu");
+    const auto labelOf = [](const TWinControl* control) {
+        const auto labels = QAccessible::queryAccessibleInterface(control->Widget())->relations(QAccessible::Label);
+        return labels.size() == 1 ? labels.front().first->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(labelOf(list), QStringLiteral("Vyberte typ proměnné"));
+    EXPECT_EQ(labelOf(edit), QStringLiteral("Napište obsah proměnné zvoleného typu"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit->Widget())->text(QAccessible::Name),
+              QStringLiteral("Napište obsah proměnné zvoleného typu"));
+}
+
+// What the form announces is the last child of its window, a notification of the latest text
+// (the events that a listening screen reader hears are checked under AT-SPI, tests/e2e).
+TEST_F(AccessibilityTest, TheLatestAnnouncementIsANotificationOfTheWindow) {
+    AddLabel(u"Ukazatel", 10, 10);
+    EXPECT_EQ(Children().size(), 1u);
+    Announce(form, u"Pointer ukazuje na adresu: $40561000.");
+    Announce(form, u"Bajty teď znamenají: -1,5 (Single)");
+    const std::vector<TFound> found = Children();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found.back().Role, QAccessible::Notification);
+    EXPECT_EQ(found.back().Name, QStringLiteral("Bajty teď znamenají: -1,5 (Single)"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The application's title and its default exception report.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <stdexcept>
 
@@ -124,6 +126,37 @@ TEST(ApplicationTest, AnExplainedErrorIsReportedWithItsMessageAndTheExplanationU
     EXPECT_EQ(
         ExceptionMessage(std::make_exception_ptr(EExplainedError(std::make_exception_ptr(EOutOfMemory()), u"navíc"))),
         u"Out of memory");
+}
+
+// A value of two hundred digits is one word that the box wraps wherever its lines are full:
+// the box stays on the screen, and a screen reader reads its text as it is.
+TEST(ApplicationTest, AReportWithAVeryLongWordStaysOnTheScreenAndKeepsItsText) {
+    Application.SetTitle(u"Bajty");
+    const std::u16string message = u"''" + std::u16string(200, u'1') + u"'' is not a valid integer value";
+    const QString expected = ToQString(message + u".");
+    QRect box, screen, label;
+    QString read, shown;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* shownBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!shownBox || !shownBox->isVisible()) return;
+        auto* text = shownBox->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        box = shownBox->frameGeometry();
+        screen = shownBox->screen()->availableGeometry();
+        label = QRect(text->mapTo(shownBox, QPoint(0, 0)), text->size());
+        shown = text->text();
+        read = QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name);
+        shownBox->accept();
+    });
+    closer.start();
+    Application.ShowException(message);
+    EXPECT_TRUE(screen.contains(box)) << box.width() << " x " << box.height();
+    EXPECT_LE(label.right(), box.width());
+    // Laid out in several lines, each within the label.
+    EXPECT_GT(label.height(), 3 * QFontMetrics(QApplication::font()).height());
+    EXPECT_EQ(QString(shown).remove(QChar(0x200B)), expected);
+    EXPECT_EQ(read, expected);
 }
 
 }  // namespace
