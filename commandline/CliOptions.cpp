@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kUsage =
     "Použití: bajty-cli [--separator Z] [--codepage N] POZICE TEXT\n"
     "         bajty-cli [--separator Z] [--codepage N] --explain POZICE TEXT\n"
+    "         bajty-cli [--separator Z] [--codepage N] --explain --short POZICE TEXT\n"
+    "         bajty-cli [--separator Z] [--codepage N] --steps POZICE TEXT\n"
     "         bajty-cli [--separator Z] [--codepage N] --all TEXT\n"
     "         bajty-cli [--separator Z] [--codepage N] --batch\n"
     "         bajty-cli [--separator Z] [--codepage N] --decode POZICE BAJTY\n"
@@ -47,6 +49,18 @@ constexpr std::string_view kUsage =
     "                  zadat zpět. Když program hodnotu odmítne, napíše pod\n"
     "                  hlášení česky, co hlášení znamená.\n"
     "                  Příklad: bajty-cli --separator , --explain 13 0,1\n"
+    "  --short         s --explain (nebo samo) vypíše jen to, na co se ptá test:\n"
+    "                  pole bitů, uloženou hodnotu a její chybu; celý rozbor dá\n"
+    "                  --explain bez --short.\n"
+    "  --steps         ukáže totéž a pod tím postup, jak převod napsat na papír:\n"
+    "                  u celých čísel dělení dvěma, dvojkový doplněk, zkrácení na\n"
+    "                  šířku typu a bajty; u reálných čísel celou část dělením,\n"
+    "                  desetinnou část násobením dvěma (i s opakující se skupinou\n"
+    "                  bitů), normalizaci, exponent s posunem, zaokrouhlení mantisy,\n"
+    "                  pole a bajty; u Comp a Currency zaokrouhlení a × 10000;\n"
+    "                  u textů kód každého znaku, hlavičku nebo bajt délky. Kde\n"
+    "                  program uloží jiné bajty než postup na papíře, řekne proč.\n"
+    "                  Příklad: bajty-cli --separator , --steps 13 5,75\n"
     "  --all           uloží TEXT do proměnných všech typů seznamu a vypíše tabulku:\n"
     "                  typ, bajty v pořadí adres, uloženou hodnotu a zda je přesná;\n"
     "                  pod tabulkou řekne, co znamenají její sloupce.\n"
@@ -221,7 +235,7 @@ bool AsksForHelp(const std::vector<std::string>& operands) {
 // --batch, --explain and --all each choose what the program does: only one of them.
 void SetMode(TCliOptions& options, TCliMode mode, const std::string& argument) {
     if (options.Mode != TCliMode::Show && options.Mode != mode)
-        throw TUsageError(argument + " nelze spojit s další z voleb --batch, --explain a --all");
+        throw TUsageError(argument + " nelze spojit s další z voleb --batch, --explain, --all a --steps");
     options.Mode = mode;
 }
 
@@ -237,6 +251,15 @@ std::u16string TextOperand(const std::string& operand, bool bytes) {
     const auto text = Utf8ToUtf16(operand);
     if (!text) throw TUsageError(bytes ? "BAJTY nejsou platné UTF-8" : "TEXT není platné UTF-8");
     return *text;
+}
+
+// --short goes with --explain (which it implies) and nothing else; --steps takes no --decode.
+void CheckTeachingModes(TCliOptions& options) {
+    if (options.Short && options.Mode == TCliMode::Show) options.Mode = TCliMode::Explain;
+    if (options.Short && (options.Mode != TCliMode::Explain || options.Decode))
+        throw TUsageError("--short zkrátí rozbor volby --explain a s ostatními volbami nejde");
+    if (options.Decode && (options.Mode == TCliMode::Steps))
+        throw TUsageError("--decode nelze spojit s --steps, postup vychází ze zadaného textu");
 }
 
 }  // namespace
@@ -268,6 +291,10 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             SetMode(options, TCliMode::Explain, argument);
         } else if (argument == "--all") {
             SetMode(options, TCliMode::All, argument);
+        } else if (argument == "--steps") {
+            SetMode(options, TCliMode::Steps, argument);
+        } else if (argument == "--short") {
+            options.Short = true;
         } else if (argument == "--decode") {
             options.Decode = true;
         } else if (argument == "--separator") {
@@ -286,6 +313,7 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     }
     if (options.Decode && options.Mode == TCliMode::Explain)
         throw TUsageError("--decode bajty rozebere samo a nelze ho spojit s --explain");
+    CheckTeachingModes(options);
     if (options.Mode == TCliMode::Batch) {
         if (!operands.empty())
             throw TUsageError("--batch čte požadavky ze standardního vstupu a další argumenty nepřijímá");

@@ -14,6 +14,7 @@
 #include "cli/Display.h"
 #include "cli/RecordOptions.h"
 #include "cli/RecordOutput.h"
+#include "cli/StepsOutput.h"
 #include "commandline/CliOptions.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
@@ -176,6 +177,8 @@ protected:
                     const auto view = ShowVariable(position, text, env_);
                     texts.push_back(FormatReferencedString(type->Kind, *view, heap_));
                     texts.push_back(FormatExplanation(position, text, *view, env_));
+                    texts.push_back(FormatShortExplanation(position, text, *view, env_));
+                    texts.push_back(FormatSteps(position, text, *view, env_));
                     // The same bytes back to the value.
                     const std::uint8_t* stored = heap_.Resolve(view->BlockAddress);
                     const std::size_t size =
