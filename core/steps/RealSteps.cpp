@@ -9,6 +9,7 @@
 #include "core/analysis/NumberLines.h"
 #include "core/analysis/RealLayouts.h"
 #include "core/real/RealNumber.h"
+#include "core/steps/BinaryRounding.h"
 #include "core/steps/StepFamilies.h"
 
 namespace bajty::steps {
@@ -30,13 +31,6 @@ constexpr std::size_t kDividedBits = 64;
 constexpr std::size_t kShownPeriodBits = 40;
 // The bits shown past the mantissa's width, which decide the rounding.
 constexpr unsigned kBitsPastWidth = 4;
-
-// The low 64 bits, the same on every platform (unsigned long has 32 bits on some).
-std::uint64_t Low64(const mpz_class& value) {
-    const mpz_class low = value & mpz_class(0xFFFFFFFFu);
-    const mpz_class high = (value >> 32) & mpz_class(0xFFFFFFFFu);
-    return (std::uint64_t{high.get_ui()} << 32) | low.get_ui();
-}
 
 std::u16string Number(const mpq_class& value, char16_t separator) {
     return analysis::ExactDecimalText(value, separator);
@@ -161,83 +155,6 @@ std::u16string IntegerNotation(const mpz_class& value) {
     return digits.substr(0, 24) + u"… (" + DecimalUnsigned(digits.size()) + u" bitů)";
 }
 
-// The result of rounding |x| to the layout: the significand as a whole number of `Precision`
-// bits at most, the stored exponent, and what decided the rounding.
-struct TRounded {
-    mpz_class Significand;
-    long Quantum = 0;  // the power of two of the significand's last bit
-    std::int64_t StoredExponent = 0;
-    bool Up = false;
-    mpq_class Rest;  // what lay below the last bit, in units of that bit
-    bool Overflow = false;
-    bool Zero = false;
-};
-
-TRounded RoundMagnitude(const TRealFormat& layout, const mpq_class& x) {
-    const long p = static_cast<long>(layout.Precision());
-    const long e = FloorLog2(x);
-    TRounded r;
-    r.Quantum = e - (p - 1);
-    if (layout.HasDenormals && r.Quantum < layout.LowestQuantum()) r.Quantum = layout.LowestQuantum();
-    const mpq_class scaled = x / PowerOfTwo(r.Quantum);
-    r.Significand = analysis::Floor(scaled);
-    r.Rest = scaled - r.Significand;
-    const mpq_class half(1, 2);
-    const bool tiesAway = &layout == &kReal48;
-    r.Up = r.Rest > half || (r.Rest == half && (tiesAway || r.Significand % 2 != 0));
-    if (r.Up) ++r.Significand;
-    const mpz_class top = mpz_class(1) << static_cast<mp_bitcnt_t>(p);
-    if (r.Significand == top) {
-        r.Significand >>= 1;
-        ++r.Quantum;
-    }
-    const mpz_class integerBit = mpz_class(1) << static_cast<mp_bitcnt_t>(p - 1);
-    r.StoredExponent = r.Significand >= integerBit ? r.Quantum + (p - 1) + layout.Bias : 0;
-    r.Zero = r.Significand == 0 || (!layout.HasDenormals && r.StoredExponent <= 0);
-    r.Overflow = r.StoredExponent > static_cast<std::int64_t>(layout.LargestFiniteExponent());
-    return r;
-}
-
-// "1,0111" for a significand of `bits` bits: the first, the separator, the rest.
-std::u16string PointAfterFirst(const std::u16string& bits, char16_t separator) {
-    return bits.substr(0, 1) + separator + bits.substr(1);
-}
-
-std::u16string PaddedBinary(const mpz_class& value, std::size_t bits) {
-    std::u16string digits = value == 0 ? u"" : BinaryDigits(value);
-    if (digits.size() < bits) digits.insert(0, bits - digits.size(), u'0');
-    return digits;
-}
-
-std::u16string RoundingReason(const TRealFormat& layout, const TRounded& r, std::u16string_view name) {
-    const mpq_class half(1, 2);
-    if (r.Rest == 0) return u"za mantisou jsou samé nuly, číslo se do mantisy vejde přesně a nic se nezaokrouhluje";
-    if (r.Rest < half)
-        return u"první bit za mantisou je 0, zbytek je tedy menší než polovina posledního místa a zaokrouhlí se "
-               u"dolů (bity za mantisou se zahodí)";
-    if (r.Rest > half)
-        return u"první bit za mantisou je 1 a za ním nejsou samé nuly, zbytek je tedy větší než polovina "
-               u"posledního místa a zaokrouhlí se nahoru (k mantise se přičte 1)";
-    if (&layout == &kReal48)
-        return u"za mantisou je přesně polovina posledního místa (1 a samé nuly); Real48 zaokrouhluje polovinu od "
-               u"nuly, tedy nahoru";
-    return u"za mantisou je přesně polovina posledního místa (1 a samé nuly); " + std::u16string(name) +
-           (r.Up ? u" zaokrouhluje polovinu k sudé mantise, a protože poslední bit je 1, zaokrouhlí se nahoru"
-                 : u" zaokrouhluje polovinu k sudé mantise, a protože poslední bit je 0, zaokrouhlí se dolů");
-}
-
-std::u16string FieldsText(const TRealFormat& layout, bool negative, std::uint64_t exponent, std::uint64_t fraction,
-                          bool integerBit) {
-    const std::u16string sign = negative ? u"1" : u"0";
-    const std::u16string e = analysis::Binary(exponent, layout.Exponent.Bits);
-    const std::u16string m = analysis::Binary(fraction, layout.Fraction.Bits);
-    if (&layout == &kReal48) return u"Pole (znaménko | mantisa | exponent): " + sign + u" | " + m + u" | " + e;
-    if (layout.ExplicitIntegerBit())
-        return u"Pole (znaménko | exponent | jednička | mantisa): " + sign + u" | " + e + u" | " +
-               (integerBit ? u"1" : u"0") + u" | " + m;
-    return u"Pole (znaménko | exponent | mantisa): " + sign + u" | " + e + u" | " + m;
-}
-
 void WriteWholeAndFraction(TStepWriter& writer, const mpq_class& x, char16_t separator) {
     const mpz_class whole = analysis::Floor(x);
     const mpq_class fraction = x - whole;
@@ -329,7 +246,7 @@ void BinaryRealSteps(THandProcedure& procedure, const TTypeFacts& type, std::u16
     const auto typed = analysis::ReadTypedDecimal(text, separator);
     assert(typed);
     const std::u16string name(type.Name);
-    TStepWriter writer(procedure);
+    TStepWriter writer(procedure.Lines);
     const mpq_class& x = typed->Magnitude;
     writer.Step(u"Zadané číslo: " + analysis::TypedNumberText(*typed, separator) +
                 (typed->Negative ? u"; je záporné, znaménkový bit je 1, dál počítáme s jeho absolutní hodnotou"
@@ -360,8 +277,9 @@ void BinaryRealSteps(THandProcedure& procedure, const TTypeFacts& type, std::u16
         writer.More(u"Skutečný exponent " + Decimal(e) + u" je menší než " + Decimal(lowestExponent) +
                     u", nejmenší exponent normalizovaného čísla " + name +
                     u": číslo se uloží jako denormalizované, s exponentem 2^" + Decimal(lowestExponent) +
-                    u", uloženým exponentem 0 a mantisou posunutou o " + Decimal(lowestExponent - e) +
-                    u" míst doprava");
+                    u", uloženým exponentem 0 a mantisou posunutou o " +
+                    analysis::Counted(static_cast<std::uint64_t>(lowestExponent - e), u"místo", u"místa", u"míst") +
+                    u" doprava");
     else
         writer.Step(u"Uložený exponent = skutečný exponent + posun (bias): " + Decimal(e) + u" + " +
                     Decimal(layout.Bias) + u" = " + Decimal(e + layout.Bias) +
@@ -398,11 +316,7 @@ void BinaryRealSteps(THandProcedure& procedure, const TTypeFacts& type, std::u16
                         Decimal(r.StoredExponent));
         const mpz_class fraction = r.Significand % integerBit;
         writer.More(u"Mantisa (" + analysis::Bits(fractionBits) + u"): " + PaddedBinary(fraction, fractionBits));
-        PutField(procedure.PaperBytes, layout.Sign, typed->Negative ? 1 : 0);
-        PutField(procedure.PaperBytes, layout.Exponent, static_cast<std::uint64_t>(r.StoredExponent));
-        PutField(procedure.PaperBytes, layout.Fraction, Low64(fraction));
-        if (layout.ExplicitIntegerBit())
-            PutField(procedure.PaperBytes, layout.IntegerBit, r.Significand >= integerBit ? 1 : 0);
+        procedure.PaperBytes = RoundedBytes(layout, typed->Negative, r);
         writer.Step(FieldsText(layout, typed->Negative, static_cast<std::uint64_t>(r.StoredExponent), Low64(fraction),
                                r.Significand >= integerBit));
         if (&layout == &kReal48)

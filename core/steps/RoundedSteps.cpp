@@ -31,7 +31,7 @@ void RoundedIntegerSteps(THandProcedure& procedure, const TTypeFacts& type, std:
                          const std::uint8_t* stored, char16_t separator) {
     const auto typed = analysis::ReadTypedDecimal(text, separator);
     assert(typed);
-    TStepWriter writer(procedure);
+    TStepWriter writer(procedure.Lines);
     const bool scaled = type.Kind == vkScaled64;
     const std::u16string name(type.Name);
     writer.Step(u"Zadané číslo: " + analysis::TypedNumberText(*typed, separator));

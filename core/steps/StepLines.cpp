@@ -13,14 +13,12 @@ using analysis::Widen;
 
 void TStepWriter::Step(std::u16string_view text) {
     ++step_;
-    procedure_.Lines.push_back(u"  " + DecimalUnsigned(step_) + u". " + std::u16string(text));
+    lines_.push_back(u"  " + DecimalUnsigned(step_) + u". " + std::u16string(text));
 }
 
-void TStepWriter::More(std::u16string_view text) { procedure_.Lines.push_back(u"     " + std::u16string(text)); }
+void TStepWriter::More(std::u16string_view text) { lines_.push_back(u"     " + std::u16string(text)); }
 
-void TStepWriter::Calculation(std::u16string_view text) {
-    procedure_.Lines.push_back(u"       " + std::u16string(text));
-}
+void TStepWriter::Calculation(std::u16string_view text) { lines_.push_back(u"       " + std::u16string(text)); }
 
 std::u16string BinaryDigits(const mpz_class& value) { return Widen(value.get_str(2)); }
 

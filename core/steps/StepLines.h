@@ -20,8 +20,7 @@ inline constexpr std::size_t kShownRepeatedLines = 16;
 
 class TStepWriter {
 public:
-    explicit TStepWriter(THandProcedure& procedure) : procedure_(procedure) {}
-    void Heading(std::u16string text) { procedure_.Lines.push_back(std::move(text)); }
+    explicit TStepWriter(std::vector<std::u16string>& lines) : lines_(lines) {}
     // "  3. text": the next step.
     void Step(std::u16string_view text);
     // A line under the step, indented to its text.
@@ -30,7 +29,7 @@ public:
     void Calculation(std::u16string_view text);
 
 private:
-    THandProcedure& procedure_;
+    std::vector<std::u16string>& lines_;
     unsigned step_ = 0;
 };
 

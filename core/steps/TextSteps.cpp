@@ -66,7 +66,7 @@ std::u16string AnsiBytes(const std::string& bytes) {
 std::u16string SomeBytes(const std::vector<std::uint8_t>& bytes) { return ShownBytes(bytes.data(), bytes.size()); }
 
 void BooleanSteps(THandProcedure& procedure, std::u16string_view text, const std::uint8_t* stored) {
-    TStepWriter writer(procedure);
+    TStepWriter writer(procedure.Lines);
     const bool truth = IsTrueText(text);
     writer.Step(u"Boolean uloží 1 jen pro texty TRUE, True, true a 1 (přesně tak, bez mezer); každý jiný text dá 0");
     writer.Step(u"Text " + analysis::Quoted(analysis::VisibleText(text)) +
@@ -76,7 +76,7 @@ void BooleanSteps(THandProcedure& procedure, std::u16string_view text, const std
 }
 
 void CharSteps(THandProcedure& procedure, std::u16string_view text, const std::uint8_t* stored) {
-    TStepWriter writer(procedure);
+    TStepWriter writer(procedure.Lines);
     const char16_t unit = text.front();
     writer.Step(u"Char uloží jen první kódovou jednotku UTF-16 textu: " + analysis::NamedCharacter(unit) + u" = " +
                 HexNumber(unit) + u" (" + DecimalUnsigned(unit) + u")");
@@ -97,7 +97,7 @@ std::vector<std::uint8_t> HeapStringOf(const std::vector<std::uint8_t>& elements
 
 void ReferenceSteps(THandProcedure& procedure, const TTypeFacts& type, std::u16string_view text,
                     const std::uint8_t* stored, const TEncodingEnvironment& env) {
-    TStepWriter writer(procedure);
+    TStepWriter writer(procedure.Lines);
     const bool wide = type.Kind == vkWideRef;
     const std::u16string name(type.Name);
     const std::uint32_t address = LoadLittleEndian32(stored);
@@ -145,7 +145,7 @@ void ReferenceSteps(THandProcedure& procedure, const TTypeFacts& type, std::u16s
 
 void ShortTextSteps(THandProcedure& procedure, std::u16string_view text, const std::uint8_t* stored,
                     const TEncodingEnvironment& env) {
-    TStepWriter writer(procedure);
+    TStepWriter writer(procedure.Lines);
     const std::u16string_view taken = text.substr(0, std::min(text.size(), kShortTextMaxUnits));
     const std::vector<TCharacter> characters = CharactersOf(taken);
     writer.Step(u"Každý znak převedeme na jeho kód v kódové stránce " + DecimalUnsigned(env.Ansi.CodePage()) + u":");

@@ -63,7 +63,7 @@ std::uint64_t WriteTwosComplement(TStepWriter& writer, bool negative, std::uint6
 
 void WholeNumberSteps(THandProcedure& procedure, const TTypeFacts& type, std::u16string_view text,
                       const std::uint8_t* stored) {
-    TStepWriter writer(procedure);
+    TStepWriter writer(procedure.Lines);
     const auto read = TryReadWholeNumber(text);
     assert(read);
     const TScannedWhole scanned = ScanWholeNumber(text);
