@@ -8,6 +8,7 @@
 
 #include "cli/AnalysisOutput.h"
 #include "cli/Batch.h"
+#include "cli/CalcOutput.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
 #include "cli/RecordOptions.h"
@@ -79,6 +80,24 @@ int ShowOne(const cli::TCliOptions& options) {
     }
 }
 
+// --calc: both operands stored and the operation in the type; a refused operand or an operation
+// without a result ends with 1, as the other refusals do.
+int CalculateOne(const cli::TCliOptions& options) {
+    try {
+        const cli::TCalcAnswer answer = cli::FormatCalculation(options.Position, options.Text, options.Operation,
+                                                               options.SecondText, rtl::ProcessEnvironment());
+        Print(answer.Out);
+        if (!answer.Err.empty()) ComplainQuoting(answer.Err);
+        if (answer.Status == 2) Complain(std::string(cli::HelpHint) + "\n");
+        return answer.Status;
+    } catch (const Exception& error) {
+        ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));
+        if (!dynamic_cast<const EOutOfMemory*>(&error))
+            ComplainQuoting(cli::FormatRefusal(options.Position, error, rtl::DecimalSeparator()));
+        return 1;
+    }
+}
+
 int DecodeOne(const cli::TCliOptions& options) {
     try {
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
@@ -132,6 +151,8 @@ int Run(const cli::TCliOptions& options) {
     case cli::TCliMode::Explain:
     case cli::TCliMode::Steps:
         return ShowOne(options);
+    case cli::TCliMode::Calc:
+        return CalculateOne(options);
     }
     return 2;
 }

@@ -10,7 +10,7 @@
 
 namespace bajty::cli {
 
-enum class TCliMode { Show, Explain, All, Batch, Help, Steps };
+enum class TCliMode { Show, Explain, All, Batch, Help, Steps, Calc };
 
 struct TCliOptions {
     TCliMode Mode = TCliMode::Show;
@@ -22,6 +22,9 @@ struct TCliOptions {
     std::u16string Text;  // the value text, or with --decode the bytes
     // --short: the analysis in the few lines a test asks for (with Explain).
     bool Short = false;
+    // --calc: the operation (+ - * /) and its second operand; Text is the first.
+    char16_t Operation = 0;
+    std::u16string SecondText;
 };
 
 // A command line that cannot be used.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/AnalysisOutput.h"
+#include "cli/CalcOutput.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
 #include "cli/RecordOptions.h"
@@ -210,6 +211,14 @@ protected:
                 texts.push_back(Utf16ToUtf8(error.Message()));
             }
         }
+        // --calc of every calculating type, with the results that overflow, wrap or are refused.
+        for (const std::int32_t position : {2, 3, 6, 7, 9, 11, 12, 13, 14, 15})
+            for (const char16_t op : {u'+', u'-', u'*', u'/'})
+                for (const auto& [a, b] : {std::pair{u"127", u"1"}, std::pair{u"-128", u"0"}, std::pair{u"0", u"5"}}) {
+                    const TCalcAnswer answer = FormatCalculation(position, a, op, b, env_);
+                    texts.push_back(answer.Out);
+                    texts.push_back(answer.Err.substr(answer.Err.rfind("bajty-cli: ", 0) == 0 ? 11 : 0));
+                }
         for (const TRecordOptions& record : RecordRequests()) {
             const TRecordAnswer answer = AnswerRecord(record, env_);
             texts.push_back(answer.Out);

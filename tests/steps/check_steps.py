@@ -204,6 +204,60 @@ def check_whole(case, position, out):
             fault(case, 'two\'s complement wrong')
 
 
+def check_whole_addition(case, out, bits):
+    """The rows of an addition: the carries into each bit, the operands, the sum cut to the width."""
+    rows = re.findall(r'\n\s+([ 1]+)\s+\(přenosy\)\n\s+([01 ]+)\n\s+\+ ([01 ]+)\n\s+= ([01 ]+?)(?:   \(|\n)', out)
+    if not rows:
+        fault(case, 'no addition written out')
+        return
+    carries, a, b, total = (row.replace(' ', '') for row in rows[0])
+    a, b = int(a, 2), int(b, 2)
+    if int(total, 2) != (a + b) % 2 ** bits:
+        fault(case, 'the sum is wrong')
+    expected = ''.join('1' if ((a % 2 ** i) + (b % 2 ** i)) >> i else '' for i in range(bits))
+    if carries != expected:
+        fault(case, f'carries {carries!r}, not {expected!r}')
+
+
+def check_calculations():
+    """--calc through the real program: the results, the flags, the exact rounding error."""
+    table = [
+        (['3', '127', '+', '1'], ['jako ShortInt -128, bajty $80', 'CF) = 0', 'OF) = 1', 'Výsledek přetekl'], 8),
+        (['7', '200', '+', '100'], ['jako Byte 44, bajty $2C', 'CF) = 1', 'OF) = 0'], 8),
+        (['2', '27', '-', '6'], ['jako Integer 21, bajty $15 $0 $0 $0', 'CF) = 0', 'OF) = 0'], 32),
+        (['3', '127', '-', '-128'], ['jako ShortInt -1', 'OF) = 1'], 8),
+        (['3', '100', '*', '100'], ['10000', 'jako ShortInt 16, bajty $10', 'CF) = 1'], None),
+        (['2', '-7', '/', '2'], ['-7 div 2 = -3, zbytek -1 se zahodí'], None),
+        (['13', '0,1', '+', '0,2'], ['≈ 0,3000000119, bajty $9A $99 $99 $3E', 'totéž jako výsledek'], None),
+        (['14', '0,1', '+', '0,2'], ['≈ 0,30000000000000004, bajty $34 $33 $33 $33 $33 $33 $D3 $3F',
+                                     'Chyba zaokrouhlení (výsledek - přesný výsledek uložených čísel): ≈ +2,775557562E-17',
+                                     'výsledek se od toho liší'], None),
+        (['12', '1', '/', '3'], ['s Real48 program počítá v 80 bitech'], None),
+        (['13', '0', '*', '5'], ['součin je nula', 'bajty $0 $0 $0 $0'], None),
+    ]
+    for arguments, wanted, bits in table:
+        case = 'calc ' + ' '.join(arguments)
+        code, out = run('--calc', *arguments)
+        if code != 0:
+            fault(case, f'exit {code}')
+        for text in wanted:
+            if text not in out:
+                fault(case, f'no {text!r}')
+        if bits and arguments[2] in '+-':
+            check_whole_addition(case, out, bits)
+    # The error of 0,1 + 0,2 in Double, exactly: the stored operands' sum against the result.
+    a, b = Fraction(0x3FB999999999999A & ((1 << 52) - 1) | 1 << 52, 1 << 56), Fraction(0x3FC999999999999A & ((1 << 52) - 1) | 1 << 52, 1 << 55)
+    result = Fraction(0x3FD3333333333334 & ((1 << 52) - 1) | 1 << 52, 1 << 54)
+    if abs(float(result - (a + b)) - 2.775557562e-17) > 1e-26:
+        fault('calc 14 0,1 + 0,2', 'the expected error is not the exact one')
+    for arguments, status in ((['2', '5', '/', '0'], 1), (['13', '1', '/', '0'], 1), (['13', '3E38', '*', '10'], 1),
+                              (['3', 'abc', '+', '1'], 1), (['3', '1', 'x', '1'], 2), (['20', 'a', '+', 'b'], 2),
+                              (['1', '1', '+', '1'], 2), (['3', '1', '+'], 2), (['4', '-32768', '/', '-1'], 1)):
+        code, _ = run('--calc', *arguments)
+        if code != status:
+            fault('calc ' + ' '.join(arguments), f'exit {code}, not {status}')
+
+
 def main():
     for position, text in CASES:
         case = f'{position} {text[:40]!r}'
@@ -242,6 +296,7 @@ def main():
         code, _ = run(*arguments)
         if code != 2:
             fault(' '.join(arguments), f'exit {code}, not 2')
+    check_calculations()
     for fault_text in FAULTS:
         print(fault_text)
     print(f'{len(CASES)} procedures checked, {len(FAULTS)} faults')
