@@ -9,6 +9,7 @@
 #include "core/analysis/NumberLines.h"
 #include "core/analysis/RealLayouts.h"
 #include "core/real/RealNumber.h"
+#include "core/steps/BinaryRounding.h"
 #include "core/steps/StepFamilies.h"
 
 namespace bajty::steps {
@@ -16,13 +17,6 @@ namespace {
 
 std::u16string Number(const mpq_class& value, char16_t separator) {
     return analysis::ExactDecimalText(value, separator);
-}
-
-std::uint64_t Magnitude64(const mpz_class& value) {
-    const mpz_class magnitude = abs(value);
-    const mpz_class low = magnitude & mpz_class(0xFFFFFFFFu);
-    const mpz_class high = magnitude >> 32;
-    return (std::uint64_t{high.get_ui()} << 32) | low.get_ui();
 }
 
 }  // namespace
@@ -52,7 +46,7 @@ void RoundedIntegerSteps(THandProcedure& procedure, const TTypeFacts& type, std:
     writer.Step(u"Zaokrouhlení na celé číslo: " + Number(value, separator) + u" → " + analysis::Widen(whole.get_str()) +
                 u" (" + std::u16string(how) + u")");
     procedure.PaperBytes.assign(8, 0);
-    const std::uint64_t pattern = WriteTwosComplement(writer, whole < 0, Magnitude64(whole), 64,
+    const std::uint64_t pattern = WriteTwosComplement(writer, whole < 0, Low64(abs(whole)), 64,
                                                       u" (" + name + u" je 64bitové celé číslo se znaménkem)");
     StoreLittleEndian(pattern, 8, procedure.PaperBytes.data());
     WriteBytesInMemory(writer, procedure.PaperBytes);

@@ -45,6 +45,20 @@ void WriteDivisionByTwo(TStepWriter& writer, const mpz_class& value) {
     writer.More(u"Zbytky čtené odspodu nahoru: " + BinaryDigits(value) + u" (dvojkově)");
 }
 
+void WriteDivisionBySixteen(TStepWriter& writer, std::uint64_t value) {
+    std::u16string digits;
+    std::uint64_t n = value;
+    do {
+        const std::uint64_t q = n / 16, r = n % 16;
+        const char16_t digit = static_cast<char16_t>(r < 10 ? u'0' + r : u'A' + (r - 10));
+        writer.Calculation(DecimalUnsigned(n) + u" : 16 = " + DecimalUnsigned(q) + u", zbytek " + DecimalUnsigned(r) +
+                           (r >= 10 ? u" = " + std::u16string(1, digit) : std::u16string()));
+        digits.insert(digits.begin(), digit);
+        n = q;
+    } while (n != 0);
+    writer.More(u"Zbytky čtené odspodu nahoru: $" + digits + u", po čtveřicích bitů je to totéž číslo");
+}
+
 void PutField(std::vector<std::uint8_t>& bytes, TBitField field, std::uint64_t value) {
     for (unsigned i = 0; i < field.Bits; ++i)
         if (((value >> i) & 1) != 0) {

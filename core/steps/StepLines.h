@@ -38,6 +38,10 @@ private:
 // remainders read from the bottom, the number in binary. Zero writes "0 = 0 (dvojkově)".
 void WriteDivisionByTwo(TStepWriter& writer, const mpz_class& value);
 
+// The same by sixteen, "300 : 16 = 18, zbytek 12 = C", the remainders being the hexadecimal digits
+// (at most 16 lines for 64 bits).
+void WriteDivisionBySixteen(TStepWriter& writer, std::uint64_t value);
+
 // The binary digits of a whole number (not negative), most significant first; "0" for zero.
 std::u16string BinaryDigits(const mpz_class& value);
 

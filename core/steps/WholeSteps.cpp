@@ -51,6 +51,10 @@ std::uint64_t WriteTwosComplement(TStepWriter& writer, bool negative, std::uint6
                                DecimalUnsigned(magnitude) + u", dělením dvěma (zbytky jsou bity od nejnižšího):"
                          : u"Dělení dvěma (zbytky jsou bity od nejnižšího):");
     WriteDivisionByTwo(writer, mpz_class(std::to_string(magnitude)));
+    if (magnitude >= 16) {
+        writer.More(u"Totéž dělením šestnácti (zbytky jsou šestnáctkové číslice od nejnižší):");
+        WriteDivisionBySixteen(writer, magnitude);
+    }
     writer.Step(u"Doplníme zleva nulami na " + Bits(bits) + std::u16string(why) + u": " +
                 BinaryGroups(magnitude, bits));
     if (!negative) return magnitude;

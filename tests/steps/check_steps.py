@@ -81,6 +81,22 @@ def check_divisions(case, lines):
                 fault(case, f'remainders are not {first}: {line.strip()}')
 
 
+def check_sixteens(case, lines):
+    """The division by sixteen: each line, the chain, and the digits read from the bottom."""
+    divided = [re.fullmatch(r'\s+(\d+) : 16 = (\d+), zbytek (\d+)(?: = ([A-F]))?', l) for l in lines]
+    divided = [m for m in divided if m]
+    for m in divided:
+        n, q, r = int(m.group(1)), int(m.group(2)), int(m.group(3))
+        if (q, r) != divmod(n, 16) or (r >= 10) != bool(m.group(4)) or (m.group(4) and int(m.group(4), 16) != r):
+            fault(case, f'division by 16 wrong: {m.group(0).strip()}')
+    for first, second in zip(divided, divided[1:]):
+        if int(second.group(1)) != int(first.group(2)):
+            fault(case, 'division by 16 chain broken')
+    digits = re.search(r'Zbytky čtené odspodu nahoru: \$([0-9A-F]+), po čtveřicích', '\n'.join(lines))
+    if divided and (not digits or int(digits.group(1), 16) != int(divided[0].group(1))):
+        fault(case, 'hexadecimal digits are not the number')
+
+
 def check_doublings(case, lines):
     for line in lines:
         m = re.fullmatch(r'\s+(\S+) × 2 = (\S+) → bit ([01])(?:, dál ([^;]+))?(?:;.*)?', line)
@@ -194,6 +210,7 @@ def check_bytes(case, out, paper, stored):
 def check_whole(case, position, out):
     lines = out.splitlines()
     check_divisions(case, lines)
+    check_sixteens(case, lines)
     m = re.search(r'obrátíme všechny bity[^:]*: ([01 ]+)\n\s+a přičteme 1: ([01 ]+)\n', out)
     before = re.search(r'Doplníme zleva nulami na (\d+) bit\w*[^:]*: ([01 ]+)\n', out)
     if m and before:
