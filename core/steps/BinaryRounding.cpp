@@ -82,6 +82,21 @@ std::u16string FieldsText(const TRealFormat& layout, bool negative, std::uint64_
     return u"Pole (znaménko | exponent | mantisa): " + sign + u" | " + e + u" | " + m;
 }
 
+TKeptBits KeptBits(const TRealFormat& layout, const mpq_class& x, char16_t separator) {
+    // As many bits past the mantissa as show which way it goes.
+    constexpr unsigned kBitsPastWidth = 4;
+    const long p = static_cast<long>(layout.Precision());
+    long quantum = FloorLog2(x) - (p - 1);
+    if (layout.HasDenormals && quantum < layout.LowestQuantum()) quantum = layout.LowestQuantum();
+    const mpq_class scaled = x / PowerOfTwo(quantum);
+    TKeptBits bits{analysis::Floor(scaled), {}};
+    const mpq_class past = (scaled - bits.Kept) * PowerOfTwo(kBitsPastWidth);
+    const mpz_class next = analysis::Floor(past);
+    bits.Text = PointAfterFirst(PaddedBinary(bits.Kept, static_cast<std::size_t>(p)), separator) + u" | " +
+                PaddedBinary(next, kBitsPastWidth) + (past != next ? u"…" : u"");
+    return bits;
+}
+
 std::vector<std::uint8_t> RoundedBytes(const TRealFormat& layout, bool negative, const TRounded& rounded) {
     std::vector<std::uint8_t> bytes(layout.Size, 0);
     const mpz_class integerBit = mpz_class(1) << (layout.Precision() - 1);

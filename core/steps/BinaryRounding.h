@@ -32,6 +32,14 @@ struct TRounded {
 // x is positive.
 TRounded RoundMagnitude(const TRealFormat& layout, const mpq_class& x);
 
+// The bits of x that the layout keeps before the rounding (at its last place, the denormals' own
+// for a number below the normal ones) and the first bits below them: "1,0101…01 | 1010…".
+struct TKeptBits {
+    mpz_class Kept;
+    std::u16string Text;
+};
+TKeptBits KeptBits(const TRealFormat& layout, const mpq_class& x, char16_t separator);
+
 // The layout's bytes of a rounded magnitude that is neither zero nor beyond the range.
 std::vector<std::uint8_t> RoundedBytes(const TRealFormat& layout, bool negative, const TRounded& rounded);
 

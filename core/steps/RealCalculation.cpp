@@ -151,8 +151,10 @@ TCalculation CalculateReal(const TTypeFacts& type, const TOperands& operands, TO
     } else {
         w.Step(u"Přesný výsledek normalizovaný: " + Normalised(exact, separator) + u" (dvojkově)");
         const TRounded r = RoundMagnitude(rounding, abs(exact));
-        w.More(u"Zaokrouhlení na " + analysis::DecimalUnsigned(rounding.Precision()) + u" platných bitů: " +
-               RoundingReason(rounding, r, &layout == &kReal48 ? u"Extended" : name));
+        w.Step(u"Zaokrouhlení na " + analysis::DecimalUnsigned(rounding.Precision()) +
+               u" platných bitů (bity za svislou čarou se do mantisy nevejdou):");
+        w.Calculation(KeptBits(rounding, abs(exact), separator).Text);
+        w.More(RoundingReason(rounding, r, &layout == &kReal48 ? u"Extended" : name));
         if (r.Overflow) {
             c.Refusal = u"přetečení, výsledek je v absolutní hodnotě větší než největší hodnota typu " + name;
             return c;
@@ -169,7 +171,9 @@ TCalculation CalculateReal(const TTypeFacts& type, const TOperands& operands, TO
                 return c;
             }
             c.Bytes.assign(packed.begin(), packed.end());
-            w.More(u"80bitový výsledek se zaokrouhlí na Real48 podle bitu 23 jeho mantisy (polovina od nuly)");
+            w.More(
+                u"80bitový výsledek se zaokrouhlí na Real48 podle nejvyššího z 24 bitů, které Real48 nemá "
+                u"(polovina od nuly)");
         }
     }
     const analysis::TRealFields result = analysis::DecodeReal(layout, c.Bytes.data());

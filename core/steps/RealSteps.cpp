@@ -29,8 +29,6 @@ constexpr std::size_t kExactDigitsShown = 60;
 constexpr std::size_t kDividedBits = 64;
 // A repeating pattern is written in brackets while it and the bits before it are this short.
 constexpr std::size_t kShownPeriodBits = 40;
-// The bits shown past the mantissa's width, which decide the rounding.
-constexpr unsigned kBitsPastWidth = 4;
 
 std::u16string Number(const mpq_class& value, char16_t separator) {
     return analysis::ExactDecimalText(value, separator);
@@ -290,16 +288,10 @@ void BinaryRealSteps(THandProcedure& procedure, const TTypeFacts& type, std::u16
                          : std::u16string()));
     const TRounded r = RoundMagnitude(layout, x);
     const unsigned fractionBits = layout.Fraction.Bits;
-    // The bits kept before the rounding, and those below them that decide it.
-    const long keptQuantum = belowNormal && layout.HasDenormals ? layout.LowestQuantum() : e - static_cast<long>(p - 1);
-    const mpz_class kept = analysis::Floor(x / PowerOfTwo(keptQuantum));
-    const mpq_class below = x / PowerOfTwo(keptQuantum) - kept;
-    const mpz_class next = analysis::Floor(below * PowerOfTwo(kBitsPastWidth));
-    const bool more = below * PowerOfTwo(kBitsPastWidth) != next;
+    const TKeptBits kept = KeptBits(layout, x, separator);
     writer.Step(u"Zaokrouhlení na " + analysis::Bits(fractionBits) + u" mantisy za čárkou (" + DecimalUnsigned(p) +
                 u" platných bitů s jedničkou před čárkou):");
-    writer.Calculation(PointAfterFirst(PaddedBinary(kept, p), separator) + u" | " + PaddedBinary(next, kBitsPastWidth) +
-                       (more ? u"…" : u""));
+    writer.Calculation(kept.Text);
     writer.More(RoundingReason(layout, r, name));
     if (r.Zero) {
         writer.More(u"Zaokrouhlené číslo je menší než nejmenší kladná hodnota typu " + name +
@@ -310,9 +302,9 @@ void BinaryRealSteps(THandProcedure& procedure, const TTypeFacts& type, std::u16
         procedure.PaperBytes.clear();
     } else {
         const mpz_class integerBit = mpz_class(1) << (p - 1);
-        if (r.Up && kept + 1 == (mpz_class(1) << p))
+        if (r.Up && kept.Kept + 1 == (mpz_class(1) << p))
             writer.More(u"Přičtením 1 přeteče mantisa na 10" + std::u16string(1, separator) +
-                        u"000…: čárka se posune o místo doleva a exponent se zvětší o 1, uložený exponent je " +
+                        u"000…, čárka se posune o místo doleva a exponent se zvětší o 1 na uložený exponent " +
                         Decimal(r.StoredExponent));
         const mpz_class fraction = r.Significand % integerBit;
         writer.More(u"Mantisa (" + analysis::Bits(fractionBits) + u"): " + PaddedBinary(fraction, fractionBits));
