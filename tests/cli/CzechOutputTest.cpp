@@ -301,6 +301,14 @@ TEST_F(CzechOutputTest, HelpAndUsageErrorsAreCzech) {
         {"--decode", "--explain", "13", "00"},
         {"--decode", "--all"},
         {"--decode", "13", "\xFF"},
+        {"--steps", "13"},
+        {"--steps", "--decode", "13", "00"},
+        {"--short", "--all", "1"},
+        {"--calc", "3", "1", "+"},
+        {"--calc", "3", "1", "%", "1"},
+        {"--calc", "x", "1", "+", "1"},
+        {"--calc", "3", "1", "+", "1", "2"},
+        {"--calc", "--steps", "3", "1"},
     };
     for (const std::vector<std::string>& arguments : bad) {
         try {
