@@ -1,11 +1,13 @@
 // The arithmetic in the type against the machine: the whole numbers against C++'s fixed-width
 // integers and the compiler's overflow checks, Single and Double against float and double (SSE),
 // Extended against long double (the x87 unit), Real48 against MPFR rounding to 64 bits and then
-// to the 6-byte real; random operands of every class, each operation.
+// to the 6-byte real; Single, Double and Extended against MPFR in their own precision and range
+// too; random operands of every class, each operation.
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -154,6 +156,41 @@ TFloat Apply(TFloat a, TOperation operation, TFloat b) {
     return a / b;
 }
 
+// The result as MPFR rounds it in the format: its precision, its exponent range, its denormals.
+template <typename TFloat>
+TFloat MpfrResult(TFloat a, TOperation operation, TFloat b) {
+    constexpr int digits = std::numeric_limits<TFloat>::digits;
+    constexpr long lowest = std::numeric_limits<TFloat>::min_exponent - digits + 1;
+    const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
+    mpfr_set_emin(lowest);
+    mpfr_set_emax(std::numeric_limits<TFloat>::max_exponent);
+    mpfr_t x, y, r;
+    mpfr_inits2(digits, x, y, r, nullptr);
+    mpfr_set_ld(x, a, MPFR_RNDN);
+    mpfr_set_ld(y, b, MPFR_RNDN);
+    int inexact = 0;
+    switch (operation) {
+    case TOperation::Add:
+        inexact = mpfr_add(r, x, y, MPFR_RNDN);
+        break;
+    case TOperation::Subtract:
+        inexact = mpfr_sub(r, x, y, MPFR_RNDN);
+        break;
+    case TOperation::Multiply:
+        inexact = mpfr_mul(r, x, y, MPFR_RNDN);
+        break;
+    case TOperation::Divide:
+        inexact = mpfr_div(r, x, y, MPFR_RNDN);
+        break;
+    }
+    mpfr_subnormalize(r, inexact, MPFR_RNDN);
+    const auto result = static_cast<TFloat>(mpfr_get_ld(r, MPFR_RNDN));
+    mpfr_clears(x, y, r, nullptr);
+    mpfr_set_emin(emin);
+    mpfr_set_emax(emax);
+    return result;
+}
+
 template <typename TFloat>
 void CheckAgainstHardware(std::int32_t position, std::mt19937_64& random) {
     for (int i = 0; i < kRounds; ++i) {
@@ -179,6 +216,11 @@ void CheckAgainstHardware(std::int32_t position, std::mt19937_64& random) {
             ASSERT_EQ(c.Bytes.size(), position == 15 ? 10u : sizeof(TFloat));
             std::memcpy(expected.data(), &copy, expected.size());
             EXPECT_EQ(Hex(c.Bytes), Hex(expected));
+            // MPFR agrees with the unit (a zero's sign aside, which MPFR keeps as IEEE 754 says too).
+            const TFloat judged = MpfrResult(a, operation, b);
+            std::vector<std::uint8_t> mpfrBytes(c.Bytes.size());
+            std::memcpy(mpfrBytes.data(), &judged, mpfrBytes.size());
+            EXPECT_EQ(Hex(c.Bytes), Hex(mpfrBytes)) << "MPFR";
         }
     }
 }
