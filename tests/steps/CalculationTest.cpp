@@ -156,6 +156,21 @@ TFloat Apply(TFloat a, TOperation operation, TFloat b) {
     return a / b;
 }
 
+// r = x op y rounded to nearest in r's precision; returns MPFR's ternary value.
+int MpfrApply(mpfr_t r, const mpfr_t x, TOperation operation, const mpfr_t y) {
+    switch (operation) {
+    case TOperation::Add:
+        return mpfr_add(r, x, y, MPFR_RNDN);
+    case TOperation::Subtract:
+        return mpfr_sub(r, x, y, MPFR_RNDN);
+    case TOperation::Multiply:
+        return mpfr_mul(r, x, y, MPFR_RNDN);
+    case TOperation::Divide:
+        break;
+    }
+    return mpfr_div(r, x, y, MPFR_RNDN);
+}
+
 // The result as MPFR rounds it in the format: its precision, its exponent range, its denormals.
 template <typename TFloat>
 TFloat MpfrResult(TFloat a, TOperation operation, TFloat b) {
@@ -168,22 +183,7 @@ TFloat MpfrResult(TFloat a, TOperation operation, TFloat b) {
     mpfr_inits2(digits, x, y, r, nullptr);
     mpfr_set_ld(x, a, MPFR_RNDN);
     mpfr_set_ld(y, b, MPFR_RNDN);
-    int inexact = 0;
-    switch (operation) {
-    case TOperation::Add:
-        inexact = mpfr_add(r, x, y, MPFR_RNDN);
-        break;
-    case TOperation::Subtract:
-        inexact = mpfr_sub(r, x, y, MPFR_RNDN);
-        break;
-    case TOperation::Multiply:
-        inexact = mpfr_mul(r, x, y, MPFR_RNDN);
-        break;
-    case TOperation::Divide:
-        inexact = mpfr_div(r, x, y, MPFR_RNDN);
-        break;
-    }
-    mpfr_subnormalize(r, inexact, MPFR_RNDN);
+    mpfr_subnormalize(r, MpfrApply(r, x, operation, y), MPFR_RNDN);
     const auto result = static_cast<TFloat>(mpfr_get_ld(r, MPFR_RNDN));
     mpfr_clears(x, y, r, nullptr);
     mpfr_set_emin(emin);
@@ -266,20 +266,7 @@ TEST(Calculation, Real48ThroughEightyBitsAsMpfrRoundsIt) {
                 EXPECT_FALSE(c.Refusal.empty());
                 continue;
             }
-            switch (operation) {
-            case TOperation::Add:
-                mpfr_add(result, a, b, MPFR_RNDN);
-                break;
-            case TOperation::Subtract:
-                mpfr_sub(result, a, b, MPFR_RNDN);
-                break;
-            case TOperation::Multiply:
-                mpfr_mul(result, a, b, MPFR_RNDN);
-                break;
-            case TOperation::Divide:
-                mpfr_div(result, a, b, MPFR_RNDN);
-                break;
-            }
+            MpfrApply(result, a, operation, b);
             const auto expected = reference::MpfrFloat48(result);
             if (!expected) {
                 EXPECT_FALSE(c.Refusal.empty()) << "overflow";
