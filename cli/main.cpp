@@ -8,10 +8,12 @@
 
 #include "cli/AnalysisOutput.h"
 #include "cli/Batch.h"
+#include "cli/CalcOutput.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
 #include "cli/RecordOptions.h"
 #include "cli/RecordOutput.h"
+#include "cli/StepsOutput.h"
 #include "cli/TeachingStart.h"
 #include "commandline/CliOptions.h"
 #include "commandline/ShownText.h"
@@ -63,13 +65,34 @@ int ShowOne(const cli::TCliOptions& options) {
         const auto kind = *CatalogueEntryAt(options.Position).Kind;
         Print(cli::FormatDisplay(*view) + cli::FormatReferencedString(kind, *view, env.Heap));
         if (options.Mode == cli::TCliMode::Explain)
-            Print("\n" + cli::FormatExplanation(options.Position, options.Text, *view, env));
+            Print("\n" + (options.Short ? cli::FormatShortExplanation(options.Position, options.Text, *view, env)
+                                        : cli::FormatExplanation(options.Position, options.Text, *view, env)));
+        if (options.Mode == cli::TCliMode::Steps)
+            Print("\n" + cli::FormatSteps(options.Position, options.Text, *view, env));
         return 0;
     } catch (const Exception& error) {
         ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));
         // The report stays the system's own; the explanation a pupil asked for follows it in Czech.
         // Out of memory the report stands alone: the line would need memory of its own.
-        if (options.Mode == cli::TCliMode::Explain && !dynamic_cast<const EOutOfMemory*>(&error))
+        if (options.Mode != cli::TCliMode::Show && !dynamic_cast<const EOutOfMemory*>(&error))
+            ComplainQuoting(cli::FormatRefusal(options.Position, error, rtl::DecimalSeparator()));
+        return 1;
+    }
+}
+
+// --calc: both operands stored and the operation in the type; a refused operand or an operation
+// without a result ends with 1, as the other refusals do.
+int CalculateOne(const cli::TCliOptions& options) {
+    try {
+        const cli::TCalcAnswer answer = cli::FormatCalculation(options.Position, options.Text, options.Operation,
+                                                               options.SecondText, rtl::ProcessEnvironment());
+        Print(answer.Out);
+        if (!answer.Err.empty()) ComplainQuoting(answer.Err);
+        if (answer.Status == 2) Complain(std::string(cli::HelpHint) + "\n");
+        return answer.Status;
+    } catch (const Exception& error) {
+        ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));
+        if (!dynamic_cast<const EOutOfMemory*>(&error))
             ComplainQuoting(cli::FormatRefusal(options.Position, error, rtl::DecimalSeparator()));
         return 1;
     }
@@ -126,7 +149,10 @@ int Run(const cli::TCliOptions& options) {
         return 0;
     case cli::TCliMode::Show:
     case cli::TCliMode::Explain:
+    case cli::TCliMode::Steps:
         return ShowOne(options);
+    case cli::TCliMode::Calc:
+        return CalculateOne(options);
     }
     return 2;
 }

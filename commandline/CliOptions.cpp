@@ -16,6 +16,9 @@ namespace {
 constexpr std::string_view kUsage =
     "Použití: bajty-cli [--separator Z] [--codepage N] POZICE TEXT\n"
     "         bajty-cli [--separator Z] [--codepage N] --explain POZICE TEXT\n"
+    "         bajty-cli [--separator Z] [--codepage N] --explain --short POZICE TEXT\n"
+    "         bajty-cli [--separator Z] [--codepage N] --steps POZICE TEXT\n"
+    "         bajty-cli [--separator Z] --calc POZICE A OP B\n"
     "         bajty-cli [--separator Z] [--codepage N] --all TEXT\n"
     "         bajty-cli [--separator Z] [--codepage N] --batch\n"
     "         bajty-cli [--separator Z] [--codepage N] --decode POZICE BAJTY\n"
@@ -47,6 +50,27 @@ constexpr std::string_view kUsage =
     "                  zadat zpět. Když program hodnotu odmítne, napíše pod\n"
     "                  hlášení česky, co hlášení znamená.\n"
     "                  Příklad: bajty-cli --separator , --explain 13 0,1\n"
+    "  --short         s --explain (nebo samo) vypíše jen to, na co se ptá test:\n"
+    "                  pole bitů, uloženou hodnotu a její chybu; celý rozbor dá\n"
+    "                  --explain bez --short.\n"
+    "  --steps         ukáže totéž a pod tím postup, jak převod napsat na papír:\n"
+    "                  u celých čísel dělení dvěma, dvojkový doplněk, zkrácení na\n"
+    "                  šířku typu a bajty; u reálných čísel celou část dělením,\n"
+    "                  desetinnou část násobením dvěma (i s opakující se skupinou\n"
+    "                  bitů), normalizaci, exponent s posunem, zaokrouhlení mantisy,\n"
+    "                  pole a bajty; u Comp a Currency zaokrouhlení a × 10000;\n"
+    "                  u textů kód každého znaku, hlavičku nebo bajt délky. Kde\n"
+    "                  program uloží jiné bajty než postup na papíře, řekne proč.\n"
+    "                  Příklad: bajty-cli --separator , --steps 13 5,75\n"
+    "  --calc          POZICE A OP B: uloží A i B do typu z pozice POZICE a spočítá\n"
+    "                  A OP B v přesnosti toho typu; OP je +, -, * nebo / (hvězdičku\n"
+    "                  dejte do uvozovek). Vypíše výpočet ve dvojkové soustavě,\n"
+    "                  bajty výsledku a co se stalo: u celých čísel přenosy,\n"
+    "                  příznaky přenosu a přetečení a přetečení výsledku, u reálných\n"
+    "                  čísel zarovnání exponentů, zaokrouhlení a jeho chybu. U celých\n"
+    "                  čísel je / celočíselné dělení (div) a zbytek se zahodí. Jen\n"
+    "                  pro celá čísla a pro Real, Real48, Single, Double a Extended.\n"
+    "                  Příklad: bajty-cli --separator , --calc 13 0,1 + 0,2\n"
     "  --all           uloží TEXT do proměnných všech typů seznamu a vypíše tabulku:\n"
     "                  typ, bajty v pořadí adres, uloženou hodnotu a zda je přesná;\n"
     "                  pod tabulkou řekne, co znamenají její sloupce.\n"
@@ -221,7 +245,7 @@ bool AsksForHelp(const std::vector<std::string>& operands) {
 // --batch, --explain and --all each choose what the program does: only one of them.
 void SetMode(TCliOptions& options, TCliMode mode, const std::string& argument) {
     if (options.Mode != TCliMode::Show && options.Mode != mode)
-        throw TUsageError(argument + " nelze spojit s další z voleb --batch, --explain a --all");
+        throw TUsageError(argument + " nelze spojit s další z voleb --batch, --explain, --all, --steps a --calc");
     options.Mode = mode;
 }
 
@@ -237,6 +261,34 @@ std::u16string TextOperand(const std::string& operand, bool bytes) {
     const auto text = Utf8ToUtf16(operand);
     if (!text) throw TUsageError(bytes ? "BAJTY nejsou platné UTF-8" : "TEXT není platné UTF-8");
     return *text;
+}
+
+// --short goes with --explain (which it implies) and nothing else; --steps and --calc take no --decode.
+void CheckTeachingModes(TCliOptions& options) {
+    if (options.Short && options.Mode == TCliMode::Show) options.Mode = TCliMode::Explain;
+    if (options.Short && (options.Mode != TCliMode::Explain || options.Decode))
+        throw TUsageError("--short zkrátí rozbor volby --explain a s ostatními volbami nejde");
+    if (options.Decode && (options.Mode == TCliMode::Steps || options.Mode == TCliMode::Calc))
+        throw TUsageError("--decode nelze spojit s --steps ani s --calc, ty vycházejí ze zadaného textu");
+}
+
+// POZICE A OP B, the operation one of + - * /.
+TCliOptions WithCalcOperands(TCliOptions options, const std::vector<std::string>& operands) {
+    if (operands.size() < 4)
+        throw TUsageError("--calc potřebuje čtyři argumenty, POZICE A OP B (například bajty-cli --calc 3 127 + 1)");
+    if (operands.size() > 4)
+        throw TUsageError("--calc má právě čtyři argumenty, POZICE A OP B" + Surplus(operands, 4, false));
+    const auto position = ParsePosition(operands[0]);
+    if (!position) throw TUsageError("POZICE musí být celé číslo, ne " + Quoted(operands[0]));
+    const std::string& op = operands[2];
+    if (op != "+" && op != "-" && op != "*" && op != "/")
+        throw TUsageError("OP musí být jedno ze znamének +, -, * a /, ne " + Quoted(op) +
+                          " (hvězdičku dejte do uvozovek, jinak ji shell rozvine)");
+    options.Position = *position;
+    options.Text = TextOperand(operands[1], false);
+    options.Operation = static_cast<char16_t>(op[0]);
+    options.SecondText = TextOperand(operands[3], false);
+    return options;
 }
 
 }  // namespace
@@ -268,6 +320,12 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             SetMode(options, TCliMode::Explain, argument);
         } else if (argument == "--all") {
             SetMode(options, TCliMode::All, argument);
+        } else if (argument == "--steps") {
+            SetMode(options, TCliMode::Steps, argument);
+        } else if (argument == "--calc") {
+            SetMode(options, TCliMode::Calc, argument);
+        } else if (argument == "--short") {
+            options.Short = true;
         } else if (argument == "--decode") {
             options.Decode = true;
         } else if (argument == "--separator") {
@@ -286,6 +344,8 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     }
     if (options.Decode && options.Mode == TCliMode::Explain)
         throw TUsageError("--decode bajty rozebere samo a nelze ho spojit s --explain");
+    CheckTeachingModes(options);
+    if (options.Mode == TCliMode::Calc) return WithCalcOperands(options, operands);
     if (options.Mode == TCliMode::Batch) {
         if (!operands.empty())
             throw TUsageError("--batch čte požadavky ze standardního vstupu a další argumenty nepřijímá");

@@ -10,7 +10,7 @@
 
 namespace bajty::cli {
 
-enum class TCliMode { Show, Explain, All, Batch, Help };
+enum class TCliMode { Show, Explain, All, Batch, Help, Steps, Calc };
 
 struct TCliOptions {
     TCliMode Mode = TCliMode::Show;
@@ -20,6 +20,11 @@ struct TCliOptions {
     std::optional<std::uint32_t> CodePage;
     std::int32_t Position = 0;
     std::u16string Text;  // the value text, or with --decode the bytes
+    // --short: the analysis in the few lines a test asks for (with Explain).
+    bool Short = false;
+    // --calc: the operation (+ - * /) and its second operand; Text is the first.
+    char16_t Operation = 0;
+    std::u16string SecondText;
 };
 
 // A command line that cannot be used.

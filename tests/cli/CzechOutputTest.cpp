@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "cli/AnalysisOutput.h"
+#include "cli/CalcOutput.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
 #include "cli/RecordOptions.h"
 #include "cli/RecordOutput.h"
+#include "cli/StepsOutput.h"
 #include "commandline/CliOptions.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
@@ -176,6 +178,8 @@ protected:
                     const auto view = ShowVariable(position, text, env_);
                     texts.push_back(FormatReferencedString(type->Kind, *view, heap_));
                     texts.push_back(FormatExplanation(position, text, *view, env_));
+                    texts.push_back(FormatShortExplanation(position, text, *view, env_));
+                    texts.push_back(FormatSteps(position, text, *view, env_));
                     // The same bytes back to the value.
                     const std::uint8_t* stored = heap_.Resolve(view->BlockAddress);
                     const std::size_t size =
@@ -207,6 +211,14 @@ protected:
                 texts.push_back(Utf16ToUtf8(error.Message()));
             }
         }
+        // --calc of every calculating type, with the results that overflow, wrap or are refused.
+        for (const std::int32_t position : {2, 3, 6, 7, 9, 11, 12, 13, 14, 15})
+            for (const char16_t op : {u'+', u'-', u'*', u'/'})
+                for (const auto& [a, b] : {std::pair{u"127", u"1"}, std::pair{u"-128", u"0"}, std::pair{u"0", u"5"}}) {
+                    const TCalcAnswer answer = FormatCalculation(position, a, op, b, env_);
+                    texts.push_back(answer.Out);
+                    texts.push_back(answer.Err.substr(answer.Err.rfind("bajty-cli: ", 0) == 0 ? 11 : 0));
+                }
         for (const TRecordOptions& record : RecordRequests()) {
             const TRecordAnswer answer = AnswerRecord(record, env_);
             texts.push_back(answer.Out);
@@ -289,6 +301,14 @@ TEST_F(CzechOutputTest, HelpAndUsageErrorsAreCzech) {
         {"--decode", "--explain", "13", "00"},
         {"--decode", "--all"},
         {"--decode", "13", "\xFF"},
+        {"--steps", "13"},
+        {"--steps", "--decode", "13", "00"},
+        {"--short", "--all", "1"},
+        {"--calc", "3", "1", "+"},
+        {"--calc", "3", "1", "%", "1"},
+        {"--calc", "x", "1", "+", "1"},
+        {"--calc", "3", "1", "+", "1", "2"},
+        {"--calc", "--steps", "3", "1"},
     };
     for (const std::vector<std::string>& arguments : bad) {
         try {
