@@ -1,0 +1,179 @@
+// Reading a format's description: every refusal says in Czech what is wrong and what is allowed.
+#include "core/formats/NumberFormat.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/Errors.h"
+#include "core/analysis/CzechText.h"
+
+namespace bajty::formats {
+namespace {
+
+using analysis::Decimal;
+using analysis::DecimalUnsigned;
+using analysis::Quoted;
+
+// A description longer than this is no description: the longest one has some 40 characters.
+constexpr std::size_t kMaxDescription = 80;
+
+constexpr std::u16string_view kForms =
+    u"formát je binary16, bfloat16, float:E:M[:POSUN][:nodenormals][:nospecials] nebo "
+    u"int:N:unsigned|twos|ones|sign";
+
+[[noreturn]] void Refuse(const std::u16string& why) { throw EConvertError(why); }
+
+std::vector<std::u16string_view> Split(std::u16string_view text) {
+    std::vector<std::u16string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t colon = text.find(u':', start);
+        parts.push_back(text.substr(start, colon == std::u16string_view::npos ? colon : colon - start));
+        if (colon == std::u16string_view::npos) return parts;
+        start = colon + 1;
+    }
+}
+
+// A whole number of at most 6 digits with an optional minus: enough for every limit here.
+std::optional<int> SmallNumber(std::u16string_view text, bool allowMinus) {
+    bool negative = false;
+    if (allowMinus && !text.empty() && text[0] == u'-') {
+        negative = true;
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return negative ? -value : value;
+}
+
+unsigned Width(std::u16string_view part, std::u16string_view letter, std::u16string_view description) {
+    const auto value = SmallNumber(part, false);
+    if (!value)
+        Refuse(u"v popisu formátu " + Quoted(description) + u" musí být " + std::u16string(letter) +
+               u" celé číslo bez znaménka, ne " + Quoted(part));
+    return static_cast<unsigned>(*value);
+}
+
+// Sign, E exponent bits and M mantissa bits from the lowest bit up: mantissa, exponent, sign.
+TRealFormat FloatLayout(unsigned e, unsigned m, int bias, bool denormals, bool specials) {
+    const unsigned bits = 1 + e + m;
+    return {(bits + 7) / 8, {0, m}, {}, {m, e}, {m + e, 1}, bias, denormals, specials};
+}
+
+int DefaultBias(unsigned e) { return (1 << (e - 1)) - 1; }
+
+TNumberFormat Float(std::u16string name, unsigned e, unsigned m, int bias, bool denormals, bool specials) {
+    TNumberFormat format;
+    format.Name = std::move(name);
+    format.Bits = 1 + e + m;
+    format.IsFloat = true;
+    format.Real = FloatLayout(e, m, bias, denormals, specials);
+    return format;
+}
+
+TNumberFormat ParseFloat(const std::vector<std::u16string_view>& parts, std::u16string_view description) {
+    if (parts.size() < 3)
+        Refuse(u"popis " + Quoted(description) +
+               u" je neúplný: float:E:M potřebuje počet bitů exponentu E a mantisy M");
+    const unsigned e = Width(parts[1], u"E (počet bitů exponentu)", description);
+    const unsigned m = Width(parts[2], u"M (počet bitů mantisy)", description);
+    if (e < kMinExponentBits)
+        Refuse(u"exponent musí mít aspoň " + DecimalUnsigned(kMinExponentBits) + u" bity, ne " + DecimalUnsigned(e) +
+               u": s jediným bitem by formát neměl normalizovaná čísla");
+    if (e > kMaxExponentBits)
+        Refuse(u"exponent může mít nejvýše " + DecimalUnsigned(kMaxExponentBits) + u" bitů (jako Extended), ne " +
+               DecimalUnsigned(e));
+    if (m < 1) Refuse(u"mantisa musí mít aspoň 1 bit, jinak formát nerozliší nekonečno od NaN");
+    if (1 + e + m > kMaxFormatBits)
+        Refuse(u"formát float:" + DecimalUnsigned(e) + u":" + DecimalUnsigned(m) + u" by měl 1 + " +
+               DecimalUnsigned(e) + u" + " + DecimalUnsigned(m) + u" = " + DecimalUnsigned(1 + e + m) +
+               u" bitů, nejvýše může mít " + DecimalUnsigned(kMaxFormatBits));
+    int bias = DefaultBias(e);
+    bool biasGiven = false, denormals = true, specials = true;
+    for (std::size_t i = 3; i < parts.size(); ++i) {
+        if (parts[i] == u"nodenormals" && denormals) {
+            denormals = false;
+        } else if (parts[i] == u"nospecials" && specials) {
+            specials = false;
+        } else if (i == 3 && SmallNumber(parts[i], true)) {
+            bias = *SmallNumber(parts[i], true);
+            biasGiven = true;
+            if (bias < -kMaxBiasMagnitude || bias > kMaxBiasMagnitude)
+                Refuse(u"posun musí být od " + Decimal(-kMaxBiasMagnitude) + u" do " + Decimal(kMaxBiasMagnitude) +
+                       u", ne " + Decimal(bias));
+        } else {
+            Refuse(Quoted(parts[i]) + u" v popisu " + Quoted(description) +
+                   u" není posun ani volba; za float:E:M smí být posun (celé číslo) a jednou nodenormals a nospecials");
+        }
+    }
+    std::u16string name = u"float:" + DecimalUnsigned(e) + u":" + DecimalUnsigned(m);
+    if (biasGiven && bias != DefaultBias(e)) name += u":" + Decimal(bias);
+    if (!denormals) name += u":nodenormals";
+    if (!specials) name += u":nospecials";
+    return Float(std::move(name), e, m, bias, denormals, specials);
+}
+
+TNumberFormat ParseWhole(const std::vector<std::u16string_view>& parts, std::u16string_view description) {
+    if (parts.size() != 3)
+        Refuse(u"popis " + Quoted(description) + u" má mít tvar int:N:KÓD, KÓD je unsigned, twos, ones nebo sign");
+    const unsigned n = Width(parts[1], u"N (počet bitů)", description);
+    if (n < 2 || n > kMaxFormatBits)
+        Refuse(u"celé číslo formátu int:N má 2 až " + DecimalUnsigned(kMaxFormatBits) + u" bitů, ne " +
+               DecimalUnsigned(n));
+    TNumberFormat format;
+    format.Bits = n;
+    const std::u16string_view code = parts[2];
+    if (code == u"unsigned")
+        format.Whole = TWholeCode::Unsigned;
+    else if (code == u"twos")
+        format.Whole = TWholeCode::TwosComplement;
+    else if (code == u"ones")
+        format.Whole = TWholeCode::OnesComplement;
+    else if (code == u"sign")
+        format.Whole = TWholeCode::SignMagnitude;
+    else
+        Refuse(Quoted(code) +
+               u" není kód celého čísla; kódy jsou unsigned (bez znaménka), twos (dvojkový doplněk), "
+               u"ones (jedničkový doplněk) a sign (přímý kód)");
+    format.Name = u"int:" + DecimalUnsigned(n) + u":" + std::u16string(code);
+    return format;
+}
+
+}  // namespace
+
+TNumberFormat ParseNumberFormat(std::u16string_view description) {
+    if (description.size() > kMaxDescription)
+        Refuse(u"popis formátu je příliš dlouhý (" + DecimalUnsigned(description.size()) + u" znaků); " +
+               std::u16string(kForms));
+    if (description == u"binary16") return Float(u"binary16", 5, 10, 15, true, true);
+    if (description == u"bfloat16") return Float(u"bfloat16", 8, 7, 127, true, true);
+    const auto parts = Split(description);
+    if (parts[0] == u"float") return ParseFloat(parts, description);
+    if (parts[0] == u"int") return ParseWhole(parts, description);
+    Refuse(Quoted(description) + u" není popis formátu; " + std::u16string(kForms));
+}
+
+std::u16string FormatDescription(const TNumberFormat& format) {
+    if (format.IsFloat) {
+        if (format.Name == u"binary16") return u"reálné číslo, IEEE 754 binary16";
+        if (format.Name == u"bfloat16") return u"reálné číslo, bfloat16 (horních 16 bitů formátu binary32)";
+        return u"reálné číslo, znaménkový bit, " + analysis::Bits(format.Real.Exponent.Bits) + u" exponentu a " +
+               analysis::Bits(format.Real.Fraction.Bits) + u" mantisy";
+    }
+    switch (format.Whole) {
+    case TWholeCode::Unsigned:
+        return u"celé číslo bez znaménka";
+    case TWholeCode::TwosComplement:
+        return u"celé číslo se znaménkem ve dvojkovém doplňku";
+    case TWholeCode::OnesComplement:
+        return u"celé číslo se znaménkem v jedničkovém doplňku";
+    case TWholeCode::SignMagnitude:
+        return u"celé číslo se znaménkem v přímém kódu (znaménko a absolutní hodnota)";
+    }
+    return {};
+}
+
+}  // namespace bajty::formats
