@@ -10,6 +10,7 @@
 #include "cli/Batch.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "cli/FormatOutput.h"
 #include "cli/TeachingStart.h"
 #include "commandline/CliOptions.h"
 #include "commandline/ShownText.h"
@@ -89,6 +90,28 @@ int DecodeOne(const cli::TCliOptions& options) {
     }
 }
 
+// --format and --range: a description or a text refused is said in Czech, as refused bytes are.
+int RunFormat(const cli::TCliOptions& options) {
+    try {
+        const TEncodingEnvironment env = rtl::ProcessEnvironment();
+        const cli::TByteOrder order = options.ByteOrder.value_or(cli::TByteOrder::Little);
+        if (options.Mode == cli::TCliMode::Range)
+            Print(cli::FormatRangeListing(*options.Format, env.DecimalSeparator));
+        else if (options.Decode)
+            Print(cli::FormatDecodedFormat(*options.Format, options.Text, order, env));
+        else
+            Print(cli::FormatStoredInFormat(*options.Format, options.Text, options.Mode == cli::TCliMode::Explain,
+                                            order, env));
+        return 0;
+    } catch (const EConvertError& error) {
+        ComplainQuoting("bajty-cli: " + Utf16ToUtf8(error.Message()));
+        return 1;
+    } catch (const Exception& error) {
+        ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));
+        return 1;
+    }
+}
+
 std::string SeparatorOrigin(const cli::TCliOptions& options) {
     if (options.Separator) return "z volby --separator";
     const std::string locale = rtl::NumericLocaleName();
@@ -96,6 +119,7 @@ std::string SeparatorOrigin(const cli::TCliOptions& options) {
 }
 
 int Run(const cli::TCliOptions& options) {
+    if (options.Format && options.Mode != cli::TCliMode::Help) return RunFormat(options);
     if (options.Decode && options.Mode != cli::TCliMode::Batch && options.Mode != cli::TCliMode::Help)
         return DecodeOne(options);
     switch (options.Mode) {
@@ -121,6 +145,8 @@ int Run(const cli::TCliOptions& options) {
     case cli::TCliMode::Show:
     case cli::TCliMode::Explain:
         return ShowOne(options);
+    case cli::TCliMode::Range:
+        return RunFormat(options);
     }
     return 2;
 }

@@ -72,17 +72,17 @@ std::u16string Recipe(const TNumberFormat& format, std::uint64_t pattern, const 
     const unsigned n = format.Bits;
     const std::uint64_t magnitude = ToUint64(abs(value));
     const std::u16string plain = Binary(magnitude, n);
-    if (!negative) return u"číslo " + IntegerText(value) + u" dvojkově v " + analysis::Bits(n) + u": " + plain;
+    if (!negative) return u"číslo " + IntegerText(value) + u" dvojkově (" + analysis::Bits(n) + u") je " + plain;
     const std::u16string absolute = IntegerText(abs(value));
     switch (format.Whole) {
     case TWholeCode::TwosComplement:
         return u"obrátíme všechny bity čísla " + absolute + u" (" + plain + u" na " +
-               Binary(~magnitude & format.Mask(), n) + u") a přičteme 1: " + Binary(pattern, n);
+               Binary(~magnitude & format.Mask(), n) + u") a přičteme 1, vyjde " + Binary(pattern, n);
     case TWholeCode::OnesComplement:
-        return u"obrátíme všechny bity čísla " + absolute + u": " + plain + u" na " + Binary(pattern, n);
+        return u"obrátíme všechny bity čísla " + absolute + u", z " + plain + u" vyjde " + Binary(pattern, n);
     case TWholeCode::SignMagnitude:
-        return u"znaménkový bit 1 a za ním absolutní hodnota " + absolute + u" v " + analysis::Bits(n - 1) + u": 1 | " +
-               Binary(magnitude, n - 1);
+        return u"znaménkový bit 1 a za ním " + analysis::Bits(n - 1) + u" absolutní hodnoty " + absolute +
+               u", tedy 1 | " + Binary(magnitude, n - 1);
     case TWholeCode::Unsigned:
         break;
     }

@@ -173,8 +173,8 @@ std::uint64_t PatternOfBytes(const TNumberFormat& format, std::span<const std::u
                analysis::Bytes(bytes.size()));
     const std::uint64_t pattern = LoadLittleEndian(bytes.data(), bytes.size());
     if ((pattern & ~format.Mask()) != 0)
-        Refuse(u"formát " + format.Name + u" má " + analysis::Bits(format.Bits) + u", nejvyšší bajt (bajt " +
-               analysis::DecimalUnsigned(format.Size() - 1) + u") ale má nastavené i bity nad nimi; smí být nejvýše " +
+        Refuse(u"formát " + format.Name + u" má " + analysis::Bits(format.Bits) +
+               u", nejvyšší bajt ale má nastavené i bity nad nimi; smí být nejvýše " +
                analysis::HexNumber(format.Mask() >> (8 * (format.Size() - 1))));
     return pattern;
 }

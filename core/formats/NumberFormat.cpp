@@ -18,8 +18,8 @@ using analysis::Quoted;
 constexpr std::size_t kMaxDescription = 80;
 
 constexpr std::u16string_view kForms =
-    u"formát je binary16, bfloat16, float:E:M[:POSUN][:nodenormals][:nospecials] nebo "
-    u"int:N:unsigned|twos|ones|sign";
+    u"formát je „binary16“, „bfloat16“, „float:E:M[:POSUN][:nodenormals][:nospecials]“ nebo „int:N:KÓD“, "
+    u"KÓD je „unsigned“, „twos“, „ones“ nebo „sign“";
 
 [[noreturn]] void Refuse(const std::u16string& why) { throw EConvertError(why); }
 
@@ -118,7 +118,8 @@ TNumberFormat ParseFloat(const std::vector<std::u16string_view>& parts, std::u16
 
 TNumberFormat ParseWhole(const std::vector<std::u16string_view>& parts, std::u16string_view description) {
     if (parts.size() != 3)
-        Refuse(u"popis " + Quoted(description) + u" má mít tvar int:N:KÓD, KÓD je unsigned, twos, ones nebo sign");
+        Refuse(u"popis " + Quoted(description) +
+               u" má mít tvar int:N:KÓD, KÓD je „unsigned“, „twos“, „ones“ nebo „sign“");
     const unsigned n = Width(parts[1], u"N (počet bitů)", description);
     if (n < 2 || n > kMaxFormatBits)
         Refuse(u"celé číslo formátu int:N má 2 až " + DecimalUnsigned(kMaxFormatBits) + u" bitů, ne " +
@@ -136,8 +137,8 @@ TNumberFormat ParseWhole(const std::vector<std::u16string_view>& parts, std::u16
         format.Whole = TWholeCode::SignMagnitude;
     else
         Refuse(Quoted(code) +
-               u" není kód celého čísla; kódy jsou unsigned (bez znaménka), twos (dvojkový doplněk), "
-               u"ones (jedničkový doplněk) a sign (přímý kód)");
+               u" není kód celého čísla; kódy jsou „unsigned“ (bez znaménka), „twos“ (dvojkový doplněk), "
+               u"„ones“ (jedničkový doplněk) a „sign“ (přímý kód)");
     format.Name = u"int:" + DecimalUnsigned(n) + u":" + std::u16string(code);
     return format;
 }

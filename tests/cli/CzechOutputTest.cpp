@@ -12,6 +12,7 @@
 #include "cli/AnalysisOutput.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "cli/FormatOutput.h"
 #include "commandline/CliOptions.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
@@ -174,6 +175,30 @@ protected:
                 texts.push_back(Utf16ToUtf8(error.Message()));
             }
         }
+        // The described formats: displays in both byte orders with the analysis, decodings,
+        // listings and refusals (the sign-magnitude code's name is an English word of its own).
+        for (const auto& [format, text] : std::vector<std::pair<std::u16string_view, std::u16string_view>>{
+                 {u"binary16", u"0,1"},
+                 {u"binary16", u"70000"},
+                 {u"bfloat16", u"-1E-40"},
+                 {u"float:2:2", u"1,125"},
+                 {u"float:4:3:nodenormals:nospecials", u"0,001"},
+                 {u"int:12:twos", u"-100"},
+                 {u"int:6:ones", u"-0"},
+                 {u"int:6:unsigned", u"300"},
+                 {u"float:4:3:nospecials", u"1000"},
+                 {u"float:1:3", u"1"},
+                 {u"int:8:twos", u"2,5"},
+                 {u"binary16", u"abc"}}) {
+            try {
+                texts.push_back(FormatStoredInFormat(format, text, true, TByteOrder::Both, env_));
+                texts.push_back(FormatDecodedFormat(format, u"01", TByteOrder::Both, env_));
+            } catch (const EConvertError& error) {
+                texts.push_back(Utf16ToUtf8(error.Message()));
+            }
+        }
+        for (const std::u16string_view format : {u"float:2:2", u"int:3:ones", u"float:3:4:nospecials"})
+            texts.push_back(FormatRangeListing(format, u','));
         std::vector<std::u16string> lines;
         for (const std::string& text : texts)
             for (std::u16string& line : LinesOf(text)) lines.push_back(std::move(line));

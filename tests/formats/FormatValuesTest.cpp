@@ -279,8 +279,7 @@ TEST(FormatBytes, LowestByteFirstAndNoBitsAboveTheWidth) {
         ADD_FAILURE() << "bits above the width were taken";
     } catch (const EConvertError& error) {
         EXPECT_EQ(Utf16ToUtf8(error.Message()),
-                  "formát float:2:2 má 5 bitů, nejvyšší bajt (bajt 0) ale má nastavené i bity nad nimi; smí být "
-                  "nejvýše $1F");
+                  "formát float:2:2 má 5 bitů, nejvyšší bajt ale má nastavené i bity nad nimi; smí být nejvýše $1F");
     }
     try {
         PatternOfBytes(half, wide);

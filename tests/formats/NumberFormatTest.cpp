@@ -72,7 +72,7 @@ TEST(NumberFormat, RefusesWhatDescribesNoFormatSayingWhy) {
         std::string_view Says;
     };
     for (const TCase& c : std::initializer_list<TCase>{
-             {u"", "není popis formátu; formát je binary16, bfloat16"},
+             {u"", "není popis formátu; formát je „binary16“, „bfloat16“"},
              {u"binary32", "„binary32“ není popis formátu"},
              {u"float", "je neúplný"},
              {u"float:4", "je neúplný"},

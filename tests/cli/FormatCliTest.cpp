@@ -1,0 +1,183 @@
+// bajty-cli --format, --range and --byte-order as the real program: the rows, the analysis, the
+// listing, big-endian as little-endian reversed, and every refusal with its status.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/CliProcess.h"
+
+namespace {
+
+using bajty::testing::RunCli;
+using bajty::testing::TCliResult;
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+    const std::vector<std::string> lines = LinesOf(text);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The bits columns of the rows of each display, in address order.
+std::vector<std::vector<std::string>> BitsOfDisplays(const std::string& out) {
+    std::vector<std::vector<std::string>> displays;
+    for (const std::string& line : LinesOf(out)) {
+        if (line.rfind("Pointer ukazuje na adresu: $", 0) == 0)
+            displays.emplace_back();
+        else if (!displays.empty() && line.size() >= 17 && line[8] == ' ' && line.find_first_not_of("01", 9) == 17)
+            displays.back().push_back(line.substr(9, 8));
+    }
+    return displays;
+}
+
+// "3E 00 " from the bits columns.
+std::string HexOf(const std::vector<std::string>& bits) {
+    std::string bytes;
+    for (const std::string& byte : bits) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X ", static_cast<unsigned>(std::stoul(byte, nullptr, 2)));
+        bytes += hex;
+    }
+    return bytes;
+}
+
+std::string ValueLine(const std::string& out) {
+    for (const std::string& line : LinesOf(out))
+        if (line.rfind("  Hodnota: ", 0) == 0) return line;
+    return "";
+}
+
+TEST(CliFormat, StoresTheValueInAFreshBlockAndExplainsIt) {
+    const TCliResult shown = RunCli({"--separator", ",", "--format", "binary16", "1,5"});
+    ASSERT_EQ(shown.ExitCode, 0) << shown.Err;
+    ASSERT_EQ(BitsOfDisplays(shown.Out), (std::vector<std::vector<std::string>>{{"00000000", "00111110"}}));
+    EXPECT_NE(LinesOf(shown.Out)[2].find("00111110  $3E"), std::string::npos);
+
+    const TCliResult run = RunCli({"--separator", ",", "--explain", "--format", "float:4:3", "0,3"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    for (const char* line : {
+             "Rozbor: formát float:4:3, zadaný text „0,3“",
+             "  Pole (znaménko | exponent | mantisa): 0 | 0101 | 010 = $2A",
+             "  Exponent: uložený 5 (0101), posun (bias) 7, skutečný exponent 5 - 7 = -2",
+             "  Uložená hodnota: 0,3125",
+             "  Chyba (uloženo - zadáno): +0,0125 (uloženo je víc, než bylo zadáno)",
+             "  Nejbližší menší hodnota formátu float:4:3: 0,28125",
+             "  Nejbližší větší hodnota formátu float:4:3: 0,34375",
+             "    bajt 0: znaménkový bit, uložený exponent a mantisa",
+         })
+        EXPECT_TRUE(HasLine(run.Out, line)) << line << "\n" << run.Out;
+}
+
+TEST(CliFormat, HalvesOverflowAndTheWholeNumberCodes) {
+    struct TCase {
+        std::vector<std::string> Arguments;
+        std::string Line;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {{"--format", "float:2:2", "1.125"},
+              "  Zaokrouhlení poloviny: 1.125 leží přesně uprostřed mezi 1 a 1.25; float:2:2 zaokrouhluje polovinu k "
+              "sudé mantise, proto uloží 1"},
+             {{"--format", "binary16", "70000"},
+              "  Přetečení: zadané číslo se zaokrouhlí za největší hodnotu formátu (65504), a tak se uloží nekonečno"},
+             {{"--format", "int:6:twos", "-13"},
+              "  Zápis: obrátíme všechny bity čísla 13 (001101 na 110010) a přičteme 1, vyjde 110011"},
+             {{"--format", "int:6:ones", "-0"}, "  Uložená hodnota: -0 (záporná nula)"},
+             {{"--format", "int:6:sign", "-13"},
+              "  Tytéž bity v ostatních kódech: bez znaménka 45, dvojkový doplněk -19, jedničkový doplněk -18, přímý "
+              "kód -13"},
+         }) {
+        std::vector<std::string> arguments = {"--separator", ".", "--explain"};
+        arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+        const TCliResult run = RunCli(arguments);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_TRUE(HasLine(run.Out, c.Line)) << c.Line << "\n" << run.Out;
+    }
+}
+
+TEST(CliFormat, BigEndianIsLittleEndianReversedAndDecodesBack) {
+    for (const auto& [format, text] :
+         std::vector<std::pair<std::string, std::string>>{{"binary16", "0.1"},
+                                                          {"bfloat16", "-3.14"},
+                                                          {"float:15:48", "1E100"},
+                                                          {"int:12:twos", "-100"},
+                                                          {"int:64:unsigned", "1234567890123456789"},
+                                                          {"float:2:2", "3"}}) {
+        SCOPED_TRACE(format + " " + text);
+        const TCliResult run = RunCli({"--separator", ".", "--format", format, text, "--byte-order", "both"});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        const auto displays = BitsOfDisplays(run.Out);
+        ASSERT_EQ(displays.size(), 2u) << run.Out;
+        std::vector<std::string> reversed = displays[0];
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_EQ(displays[1], reversed);
+        EXPECT_TRUE(HasLine(run.Out, "Pořadí bajtů big-endian: nejvyšší bajt na nejnižší adrese")) << run.Out;
+        const TCliResult little = RunCli({"--separator", ".", "--format", format, text});
+        ASSERT_EQ(BitsOfDisplays(little.Out)[0], displays[0]);
+        // The big-endian bytes, given in their address order, hold what the little-endian ones hold.
+        const TCliResult big =
+            RunCli({"--separator", ".", "--format", format, "--decode", HexOf(displays[1]), "--byte-order", "big"});
+        const TCliResult same = RunCli({"--separator", ".", "--format", format, "--decode", HexOf(displays[0])});
+        ASSERT_EQ(big.ExitCode, 0) << big.Err;
+        ASSERT_EQ(same.ExitCode, 0) << same.Err;
+        EXPECT_NE(ValueLine(big.Out), "");
+        EXPECT_EQ(ValueLine(big.Out), ValueLine(same.Out));
+    }
+}
+
+TEST(CliFormat, RangeListsEveryPatternOfASmallFormat) {
+    const TCliResult run = RunCli({"--separator", ",", "--range", "float:2:2"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<std::string> lines = LinesOf(run.Out);
+    ASSERT_EQ(lines.size(), 2u + 32u);
+    EXPECT_EQ(lines[0],
+              "Všechny hodnoty formátu float:2:2 (1 bajt, 5 bitů), reálné číslo, znaménkový bit, 2 bity exponentu a 2 "
+              "bity mantisy, 32 vzorů bitů:");
+    for (const char* line : {"0 | 00 | 01                           $1            0,25",
+                             "0 | 10 | 11                           $B            3,5",
+                             "0 | 11 | 00                           $C            +nekonečno",
+                             "1 | 00 | 00                           $10           -0"})
+        EXPECT_TRUE(HasLine(run.Out, line)) << line << "\n" << run.Out;
+    const TCliResult ones = RunCli({"--range", "int:3:ones"});
+    EXPECT_TRUE(HasLine(ones.Out, "100   $4            -3")) << ones.Out;
+    EXPECT_TRUE(HasLine(ones.Out, "111   $7            -0")) << ones.Out;
+}
+
+TEST(CliFormat, RefusalsAreCzechWithTheirStatus) {
+    struct TCase {
+        std::vector<std::string> Arguments;
+        int Status;
+        std::string Says;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {{"--format", "float:1:3", "1"}, 1, "bajty-cli: exponent musí mít aspoň 2 bity, ne 1"},
+             {{"--format", "float:11:53", "1"}, 1, "= 65 bitů, nejvýše může mít 64"},
+             {{"--format", "int:65:twos", "1"}, 1, "má 2 až 64 bitů, ne 65"},
+             {{"--format", "binary32", "1"}, 1, "„binary32“ není popis formátu"},
+             {{"--format", "int:8:twos", "300"}, 1, "číslo 300 leží mimo rozsah formátu int:8:twos (-128 až 127)"},
+             {{"--format", "float:4:3:nospecials", "1000"}, 1, "a formát nemá nekonečno, kam by přeteklo"},
+             {{"--format", "binary16", "--decode", "3E"}, 1, "formát binary16 má 2 bajty, zadáno je 1 bajt"},
+             {{"--format", "float:2:2", "--decode", "20"}, 1, "smí být nejvýše $1F"},
+             {{"--range", "binary16"}, 1, "--range vypíše jen formát o nejvýše 8 bitů, binary16 jich má 16"},
+             {{"--range", "int:8:\x1b[31m"}, 1, "‹U+001B›"},
+             {{"--format", "binary16"}, 2, "za --format FORMÁT chybí TEXT"},
+             {{"--format", "binary16", "--batch"}, 2, "--format nelze spojit s --batch ani s --all"},
+             {{"--format", "binary16", "--range", "float:2:2"}, 2, "--format a --range nelze spojit"},
+             {{"--byte-order", "middle", "2", "1"}, 2, "--byte-order musí být little, big nebo both"},
+         }) {
+        const TCliResult run = RunCli(c.Arguments);
+        EXPECT_EQ(run.ExitCode, c.Status) << c.Says << "\n" << run.Err;
+        EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Out, "");
+    }
+}
+
+}  // namespace
