@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/AnalysisOutput.h"
+#include "cli/ByteOrderRows.h"
 #include "cli/Display.h"
 #include "cli/TextTable.h"
 #include "core/ByteText.h"
@@ -25,58 +26,13 @@ using formats::TNumberFormat;
 // The widest format --range lists: 256 lines.
 constexpr unsigned kMaxListedBits = 8;
 
-// The byte of the value a row holds, counted from the lowest: "nejnižší bajt", "bity 8 až 15".
-std::u16string ByteName(std::uint32_t significance, std::uint32_t size) {
-    if (size == 1) return u"jediný bajt";
-    if (significance == 0) return u"nejnižší bajt";
-    if (significance + 1 == size) return u"nejvyšší bajt";
-    return u"bity " + analysis::DecimalUnsigned(8 * significance) + u" až " +
-           analysis::DecimalUnsigned(8 * significance + 7);
-}
-
-std::u16string OrderHeading(TByteOrder order) {
-    return order == TByteOrder::Big ? u"Pořadí bajtů big-endian: nejvyšší bajt na nejnižší adrese"
-                                    : u"Pořadí bajtů little-endian: nejnižší bajt na nejnižší adrese (jako x86)";
-}
-
-// The little-endian bytes in the order's address order: reversed for big-endian.
-std::vector<std::uint8_t> InOrder(std::vector<std::uint8_t> bytes, TByteOrder order) {
-    if (order == TByteOrder::Big) std::reverse(bytes.begin(), bytes.end());
-    return bytes;
-}
-
-// One display: a fresh block holding the bytes, its pointer line and rows; where the order was
-// asked for, a heading and each row's byte of the value.
-std::string Rows(const std::vector<std::uint8_t>& bytes, TByteOrder order, bool named,
-                 const TEncodingEnvironment& env) {
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    const TStorageBlock block = env.Heap.ObtainBlock(size);
-    std::copy(bytes.begin(), bytes.end(), block.Bytes);
-    const TMemoryView view = BuildMemoryView(block, size);
-    if (!named) return FormatDisplay(view);
-    std::string out = Utf16ToUtf8(OrderHeading(order)) + "\n" + Utf16ToUtf8(view.PointerLine) + "\n";
-    for (const TMemoryRow& row : view.Rows) {
-        const std::uint32_t significance = order == TByteOrder::Big ? size - 1 - row.Offset : row.Offset;
-        std::string hex = Utf16ToUtf8(row.HexText);
-        hex.resize(5, ' ');  // "  $3E": the names in one column
-        out += Utf16ToUtf8(row.AddressText) + " " + Utf16ToUtf8(row.BitsText) + hex + "  " +
-               Utf16ToUtf8(ByteName(significance, size)) + "\n";
-    }
-    return out;
-}
-
-std::vector<TByteOrder> Orders(TByteOrder order) {
-    if (order == TByteOrder::Both) return {TByteOrder::Little, TByteOrder::Big};
-    return {order};
-}
-
 // The displays of the pattern in the order or orders asked for.
 std::string Displays(const TNumberFormat& format, std::uint64_t pattern, TByteOrder order, bool named,
                      const TEncodingEnvironment& env) {
     std::string out;
-    for (const TByteOrder one : Orders(order)) {
+    for (const TByteOrder one : DisplayOrders(order)) {
         if (!out.empty()) out += "\n";
-        out += Rows(InOrder(formats::PatternBytes(format, pattern), one), one, named, env);
+        out += OrderedRows(InByteOrder(formats::PatternBytes(format, pattern), one), one, named, env);
     }
     return out;
 }
@@ -85,7 +41,7 @@ std::string Displays(const TNumberFormat& format, std::uint64_t pattern, TByteOr
 std::string ByteFields(const TNumberFormat& format, TByteOrder order) {
     const std::vector<std::u16string> fields = formats::FormatByteFields(format);
     std::string out;
-    for (const TByteOrder one : Orders(order)) {
+    for (const TByteOrder one : DisplayOrders(order)) {
         out += order == TByteOrder::Both
                    ? "  Co obsahují zobrazené bajty (" +
                          std::string(one == TByteOrder::Big ? "big-endian" : "little-endian") + "):\n"
@@ -123,12 +79,12 @@ std::string FormatDecodedFormat(std::u16string_view description, std::u16string_
     const std::vector<std::uint8_t> given = ReadByteText(bytesText);
     std::string out;
     std::optional<EConvertError> refused;
-    for (const TByteOrder one : Orders(order)) {
+    for (const TByteOrder one : DisplayOrders(order)) {
         const char16_t* orderName = one == TByteOrder::Big ? u" v pořadí big-endian" : u"";
         std::uint64_t pattern = 0;
         try {
             // The bytes as given lie at the addresses; a big-endian reading takes the first as the highest.
-            pattern = formats::PatternOfBytes(format, InOrder(given, one));
+            pattern = formats::PatternOfBytes(format, InByteOrder(given, one));
         } catch (const EConvertError& error) {
             // Of both orders the one whose bytes are the format's is still shown.
             if (order != TByteOrder::Both) throw;
@@ -138,7 +94,7 @@ std::string FormatDecodedFormat(std::u16string_view description, std::u16string_
             continue;
         }
         if (!out.empty()) out += "\n";
-        out += Rows(given, one, order != TByteOrder::Little, env) + "\n";
+        out += OrderedRows(given, one, order != TByteOrder::Little, env) + "\n";
         out += Utf16ToUtf8(u"Rozbor: formát " + format.Name + u", zadané bajty " +
                            analysis::HexBytes(given.data(), given.size()) + orderName) +
                "\n";

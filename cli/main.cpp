@@ -8,9 +8,11 @@
 
 #include "cli/AnalysisOutput.h"
 #include "cli/Batch.h"
+#include "cli/ByteOrderRows.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
 #include "cli/FormatOutput.h"
+#include "cli/PositionByteOrder.h"
 #include "cli/TeachingStart.h"
 #include "commandline/CliOptions.h"
 #include "commandline/ShownText.h"
@@ -60,7 +62,10 @@ int ShowOne(const cli::TCliOptions& options) {
             return 0;
         }
         const auto kind = *CatalogueEntryAt(options.Position).Kind;
-        Print(cli::FormatDisplay(*view) + cli::FormatReferencedString(kind, *view, env.Heap));
+        // Asked for a byte order, the display shows the value in it; the block holds x86's order.
+        Print((options.ByteOrder ? cli::FormatPositionInOrder(options.Position, *view, *options.ByteOrder, env)
+                                 : cli::FormatDisplay(*view)) +
+              cli::FormatReferencedString(kind, *view, env.Heap));
         if (options.Mode == cli::TCliMode::Explain)
             Print("\n" + cli::FormatExplanation(options.Position, options.Text, *view, env));
         return 0;
@@ -77,8 +82,20 @@ int ShowOne(const cli::TCliOptions& options) {
 int DecodeOne(const cli::TCliOptions& options) {
     try {
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
-        Print(options.Mode == cli::TCliMode::All ? cli::FormatDecodedAllTypes(options.Text, env)
-                                                 : cli::FormatDecoding(options.Position, options.Text, env));
+        if (options.Mode == cli::TCliMode::All) {
+            Print(cli::FormatDecodedAllTypes(options.Text, env));
+            return 0;
+        }
+        const cli::TByteOrder order = options.ByteOrder.value_or(cli::TByteOrder::Little);
+        for (const cli::TByteOrder one : cli::DisplayOrders(order)) {
+            // Each reading under its heading, big-endian bytes turned into x86's order.
+            if (order != cli::TByteOrder::Little)
+                Print(one == cli::TByteOrder::Big ? std::string(order == cli::TByteOrder::Both ? "\n" : "") +
+                                                        "Bajty čtené v pořadí big-endian (první je nejvyšší):\n"
+                                                  : "Bajty čtené v pořadí little-endian (první je nejnižší):\n");
+            Print(cli::FormatDecoding(options.Position, cli::LittleEndianBytesText(options.Position, options.Text, one),
+                                      env));
+        }
         return 0;
     } catch (const EConvertError& error) {
         // The program's own Czech refusal of the bytes typed, said as its other refusals are.

@@ -133,6 +133,37 @@ TEST(CliFormat, BigEndianIsLittleEndianReversedAndDecodesBack) {
     }
 }
 
+// The list positions: each value of several bytes reversed as one, and read back the same.
+TEST(CliFormat, PositionsInBigEndianAreLittleEndianReversed) {
+    for (const auto& [position, text] : std::vector<std::pair<std::string, std::string>>{{"2", "-2"},
+                                                                                         {"4", "40000"},
+                                                                                         {"6", "-123456789"},
+                                                                                         {"13", "0,1"},
+                                                                                         {"15", "-1,5E300"},
+                                                                                         {"16", "3,14"},
+                                                                                         {"17", "12345"},
+                                                                                         {"19", "č"},
+                                                                                         {"11", "1,5"}}) {
+        SCOPED_TRACE(position + " " + text);
+        const TCliResult run = RunCli({"--separator", ",", position, text, "--byte-order", "both"});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        const auto displays = BitsOfDisplays(run.Out);
+        ASSERT_EQ(displays.size(), 2u) << run.Out;
+        std::vector<std::string> reversed = displays[0];
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_EQ(displays[1], reversed);
+        const TCliResult big =
+            RunCli({"--separator", ",", "--decode", position, HexOf(displays[1]), "--byte-order", "big"});
+        const TCliResult little = RunCli({"--separator", ",", "--decode", position, HexOf(displays[0])});
+        ASSERT_EQ(big.ExitCode, 0) << big.Err;
+        EXPECT_NE(ValueLine(big.Out), "");
+        EXPECT_EQ(ValueLine(big.Out), ValueLine(little.Out));
+    }
+    const TCliResult text = RunCli({"22", "Ahoj", "--byte-order", "big"});
+    EXPECT_NE(text.Out.find("v pořadí big-endian i little-endian leží stejně"), std::string::npos) << text.Out;
+    EXPECT_EQ(BitsOfDisplays(text.Out), BitsOfDisplays(RunCli({"22", "Ahoj"}).Out));
+}
+
 TEST(CliFormat, RangeListsEveryPatternOfASmallFormat) {
     const TCliResult run = RunCli({"--separator", ",", "--range", "float:2:2"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
