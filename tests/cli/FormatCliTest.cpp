@@ -164,6 +164,21 @@ TEST(CliFormat, PositionsInBigEndianAreLittleEndianReversed) {
     EXPECT_EQ(BitsOfDisplays(text.Out), BitsOfDisplays(RunCli({"22", "Ahoj"}).Out));
 }
 
+TEST(CliFormat, Utf8TextsAreExplainedCharacterByCharacter) {
+    const TCliResult run = RunCli({"--codepage", "65001", "--explain", "20", "Žluť 😀"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    for (const char* line : {
+             "  Znak Ž: $C5 $BD = 11000101 10111101, vzor 110xxxxx 10xxxxxx, bity x 00101 111101 dávají kód znaku v "
+             "Unicode $17D",
+             "  Znak mezera: $20 = 00100000, vzor 0xxxxxxx, bity x 0100000 dávají kód znaku v Unicode $20",
+             "  Znak 😀: $F0 $9F $98 $80 = 11110000 10011111 10011000 10000000, vzor 11110xxx 10xxxxxx 10xxxxxx "
+             "10xxxxxx, bity x 000 011111 011000 000000 dávají kód znaku v Unicode $1F600",
+         })
+        EXPECT_TRUE(HasLine(run.Out, line)) << line << "\n" << run.Out;
+    // Another code page has no such lines.
+    EXPECT_EQ(RunCli({"--codepage", "1250", "--explain", "20", "Žluť"}).Out.find("vzor 110xxxxx"), std::string::npos);
+}
+
 TEST(CliFormat, RangeListsEveryPatternOfASmallFormat) {
     const TCliResult run = RunCli({"--separator", ",", "--range", "float:2:2"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
