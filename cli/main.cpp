@@ -11,6 +11,7 @@
 #include "cli/ByteOrderRows.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "cli/EncodingsOutput.h"
 #include "cli/FormatOutput.h"
 #include "cli/PositionByteOrder.h"
 #include "cli/TeachingStart.h"
@@ -21,6 +22,7 @@
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeCatalogue.h"
+#include "core/analysis/Utf8Characters.h"
 #include "platform/rtl/DecimalSeparator.h"
 #include "platform/rtl/Runtime.h"
 
@@ -53,6 +55,8 @@ void ComplainQuoting(std::string_view report) {
     Complain(cli::ShownArgument(report) + "\n");
 }
 
+bool IsTextKind(TVariableKind kind) { return kind == vkAnsiRef || kind == vkWideRef || kind == vkShortText; }
+
 int ShowOne(const cli::TCliOptions& options) {
     try {
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
@@ -66,8 +70,12 @@ int ShowOne(const cli::TCliOptions& options) {
         Print((options.ByteOrder ? cli::FormatPositionInOrder(options.Position, *view, *options.ByteOrder, env)
                                  : cli::FormatDisplay(*view)) +
               cli::FormatReferencedString(kind, *view, env.Heap));
-        if (options.Mode == cli::TCliMode::Explain)
+        if (options.Mode == cli::TCliMode::Explain) {
             Print("\n" + cli::FormatExplanation(options.Position, options.Text, *view, env));
+            // A text stored in UTF-8 is set beside the other encodings a Czech text meets.
+            if (IsTextKind(kind) && env.Ansi.CodePage() == analysis::kUtf8CodePage)
+                Print("\n" + cli::FormatEncodingsSideBySide(options.Text));
+        }
         return 0;
     } catch (const Exception& error) {
         ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));

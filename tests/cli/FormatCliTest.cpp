@@ -175,6 +175,16 @@ TEST(CliFormat, Utf8TextsAreExplainedCharacterByCharacter) {
              "10xxxxxx, bity x 000 011111 011000 000000 dávají kód znaku v Unicode $1F600",
          })
         EXPECT_TRUE(HasLine(run.Out, line)) << line << "\n" << run.Out;
+    // Beside it the other encodings, with what each lacks.
+    for (const char* row : {"kódová stránka 1250 (Windows-1250)  $8E $6C $75 $9D $20 $3F",
+                            "ISO 8859-2                          $AE $6C $75 $BB $20 $3F",
+                            "UTF-16 (nejnižší bajt první)        $7D $1 $6C $0 $75 $0 $65 $1 $20 $0 $3D $D8 $0 $DE",
+                            "UTF-8                               $C5 $BD $6C $75 $C5 $A5 $20 $F0 $9F $98 $80"}) {
+        const std::size_t at = run.Out.find(row);
+        ASSERT_NE(at, std::string::npos) << row << "\n" << run.Out;
+        const std::string line = run.Out.substr(at, run.Out.find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(std::string(row).rfind("UTF", 0) == 0 ? "nic" : "😀 → ?")) << line;
+    }
     // Another code page has no such lines.
     EXPECT_EQ(RunCli({"--codepage", "1250", "--explain", "20", "Žluť"}).Out.find("vzor 110xxxxx"), std::string::npos);
 }
