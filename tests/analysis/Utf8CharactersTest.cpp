@@ -59,7 +59,8 @@ TEST(Utf8Characters, EveryCharacterAsPythonsCodecsWriteIt) {
     std::u16string all;
     std::string allBytes;
     for (const TPythonCharacter& c : table) {
-        ASSERT_EQ(utf8.FromUnicode(Utf16Of(c.CodePoint)), c.Bytes) << std::hex << static_cast<std::uint32_t>(c.CodePoint);
+        ASSERT_EQ(utf8.FromUnicode(Utf16Of(c.CodePoint)), c.Bytes)
+            << std::hex << static_cast<std::uint32_t>(c.CodePoint);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(c.Bytes.data());
         const std::vector<TUtf8Character> read = Utf8Characters(bytes, c.Bytes.size());
         ASSERT_EQ(read.size(), 1u) << std::hex << static_cast<std::uint32_t>(c.CodePoint);
