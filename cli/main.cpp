@@ -87,6 +87,16 @@ int ShowOne(const cli::TCliOptions& options) {
     }
 }
 
+// The program's own Czech refusal of bytes, a format or a text typed is said as its other
+// refusals are; the system's reports (Out of memory) as the report shows them. Status 1.
+int ComplainOfRefusal(const Exception& error) {
+    if (dynamic_cast<const EConvertError*>(&error) != nullptr)
+        ComplainQuoting("bajty-cli: " + Utf16ToUtf8(error.Message()));
+    else
+        ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));
+    return 1;
+}
+
 int DecodeOne(const cli::TCliOptions& options) {
     try {
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
@@ -105,13 +115,8 @@ int DecodeOne(const cli::TCliOptions& options) {
                                       env));
         }
         return 0;
-    } catch (const EConvertError& error) {
-        // The program's own Czech refusal of the bytes typed, said as its other refusals are.
-        ComplainQuoting("bajty-cli: " + Utf16ToUtf8(error.Message()));
-        return 1;
     } catch (const Exception& error) {
-        ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));
-        return 1;
+        return ComplainOfRefusal(error);
     }
 }
 
@@ -128,12 +133,8 @@ int RunFormat(const cli::TCliOptions& options) {
             Print(cli::FormatStoredInFormat(*options.Format, options.Text, options.Mode == cli::TCliMode::Explain,
                                             order, env));
         return 0;
-    } catch (const EConvertError& error) {
-        ComplainQuoting("bajty-cli: " + Utf16ToUtf8(error.Message()));
-        return 1;
     } catch (const Exception& error) {
-        ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));
-        return 1;
+        return ComplainOfRefusal(error);
     }
 }
 

@@ -9,23 +9,14 @@
 #include <vector>
 
 #include "tests/cli/CliProcess.h"
+#include "tests/cli/OutputLines.h"
 
 namespace {
 
+using bajty::testing::HasLine;
+using bajty::testing::LinesOf;
 using bajty::testing::RunCli;
 using bajty::testing::TCliResult;
-
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-bool HasLine(const std::string& text, const std::string& line) {
-    const std::vector<std::string> lines = LinesOf(text);
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // The bits columns of the rows of each display, in address order.
 std::vector<std::vector<std::string>> BitsOfDisplays(const std::string& out) {
@@ -54,6 +45,33 @@ std::string ValueLine(const std::string& out) {
     for (const std::string& line : LinesOf(out))
         if (line.rfind("  Hodnota: ", 0) == 0) return line;
     return "";
+}
+
+// A display in both orders: the big-endian rows are the little-endian ones reversed, and the
+// decoding (decode + the bytes) of each in its order finds the same value. The bits of both.
+std::vector<std::vector<std::string>> ExpectOrdersAgree(std::vector<std::string> display,
+                                                        std::vector<std::string> decode) {
+    display.insert(display.end(), {"--byte-order", "both"});
+    const TCliResult run = RunCli(display);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const auto displays = BitsOfDisplays(run.Out);
+    if (displays.size() != 2) {
+        ADD_FAILURE() << run.Out;
+        return displays;
+    }
+    std::vector<std::string> reversed = displays[0];
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(displays[1], reversed);
+    EXPECT_TRUE(HasLine(run.Out, "Pořadí bajtů big-endian: nejvyšší bajt na nejnižší adrese")) << run.Out;
+    std::vector<std::string> big = decode, little = decode;
+    big.insert(big.end(), {HexOf(displays[1]), "--byte-order", "big"});
+    little.push_back(HexOf(displays[0]));
+    const TCliResult bigRun = RunCli(big);
+    const TCliResult littleRun = RunCli(little);
+    EXPECT_EQ(bigRun.ExitCode, 0) << bigRun.Err;
+    EXPECT_NE(ValueLine(bigRun.Out), "");
+    EXPECT_EQ(ValueLine(bigRun.Out), ValueLine(littleRun.Out));
+    return displays;
 }
 
 TEST(CliFormat, StoresTheValueInAFreshBlockAndExplainsIt) {
@@ -112,24 +130,11 @@ TEST(CliFormat, BigEndianIsLittleEndianReversedAndDecodesBack) {
                                                           {"int:64:unsigned", "1234567890123456789"},
                                                           {"float:2:2", "3"}}) {
         SCOPED_TRACE(format + " " + text);
-        const TCliResult run = RunCli({"--separator", ".", "--format", format, text, "--byte-order", "both"});
-        ASSERT_EQ(run.ExitCode, 0) << run.Err;
-        const auto displays = BitsOfDisplays(run.Out);
-        ASSERT_EQ(displays.size(), 2u) << run.Out;
-        std::vector<std::string> reversed = displays[0];
-        std::reverse(reversed.begin(), reversed.end());
-        EXPECT_EQ(displays[1], reversed);
-        EXPECT_TRUE(HasLine(run.Out, "Pořadí bajtů big-endian: nejvyšší bajt na nejnižší adrese")) << run.Out;
+        const auto displays = ExpectOrdersAgree({"--separator", ".", "--format", format, text},
+                                                {"--separator", ".", "--format", format, "--decode"});
+        ASSERT_FALSE(displays.empty());
         const TCliResult little = RunCli({"--separator", ".", "--format", format, text});
-        ASSERT_EQ(BitsOfDisplays(little.Out)[0], displays[0]);
-        // The big-endian bytes, given in their address order, hold what the little-endian ones hold.
-        const TCliResult big =
-            RunCli({"--separator", ".", "--format", format, "--decode", HexOf(displays[1]), "--byte-order", "big"});
-        const TCliResult same = RunCli({"--separator", ".", "--format", format, "--decode", HexOf(displays[0])});
-        ASSERT_EQ(big.ExitCode, 0) << big.Err;
-        ASSERT_EQ(same.ExitCode, 0) << same.Err;
-        EXPECT_NE(ValueLine(big.Out), "");
-        EXPECT_EQ(ValueLine(big.Out), ValueLine(same.Out));
+        EXPECT_EQ(BitsOfDisplays(little.Out)[0], displays[0]);
     }
 }
 
@@ -145,19 +150,7 @@ TEST(CliFormat, PositionsInBigEndianAreLittleEndianReversed) {
                                                                                          {"19", "č"},
                                                                                          {"11", "1,5"}}) {
         SCOPED_TRACE(position + " " + text);
-        const TCliResult run = RunCli({"--separator", ",", position, text, "--byte-order", "both"});
-        ASSERT_EQ(run.ExitCode, 0) << run.Err;
-        const auto displays = BitsOfDisplays(run.Out);
-        ASSERT_EQ(displays.size(), 2u) << run.Out;
-        std::vector<std::string> reversed = displays[0];
-        std::reverse(reversed.begin(), reversed.end());
-        EXPECT_EQ(displays[1], reversed);
-        const TCliResult big =
-            RunCli({"--separator", ",", "--decode", position, HexOf(displays[1]), "--byte-order", "big"});
-        const TCliResult little = RunCli({"--separator", ",", "--decode", position, HexOf(displays[0])});
-        ASSERT_EQ(big.ExitCode, 0) << big.Err;
-        EXPECT_NE(ValueLine(big.Out), "");
-        EXPECT_EQ(ValueLine(big.Out), ValueLine(little.Out));
+        ExpectOrdersAgree({"--separator", ",", position, text}, {"--separator", ",", "--decode", position});
     }
     const TCliResult text = RunCli({"22", "Ahoj", "--byte-order", "big"});
     EXPECT_NE(text.Out.find("v pořadí big-endian i little-endian leží stejně"), std::string::npos) << text.Out;
