@@ -25,9 +25,10 @@ std::uint64_t SignBit(const TNumberFormat& format) { return std::uint64_t{1} << 
 // A finite magnitude that is a value of the layout, as its exponent and fraction fields.
 std::uint64_t PackMagnitude(const TRealFormat& layout, const mpq_class& magnitude) {
     if (sgn(magnitude) == 0) return 0;
-    const long fractionBits = static_cast<long>(layout.Fraction.Bits);
-    const long lowest = 1 - layout.Bias;
-    const long exponent = analysis::FloorLog2(magnitude);
+    const auto fractionBits = static_cast<std::int32_t>(layout.Fraction.Bits);
+    const std::int32_t lowest = 1 - layout.Bias;
+    // Within the 80-bit format's exponents, as every described format's values are.
+    const auto exponent = static_cast<std::int32_t>(analysis::FloorLog2(magnitude));
     if (exponent < lowest) {
         // A denormal: the fixed last place of exponent field 0.
         const mpq_class fraction = magnitude / PowerOfTwo(lowest - fractionBits);

@@ -163,6 +163,11 @@ TEST(SmallFloats, EveryValueAndEveryRoundingAgainstTheTextbookDefinition) {
                                 continue;
                             }
                             ASSERT_EQ(*value, mpq_class(r.Value)) << p;
+                            // What --range lists is that value, exactly.
+                            const auto listed = analysis::ReadTypedDecimal(text, u'.');
+                            ASSERT_TRUE(listed) << Utf16ToUtf8(text);
+                            ASSERT_EQ(listed->Value(), mpq_class(r.Value)) << Utf16ToUtf8(text);
+                            ASSERT_EQ(listed->Negative, std::signbit(r.Value)) << Utf16ToUtf8(text);
                             ASSERT_EQ(IsNegativeZero(format, p), r.Value == 0 && std::signbit(r.Value)) << p;
                             if (r.Value > 0 || (r.Value == 0 && p == 0)) positive.emplace(r.Value, p);
                         }
