@@ -28,7 +28,8 @@ std::vector<std::uint8_t> PatternBytes(const TNumberFormat& format, std::uint64_
 // bytes than the format has, or bits set above its width.
 std::uint64_t PatternOfBytes(const TNumberFormat& format, std::span<const std::uint8_t> bytes);
 
-// The value a pattern holds, exactly: "0,099609375", "-0", "-13", "+nekonečno", "NaN".
+// The value a pattern holds, exactly: "0,099609375", "-0", "-13", "+nekonečno", "NaN"; a value of
+// more than 800 significant digits cut as the analysis cuts it.
 std::u16string PatternValueText(const TNumberFormat& format, std::uint64_t pattern, char16_t separator);
 
 // The pattern's bits from the most significant down, a float's fields separated: "0 | 0111 | 100".

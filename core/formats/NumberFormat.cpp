@@ -17,6 +17,9 @@ using analysis::Quoted;
 // A description longer than this is no description: the longest one has some 40 characters.
 constexpr std::size_t kMaxDescription = 80;
 
+// Every value lies below 2^16385.
+constexpr int kTopExponent = 16385;
+
 constexpr std::u16string_view kForms =
     u"formát je „binary16“, „bfloat16“, „float:E:M[:POSUN][:nodenormals][:nospecials]“ nebo „int:N:KÓD“, "
     u"KÓD je „unsigned“, „twos“, „ones“ nebo „sign“";
@@ -74,6 +77,17 @@ TNumberFormat Float(std::u16string name, unsigned e, unsigned m, int bias, bool 
     return format;
 }
 
+// Every value must lie where a text reaches it and the exact notation writes it readably: the
+// reader takes decimal exponents up to 4999, which 2^16385 stays within. (With the bias within
+// its bounds the smallest step, 2^(1 - bias - M), never falls below 2^-16430.)
+void RefuseOutOfReach(unsigned e, unsigned m, int bias, bool specials) {
+    const int topExponent = (1 << e) - (specials ? 2 : 1) - bias + 1;  // the largest value lies below 2^this
+    if (topExponent <= kTopExponent) return;
+    Refuse(u"s posunem " + Decimal(bias) + u" by formát float:" + DecimalUnsigned(e) + u":" + DecimalUnsigned(m) +
+           u" sahal k hodnotám 2^" + Decimal(topExponent) + u"; hodnoty formátu musí ležet pod 2^" +
+           Decimal(kTopExponent) + u" (zhruba v rozsahu formátu Extended), jinak by je program nepřečetl ani nezapsal");
+}
+
 TNumberFormat ParseFloat(const std::vector<std::u16string_view>& parts, std::u16string_view description) {
     if (parts.size() < 3)
         Refuse(u"popis " + Quoted(description) +
@@ -109,6 +123,7 @@ TNumberFormat ParseFloat(const std::vector<std::u16string_view>& parts, std::u16
                    u" není posun ani volba; za float:E:M smí být posun (celé číslo) a jednou nodenormals a nospecials");
         }
     }
+    RefuseOutOfReach(e, m, bias, specials);
     std::u16string name = u"float:" + DecimalUnsigned(e) + u":" + DecimalUnsigned(m);
     if (biasGiven && bias != DefaultBias(e)) name += u":" + Decimal(bias);
     if (!denormals) name += u":nodenormals";

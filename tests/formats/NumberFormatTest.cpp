@@ -35,6 +35,8 @@ TEST(NumberFormat, DescribesTheFieldsOfEachFloat) {
              {u"float:3:4:nodenormals:nospecials", u"float:3:4:nodenormals:nospecials", 3, 4, 3, false, false},
              {u"float:5:2:-3", u"float:5:2:-3", 5, 2, -3, true, true},
              {u"float:15:48", u"float:15:48", 15, 48, 16383, true, true},
+             {u"float:15:48:16383:nospecials", u"float:15:48:nospecials", 15, 48, 16383, true, false},
+             {u"float:2:3:-16380", u"float:2:3:-16380", 2, 3, -16380, true, true},
          }) {
         SCOPED_TRACE(Utf16ToUtf8(c.Description));
         const TNumberFormat f = ParseNumberFormat(c.Description);
@@ -84,6 +86,10 @@ TEST(NumberFormat, RefusesWhatDescribesNoFormatSayingWhy) {
              {u"float:-4:3", "celé číslo bez znaménka, ne „-4“"},
              {u"float:4:3:20000", "posun musí být od -16383 do 16383, ne 20000"},
              {u"float:4:3:nospecials:nospecials", "„nospecials“ v popisu"},
+             {u"float:15:15:48",
+              "s posunem 48 by formát float:15:15 sahal k hodnotám 2^32719; hodnoty formátu musí ležet pod 2^16385"},
+             {u"float:15:3:16382:nospecials", "sahal k hodnotám 2^16386"},
+             {u"float:2:3:-16383", "sahal k hodnotám 2^16386"},
              {u"float:4:3:nodenormals:7", "„7“ v popisu"},
              {u"float:4:3:denormals", "není posun ani volba"},
              {u"int:1:twos", "má 2 až 64 bitů, ne 1"},
