@@ -12,6 +12,7 @@
 #include "cli/AnalysisOutput.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "cli/EncodingsOutput.h"
 #include "cli/FormatOutput.h"
 #include "commandline/CliOptions.h"
 #include "core/Errors.h"
@@ -197,6 +198,14 @@ protected:
                 texts.push_back(Utf16ToUtf8(error.Message()));
             }
         }
+        // A text stored in UTF-8, character by character, and beside the other encodings.
+        const TEncodingEnvironment utf8{heap_, utf8_, u','};
+        for (const std::int32_t position : {20, 22})
+            for (const std::u16string_view text : {u"Žluťoučký kůň 😀", u"a\u0301 \u00A0ŋ"}) {
+                const auto view = ShowVariable(position, text, utf8);
+                texts.push_back(FormatExplanation(position, text, *view, utf8));
+            }
+        texts.push_back(FormatEncodingsSideBySide(u"Žluťoučký kůň 😀 ŋ"));
         for (const std::u16string_view format : {u"float:2:2", u"int:3:ones", u"float:3:4:nospecials"})
             texts.push_back(FormatRangeListing(format, u','));
         std::vector<std::u16string> lines;
@@ -207,6 +216,7 @@ protected:
 
     testing::TTestHeap heap_{0x00400000, 1 << 24};
     rtl::TCodePageConversion ansi_{1250};
+    rtl::TCodePageConversion utf8_{65001};
     TEncodingEnvironment env_{heap_, ansi_, u','};
 };
 
