@@ -360,6 +360,10 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     }
     if (options.Decode && options.Mode == TCliMode::Explain)
         throw TUsageError("--decode bajty rozebere samo a nelze ho spojit s --explain");
+    if (options.ByteOrder && options.Mode != TCliMode::Show && options.Mode != TCliMode::Explain)
+        throw TUsageError(
+            "--byte-order platí jen pro zobrazení jedné proměnné a pro --decode, ne pro --all, --batch "
+            "ani --range");
     if (options.Format) return FormatOperands(options, operands);
     if (options.Mode == TCliMode::Batch) {
         if (!operands.empty())

@@ -221,6 +221,8 @@ TEST(CliFormat, RefusalsAreCzechWithTheirStatus) {
              {{"--format", "binary16", "--batch"}, 2, "--format nelze spojit s --batch ani s --all"},
              {{"--format", "binary16", "--range", "float:2:2"}, 2, "--format a --range nelze spojit"},
              {{"--byte-order", "middle", "2", "1"}, 2, "--byte-order musí být little, big nebo both"},
+             {{"--byte-order", "big", "--all", "1"}, 2, "--byte-order platí jen pro zobrazení jedné proměnné"},
+             {{"--byte-order", "big", "--range", "float:2:2"}, 2, "ne pro --all, --batch ani --range"},
          }) {
         const TCliResult run = RunCli(c.Arguments);
         EXPECT_EQ(run.ExitCode, c.Status) << c.Says << "\n" << run.Err;
