@@ -53,20 +53,6 @@ TValueAnalysis AnalyseFloat(const TNumberFormat& format, std::uint64_t pattern, 
     return a;
 }
 
-std::u16string CodeName(TWholeCode code) {
-    switch (code) {
-    case TWholeCode::Unsigned:
-        return u"bez znaménka";
-    case TWholeCode::TwosComplement:
-        return u"dvojkový doplněk";
-    case TWholeCode::OnesComplement:
-        return u"jedničkový doplněk";
-    case TWholeCode::SignMagnitude:
-        return u"přímý kód";
-    }
-    return {};
-}
-
 // How the number's bits are made, as a pupil makes them by hand.
 std::u16string Recipe(const TNumberFormat& format, std::uint64_t pattern, const mpz_class& value, bool negative) {
     const unsigned n = format.Bits;
@@ -103,11 +89,10 @@ std::u16string WholeRange(const TNumberFormat& format) {
 // The same bits read in each of the four codes.
 std::u16string OtherCodes(const TNumberFormat& format, std::uint64_t pattern) {
     std::u16string out;
-    for (const TWholeCode code :
-         {TWholeCode::Unsigned, TWholeCode::TwosComplement, TWholeCode::OnesComplement, TWholeCode::SignMagnitude}) {
+    for (const TWholeCodeFacts& code : kWholeCodes) {
         TNumberFormat other = format;
-        other.Whole = code;
-        out += (out.empty() ? u"" : u", ") + CodeName(code) + u" " +
+        other.Whole = code.Code;
+        out += (out.empty() ? u"" : u", ") + std::u16string(code.Name) + u" " +
                (IsNegativeZero(other, pattern) ? std::u16string(u"-0")
                                                : IntegerText(PatternValue(other, pattern)->get_num()));
     }

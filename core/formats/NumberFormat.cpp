@@ -1,6 +1,8 @@
 // Reading a format's description: every refusal says in Czech what is wrong and what is allowed.
 #include "core/formats/NumberFormat.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -142,18 +144,13 @@ TNumberFormat ParseWhole(const std::vector<std::u16string_view>& parts, std::u16
     TNumberFormat format;
     format.Bits = n;
     const std::u16string_view code = parts[2];
-    if (code == u"unsigned")
-        format.Whole = TWholeCode::Unsigned;
-    else if (code == u"twos")
-        format.Whole = TWholeCode::TwosComplement;
-    else if (code == u"ones")
-        format.Whole = TWholeCode::OnesComplement;
-    else if (code == u"sign")
-        format.Whole = TWholeCode::SignMagnitude;
-    else
+    const auto* facts = std::find_if(std::begin(kWholeCodes), std::end(kWholeCodes),
+                                     [&](const TWholeCodeFacts& each) { return each.Keyword == code; });
+    if (facts == std::end(kWholeCodes))
         Refuse(Quoted(code) +
                u" není kód celého čísla; kódy jsou „unsigned“ (bez znaménka), „twos“ (dvojkový doplněk), "
                u"„ones“ (jedničkový doplněk) a „sign“ (přímý kód)");
+    format.Whole = facts->Code;
     format.Name = u"int:" + DecimalUnsigned(n) + u":" + std::u16string(code);
     return format;
 }
@@ -172,6 +169,11 @@ TNumberFormat ParseNumberFormat(std::u16string_view description) {
     Refuse(Quoted(description) + u" není popis formátu; " + std::u16string(kForms));
 }
 
+const TWholeCodeFacts& WholeCodeFacts(TWholeCode code) {
+    return *std::find_if(std::begin(kWholeCodes), std::end(kWholeCodes),
+                         [&](const TWholeCodeFacts& each) { return each.Code == code; });
+}
+
 std::u16string FormatDescription(const TNumberFormat& format) {
     if (format.IsFloat) {
         if (format.Name == u"binary16") return u"reálné číslo, IEEE 754 binary16";
@@ -179,17 +181,7 @@ std::u16string FormatDescription(const TNumberFormat& format) {
         return u"reálné číslo, znaménkový bit, " + analysis::Bits(format.Real.Exponent.Bits) + u" exponentu a " +
                analysis::Bits(format.Real.Fraction.Bits) + u" mantisy";
     }
-    switch (format.Whole) {
-    case TWholeCode::Unsigned:
-        return u"celé číslo bez znaménka";
-    case TWholeCode::TwosComplement:
-        return u"celé číslo se znaménkem ve dvojkovém doplňku";
-    case TWholeCode::OnesComplement:
-        return u"celé číslo se znaménkem v jedničkovém doplňku";
-    case TWholeCode::SignMagnitude:
-        return u"celé číslo se znaménkem v přímém kódu (znaménko a absolutní hodnota)";
-    }
-    return {};
+    return std::u16string(WholeCodeFacts(format.Whole).Description);
 }
 
 }  // namespace bajty::formats

@@ -13,6 +13,23 @@ namespace bajty::formats {
 
 enum class TWholeCode { Unsigned, TwosComplement, OnesComplement, SignMagnitude };
 
+// Each code as a description names it, as a list of the codes names it, and as a format's
+// description says it.
+struct TWholeCodeFacts {
+    TWholeCode Code;
+    std::u16string_view Keyword;      // "twos"
+    std::u16string_view Name;         // "dvojkový doplněk"
+    std::u16string_view Description;  // "celé číslo se znaménkem ve dvojkovém doplňku"
+};
+inline constexpr TWholeCodeFacts kWholeCodes[] = {
+    {TWholeCode::Unsigned, u"unsigned", u"bez znaménka", u"celé číslo bez znaménka"},
+    {TWholeCode::TwosComplement, u"twos", u"dvojkový doplněk", u"celé číslo se znaménkem ve dvojkovém doplňku"},
+    {TWholeCode::OnesComplement, u"ones", u"jedničkový doplněk", u"celé číslo se znaménkem v jedničkovém doplňku"},
+    {TWholeCode::SignMagnitude, u"sign", u"přímý kód",
+     u"celé číslo se znaménkem v přímém kódu (znaménko a absolutní hodnota)"},
+};
+const TWholeCodeFacts& WholeCodeFacts(TWholeCode code);
+
 struct TNumberFormat {
     std::u16string Name;  // the description in its shortest form: "binary16", "float:4:3", "int:6:twos"
     unsigned Bits = 0;    // the width of a value, 4 to 64 for a float, 2 to 64 for a whole number
