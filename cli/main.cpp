@@ -8,9 +8,13 @@
 
 #include "cli/AnalysisOutput.h"
 #include "cli/Batch.h"
+#include "cli/ByteOrderRows.h"
 #include "cli/CalcOutput.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "cli/EncodingsOutput.h"
+#include "cli/FormatOutput.h"
+#include "cli/PositionByteOrder.h"
 #include "cli/RecordOptions.h"
 #include "cli/RecordOutput.h"
 #include "cli/StepsOutput.h"
@@ -22,6 +26,7 @@
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeCatalogue.h"
+#include "core/analysis/Utf8Characters.h"
 #include "platform/rtl/DecimalSeparator.h"
 #include "platform/rtl/Runtime.h"
 
@@ -54,6 +59,8 @@ void ComplainQuoting(std::string_view report) {
     Complain(cli::ShownArgument(report) + "\n");
 }
 
+bool IsTextKind(TVariableKind kind) { return kind == vkAnsiRef || kind == vkWideRef || kind == vkShortText; }
+
 int ShowOne(const cli::TCliOptions& options) {
     try {
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
@@ -63,10 +70,17 @@ int ShowOne(const cli::TCliOptions& options) {
             return 0;
         }
         const auto kind = *CatalogueEntryAt(options.Position).Kind;
-        Print(cli::FormatDisplay(*view) + cli::FormatReferencedString(kind, *view, env.Heap));
-        if (options.Mode == cli::TCliMode::Explain)
+        // Asked for a byte order, the display shows the value in it; the block holds x86's order.
+        Print((options.ByteOrder ? cli::FormatPositionInOrder(options.Position, *view, *options.ByteOrder, env)
+                                 : cli::FormatDisplay(*view)) +
+              cli::FormatReferencedString(kind, *view, env.Heap));
+        if (options.Mode == cli::TCliMode::Explain) {
             Print("\n" + (options.Short ? cli::FormatShortExplanation(options.Position, options.Text, *view, env)
                                         : cli::FormatExplanation(options.Position, options.Text, *view, env)));
+            // A text stored in UTF-8 is set beside the other encodings a Czech text meets.
+            if (!options.Short && IsTextKind(kind) && env.Ansi.CodePage() == analysis::kUtf8CodePage)
+                Print("\n" + cli::FormatEncodingsSideBySide(options.Text));
+        }
         if (options.Mode == cli::TCliMode::Steps)
             Print("\n" + cli::FormatSteps(options.Position, options.Text, *view, env));
         return 0;
@@ -98,19 +112,54 @@ int CalculateOne(const cli::TCliOptions& options) {
     }
 }
 
+// The program's own Czech refusal of bytes, a format or a text typed is said as its other
+// refusals are; the system's reports (Out of memory) as the report shows them. Status 1.
+int ComplainOfRefusal(const Exception& error) {
+    if (dynamic_cast<const EConvertError*>(&error) != nullptr)
+        ComplainQuoting("bajty-cli: " + Utf16ToUtf8(error.Message()));
+    else
+        ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));
+    return 1;
+}
+
 int DecodeOne(const cli::TCliOptions& options) {
     try {
         const TEncodingEnvironment env = rtl::ProcessEnvironment();
-        Print(options.Mode == cli::TCliMode::All ? cli::FormatDecodedAllTypes(options.Text, env)
-                                                 : cli::FormatDecoding(options.Position, options.Text, env));
+        if (options.Mode == cli::TCliMode::All) {
+            Print(cli::FormatDecodedAllTypes(options.Text, env));
+            return 0;
+        }
+        const cli::TByteOrder order = options.ByteOrder.value_or(cli::TByteOrder::Little);
+        for (const cli::TByteOrder one : cli::DisplayOrders(order)) {
+            // Each reading under its heading, big-endian bytes turned into x86's order.
+            if (order != cli::TByteOrder::Little)
+                Print(one == cli::TByteOrder::Big ? std::string(order == cli::TByteOrder::Both ? "\n" : "") +
+                                                        "Bajty čtené v pořadí big-endian (první je nejvyšší):\n"
+                                                  : "Bajty čtené v pořadí little-endian (první je nejnižší):\n");
+            Print(cli::FormatDecoding(options.Position, cli::LittleEndianBytesText(options.Position, options.Text, one),
+                                      env));
+        }
         return 0;
-    } catch (const EConvertError& error) {
-        // The program's own Czech refusal of the bytes typed, said as its other refusals are.
-        ComplainQuoting("bajty-cli: " + Utf16ToUtf8(error.Message()));
-        return 1;
     } catch (const Exception& error) {
-        ComplainQuoting(Utf16ToUtf8(ExceptionReportText(error.Message())));
-        return 1;
+        return ComplainOfRefusal(error);
+    }
+}
+
+// --format and --range: a description or a text refused is said in Czech, as refused bytes are.
+int RunFormat(const cli::TCliOptions& options) {
+    try {
+        const TEncodingEnvironment env = rtl::ProcessEnvironment();
+        const cli::TByteOrder order = options.ByteOrder.value_or(cli::TByteOrder::Little);
+        if (options.Mode == cli::TCliMode::Range)
+            Print(cli::FormatRangeListing(*options.Format, env.DecimalSeparator));
+        else if (options.Decode)
+            Print(cli::FormatDecodedFormat(*options.Format, options.Text, order, env));
+        else
+            Print(cli::FormatStoredInFormat(*options.Format, options.Text, options.Mode == cli::TCliMode::Explain,
+                                            order, env));
+        return 0;
+    } catch (const Exception& error) {
+        return ComplainOfRefusal(error);
     }
 }
 
@@ -125,6 +174,7 @@ void PrintHelp(const std::optional<char16_t>& separator) {
 }
 
 int Run(const cli::TCliOptions& options) {
+    if (options.Format && options.Mode != cli::TCliMode::Help) return RunFormat(options);
     if (options.Decode && options.Mode != cli::TCliMode::Batch && options.Mode != cli::TCliMode::Help)
         return DecodeOne(options);
     switch (options.Mode) {
@@ -153,6 +203,8 @@ int Run(const cli::TCliOptions& options) {
         return ShowOne(options);
     case cli::TCliMode::Calc:
         return CalculateOne(options);
+    case cli::TCliMode::Range:
+        return RunFormat(options);
     }
     return 2;
 }

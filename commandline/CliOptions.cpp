@@ -24,6 +24,9 @@ constexpr std::string_view kUsage =
     "         bajty-cli [--separator Z] [--codepage N] --decode POZICE BAJTY\n"
     "         bajty-cli [--separator Z] [--codepage N] --decode --all BAJTY\n"
     "         bajty-cli [--separator Z] [--codepage N] --batch --decode\n"
+    "         bajty-cli [--separator Z] [--byte-order P] [--explain] --format F TEXT\n"
+    "         bajty-cli [--separator Z] [--byte-order P] --format F --decode BAJTY\n"
+    "         bajty-cli [--separator Z] --range F\n"
     "         bajty-cli [--separator Z] --help\n"
     "\n"
     "Uloží TEXT do nové proměnné typu z pozice POZICE seznamu typů (0 až 22)\n"
@@ -107,6 +110,31 @@ constexpr std::string_view kUsage =
     "                  odpoví tím textem, a kde žádný text bajty nedá, druhem\n"
     "                  („+infinity“, „quiet NaN“, „unnormal“, „reference“, …) nebo\n"
     "                  „unreachable“; „none“ a „error: “ jako u --batch.\n"
+    "  --format F      uloží TEXT do formátu F místo typu ze seznamu, do nového\n"
+    "                  bloku paměti, a ukáže jeho bajty; s --explain i rozbor\n"
+    "                  (pole, přesnou hodnotu, chybu a nejbližší hodnoty formátu),\n"
+    "                  s --decode rozebere zadané BAJTY formátu. Formát F je:\n"
+    "                  binary16, bfloat16;\n"
+    "                  float:E:M[:POSUN] – znaménkový bit, E bitů exponentu (2 až\n"
+    "                  15) a M bitů mantisy, nejvýše 64 bitů, posun 2^(E-1) - 1,\n"
+    "                  není-li zadán, s denormalizovanými čísly, nekonečny a NaN\n"
+    "                  jako IEEE 754; :nodenormals na konci je vynechá, exponent 0\n"
+    "                  pak znamená nulu, :nospecials vynechá nekonečna a NaN,\n"
+    "                  exponent ze samých jedniček pak nese čísla;\n"
+    "                  int:N:KÓD – celé číslo o N bitech (2 až 64), KÓD je\n"
+    "                  „unsigned“ (bez znaménka), „twos“ (dvojkový doplněk), „ones“\n"
+    "                  (jedničkový doplněk) nebo „sign“ (přímý kód).\n"
+    "                  Text se přečte přesně a zaokrouhlí jednou k nejbližší\n"
+    "                  hodnotě formátu, polovina k sudé mantise; co se zaokrouhlí\n"
+    "                  za největší hodnotu, přeteče na nekonečno (bez nekonečen\n"
+    "                  formát číslo odmítne); celé číslo mimo rozsah formát odmítne.\n"
+    "                  Příklad: bajty-cli --separator , --explain --format float:4:3 0,3\n"
+    "  --range F       vypíše všechny hodnoty formátu F o nejvýše 8 bitech: bity,\n"
+    "                  šestnáctkově a přesnou hodnotu.\n"
+    "  --byte-order P  pořadí bajtů zobrazení a --decode: little (little-endian,\n"
+    "                  nejnižší bajt na nejnižší adrese, jako x86; bez této volby),\n"
+    "                  big (big-endian, nejvyšší bajt na nejnižší adrese) nebo both\n"
+    "                  (obě pod sebou); u každého řádku řekne, který bajt to je.\n"
     "  --separator Z   desetinný oddělovač reálných čísel (jeden znak; ne číslice,\n"
     "                  znaménko, E ani e, $, mezera, tabulátor, řídicí znak ani\n"
     "                  znak, který není vidět);\n"
@@ -266,7 +294,7 @@ std::u16string TextOperand(const std::string& operand, bool bytes) {
 // --short goes with --explain (which it implies) and nothing else; --steps and --calc take no --decode.
 void CheckTeachingModes(TCliOptions& options) {
     if (options.Short && options.Mode == TCliMode::Show) options.Mode = TCliMode::Explain;
-    if (options.Short && (options.Mode != TCliMode::Explain || options.Decode))
+    if (options.Short && (options.Mode != TCliMode::Explain || options.Decode || options.Format))
         throw TUsageError("--short zkrátí rozbor volby --explain a s ostatními volbami nejde");
     if (options.Decode && (options.Mode == TCliMode::Steps || options.Mode == TCliMode::Calc))
         throw TUsageError("--decode nelze spojit s --steps ani s --calc, ty vycházejí ze zadaného textu");
@@ -291,7 +319,52 @@ TCliOptions WithCalcOperands(TCliOptions options, const std::vector<std::string>
     return options;
 }
 
+TByteOrder ParseByteOrder(const std::string& argument) {
+    if (argument == "little") return TByteOrder::Little;
+    if (argument == "big") return TByteOrder::Big;
+    if (argument == "both") return TByteOrder::Both;
+    throw TUsageError("--byte-order musí být little, big nebo both, ne " + Quoted(argument));
+}
+
+// --format, --range and --byte-order: true when the argument was one of them.
+bool TakeFormatOption(const std::vector<std::string>& arguments, std::size_t& i, TGivenValues& given,
+                      TCliOptions& options) {
+    const std::string& argument = arguments[i];
+    if (argument == "--byte-order") {
+        options.ByteOrder = ParseByteOrder(ValueOf(arguments, i, given));
+        return true;
+    }
+    if (argument != "--format" && argument != "--range") return false;
+    if (options.Format && given.Has(argument == "--format" ? "--range" : "--format"))
+        throw TUsageError("--format a --range nelze spojit");
+    const auto description = Utf8ToUtf16(ValueOf(arguments, i, given));
+    if (!description) throw TUsageError(argument + " musí být platné UTF-8");
+    options.Format = *description;
+    if (argument == "--range") SetMode(options, TCliMode::Range, argument);
+    return true;
+}
+
+// The operands of --format and --range, once the mode is known.
+TCliOptions FormatOperands(TCliOptions options, const std::vector<std::string>& operands) {
+    if (options.Mode == TCliMode::Range) {
+        if (options.Decode) throw TUsageError("--range vypíše hodnoty formátu sám a nelze ho spojit s --decode");
+        if (!operands.empty()) throw TUsageError("za --range patří jen FORMÁT" + Surplus(operands, 0, false));
+        return options;
+    }
+    if (options.Mode != TCliMode::Show && options.Mode != TCliMode::Explain)
+        throw TUsageError("--format nelze spojit s --batch, --all, --steps ani --calc");
+    const std::string operand = options.Decode ? "BAJTY" : "TEXT";
+    if (operands.empty()) throw TUsageError("za --format FORMÁT chybí " + operand);
+    if (operands.size() > 1)
+        throw TUsageError("za --format FORMÁT patří právě jeden argument, " + operand +
+                          Surplus(operands, 1, options.Decode));
+    options.Text = TextOperand(operands[0], options.Decode);
+    return options;
+}
+
 }  // namespace
+
+bool TGivenValues::Has(const std::string& option) const { return values_.count(option) != 0; }
 
 void TGivenValues::Take(const std::string& option, const std::string& value) {
     const auto [given, added] = values_.emplace(option, value);
@@ -328,6 +401,7 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             options.Short = true;
         } else if (argument == "--decode") {
             options.Decode = true;
+        } else if (TakeFormatOption(arguments, i, given, options)) {
         } else if (argument == "--separator") {
             options.Separator = ParseSeparator(ValueOf(arguments, i, given));
         } else if (argument == "--codepage") {
@@ -345,6 +419,11 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     if (options.Decode && options.Mode == TCliMode::Explain)
         throw TUsageError("--decode bajty rozebere samo a nelze ho spojit s --explain");
     CheckTeachingModes(options);
+    if (options.ByteOrder && options.Mode != TCliMode::Show && options.Mode != TCliMode::Explain)
+        throw TUsageError(
+            "--byte-order platí jen pro zobrazení jedné proměnné a pro --decode, ne pro --all, --batch, "
+            "--range, --steps ani --calc");
+    if (options.Format) return FormatOperands(options, operands);
     if (options.Mode == TCliMode::Calc) return WithCalcOperands(options, operands);
     if (options.Mode == TCliMode::Batch) {
         if (!operands.empty())

@@ -10,7 +10,10 @@
 
 namespace bajty::cli {
 
-enum class TCliMode { Show, Explain, All, Batch, Help, Steps, Calc };
+enum class TCliMode { Show, Explain, All, Batch, Help, Steps, Calc, Range };
+
+// --byte-order: the order of the bytes shown and read; little-endian (x86's) unless asked.
+enum class TByteOrder { Little, Big, Both };
 
 struct TCliOptions {
     TCliMode Mode = TCliMode::Show;
@@ -25,6 +28,11 @@ struct TCliOptions {
     // --calc: the operation (+ - * /) and its second operand; Text is the first.
     char16_t Operation = 0;
     std::u16string SecondText;
+    // --format FORMAT: the value goes into a described format in place of a list position;
+    // --range FORMAT (with the mode Range): the format whose values are listed. As typed: the
+    // program reads the description and refuses it as it refuses a value.
+    std::optional<std::u16string> Format;
+    std::optional<TByteOrder> ByteOrder;
 };
 
 // A command line that cannot be used.
@@ -42,6 +50,7 @@ private:
 class TGivenValues {
 public:
     void Take(const std::string& option, const std::string& value);
+    bool Has(const std::string& option) const;
 
 private:
     std::map<std::string, std::string> values_;

@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 all_targets=(fuzz_whole_number fuzz_real_number fuzz_encode_value fuzz_text_file fuzz_batch_line fuzz_text_kinds fuzz_analysis
-  fuzz_decode fuzz_record_declaration)
+  fuzz_decode fuzz_record_declaration fuzz_format)
 total_seconds=60
 seconds=""
 build=1

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/Storage.h"
@@ -25,6 +26,23 @@ TValueAnalysis AnalyseChar16(const TTypeFacts& type, TTypedText text, const std:
 // layouts were rounded from.
 TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, TTypedText text, const std::uint8_t* stored,
                                  char16_t separator, const std::uint8_t* extended = nullptr);
+
+// What the analysis of a binary real calls its layout: a type of the list, or a format described
+// on the command line ("formát binary16"): the name, the noun and the noun's genitive, which the
+// labels and texts use ("Rozsah typu", "nejmenší kladná hodnota formátu binary16"), and the first line.
+struct TRealSubject {
+    std::u16string Name;
+    std::u16string Noun;    // "typ", "formát"
+    std::u16string OfNoun;  // "typu", "formátu"
+    std::u16string Line;
+    std::u16string OfName() const { return OfNoun + u" " + Name; }
+};
+
+// Any binary real layout from its stored bytes, named by the subject; extended as above, given only
+// where the value was rounded from an 80-bit one. Type and Kind are left empty.
+TValueAnalysis AnalyseRealLayout(const TRealFormat& layout, const TRealSubject& subject, TTypedText text,
+                                 const std::uint8_t* stored, char16_t separator,
+                                 const std::uint8_t* extended = nullptr);
 
 // The class of a binary real's bytes in Czech: "normalizované číslo", "záporná nula", …
 std::u16string RealClassName(const TRealFormat& layout, const TRealFields& fields);

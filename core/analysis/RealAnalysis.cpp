@@ -42,8 +42,10 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
     const std::u16string bias = Decimal(layout.Bias);
     switch (f.Class) {
     case TRealClass::Zero:
-        return stored + (&layout == &kReal48 ? u" znamená nulu, ostatní bajty se nečtou"
-                                             : u" a mantisa ze samých nul znamenají nulu");
+        if (&layout == &kReal48) return stored + u" znamená nulu, ostatní bajty se nečtou";
+        if (!layout.HasDenormals)
+            return stored + u" znamená nulu (denormalizovaná čísla formát nemá), mantisa se nečte";
+        return stored + u" a mantisa ze samých nul znamenají nulu";
     case TRealClass::Denormal:
     case TRealClass::PseudoDenormal:
         return stored + u" znamená denormalizované číslo; skutečný exponent je pak 1 - posun = 1 - " + bias + u" = " +
@@ -138,25 +140,25 @@ void AddStoredValue(TValueAnalysis& a, const TRealFormat& layout, const TRealFie
     AddNumberLines(a.Lines, u"Uložená hodnota", f.Value, separator, ValueStyle(layout), {}, TLineRole::Stored);
 }
 
-void AddNeighbour(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout,
+void AddNeighbour(TValueAnalysis& a, const TRealSubject& subject, const TRealFormat& layout,
                   const std::optional<mpq_class>& value, char16_t separator, bool larger) {
     const std::u16string label =
-        (larger ? u"Nejbližší větší hodnota typu " : u"Nejbližší menší hodnota typu ") + std::u16string(type.Name);
+        (larger ? u"Nejbližší větší hodnota " : u"Nejbližší menší hodnota ") + subject.OfName();
     if (!value) {
-        a.Lines.push_back(
-            {label, larger ? u"žádná, větší konečnou hodnotu typ nemá" : u"žádná, menší konečnou hodnotu typ nemá"});
+        a.Lines.push_back({label, (larger ? u"žádná, větší konečnou hodnotu " : u"žádná, menší konečnou hodnotu ") +
+                                      subject.Noun + u" nemá"});
         return;
     }
     AddNumberLines(a.Lines, label, *value, separator, ValueStyle(layout));
 }
 
 // The largest value and the smallest positive ones, rounded.
-std::u16string RangeText(const TTypeFacts& type, const TRealFormat& layout, char16_t separator) {
+std::u16string RangeText(const TRealSubject& subject, const TRealFormat& layout, char16_t separator) {
     const std::u16string negative = u"; záporné hodnoty jsou tytéž se znaménkem minus";
     const std::u16string largest = u"největší hodnota " + ShortNumber(LargestFinite(layout), separator);
     if (!layout.HasDenormals)
         return largest + u", nejmenší kladná " + ShortNumber(SmallestPositive(layout), separator) +
-               u" (denormalizovaná čísla " + std::u16string(type.Name) + u" nemá)" + negative;
+               u" (denormalizovaná čísla " + subject.Name + u" nemá)" + negative;
     return largest + u", nejmenší kladná normalizovaná " + ShortNumber(PowerOfTwo(1 - layout.Bias), separator) +
            u", nejmenší kladná denormalizovaná " + ShortNumber(SmallestPositive(layout), separator) + negative;
 }
@@ -195,11 +197,11 @@ std::u16string HalfRuleText(const TRealFormat& layout, const std::u16string& nam
 // reading rounds after every digit and power of ten, and the narrower layouts round that 80-bit
 // value once more. A typed number exactly halfway between two values of the layout, read exactly,
 // is decided by the layout's rule for halves.
-void AddNearestLine(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout, const TRealFields& f,
+void AddNearestLine(TValueAnalysis& a, const TRealSubject& subject, const TRealFormat& layout, const TRealFields& f,
                     const TTypedDecimal& typedDecimal, const std::optional<mpq_class>& read, char16_t separator) {
     const mpq_class typed = typedDecimal.Value();
     const auto nearest = NearestInLayout(layout, typed);
-    const std::u16string name(type.Name);
+    const std::u16string& name = subject.Name;
     const unsigned digits = DistinguishingDigits(layout);
     const std::u16string storedText = ShortNumber(f.Value, separator, false, digits);
     const bool flushed = &layout == &kReal48 && f.Class == TRealClass::Zero;  // an underflow, which AddSmallLine tells
@@ -255,39 +257,40 @@ void AddNearestLine(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat
 
 // What became of a number too small for the layout's normal values; nothing where the typed
 // number was not simply nearer zero (a half, which AddNearestLine tells, or a double rounding).
-void AddSmallLine(TValueAnalysis& a, const TTypeFacts& type, const TRealFormat& layout, const TRealFields& f,
+void AddSmallLine(TValueAnalysis& a, const TRealSubject& subject, const TRealFormat& layout, const TRealFields& f,
                   const mpq_class& typed, char16_t separator) {
     if (sgn(typed) == 0) return;
-    const std::u16string name(type.Name);
+    const std::u16string& name = subject.Name;
     const bool negative = sgn(typed) < 0;
     if (f.Class == TRealClass::Zero && !layout.HasDenormals) {
         a.Lines.push_back({u"Podtečení", name +
                                              u" nemá denormalizovaná čísla; zadané číslo je v absolutní hodnotě "
-                                             u"menší než nejmenší kladná hodnota typu " +
-                                             name + u", a tak se uloží nula (bez hlášení)"});
+                                             u"menší než nejmenší kladná hodnota " +
+                                             subject.OfName() + u", a tak se uloží nula (bez hlášení)"});
     } else if (f.Class == TRealClass::Zero) {
         if (IsHalfway(layout, f, typed) || NearestInLayout(layout, typed) != f.Value) return;
         const mpq_class smallest = SmallestPositive(layout);
         const std::u16string value = ShortNumber(negative ? mpq_class(-smallest) : smallest, separator);
         a.Lines.push_back(
-            {u"Podtečení", negative ? u"zadané číslo je blíž nule než záporné hodnotě typu " + name +
+            {u"Podtečení", negative ? u"zadané číslo je blíž nule než záporné hodnotě " + subject.OfName() +
                                           u" nejbližší nule (" + value + u"), a tak se uloží záporná nula (bez hlášení)"
-                                    : u"zadané číslo je blíž nule než nejmenší kladné hodnotě typu " + name + u" (" +
-                                          value + u"), a tak se uloží nula (bez hlášení)"});
+                                    : u"zadané číslo je blíž nule než nejmenší kladné hodnotě " + subject.OfName() +
+                                          u" (" + value + u"), a tak se uloží nula (bez hlášení)"});
     } else if (f.Class == TRealClass::Denormal) {
         a.Lines.push_back({u"Denormalizované číslo",
-                           u"zadané číslo je v absolutní hodnotě menší než nejmenší normalizované číslo typu " + name +
-                               u" (" + ShortNumber(PowerOfTwo(1 - layout.Bias), separator) +
+                           u"zadané číslo je v absolutní hodnotě menší než nejmenší normalizované číslo " +
+                               subject.OfName() + u" (" + ShortNumber(PowerOfTwo(1 - layout.Bias), separator) +
                                u"), uloží se s menším počtem platných bitů"});
     }
 }
 
-void AddIntermediateLines(TValueAnalysis& a, const TTypeFacts& type, const std::uint8_t* extended, char16_t separator) {
+void AddIntermediateLines(TValueAnalysis& a, const TRealSubject& subject, const std::uint8_t* extended,
+                          char16_t separator) {
     const TRealFields read = DecodeReal(kExtended80, extended);
     a.Lines.push_back({u"Postup",
                        u"text se nejdřív přečte do 80 bitů (formát Extended) a teprve tato hodnota se "
                        u"zaokrouhlí na " +
-                           std::u16string(type.Name)});
+                           subject.Name});
     if (read.Class == TRealClass::Zero)
         a.Lines.push_back({u"Hodnota po přečtení (80 bitů)", read.Negative ? u"-0 (záporná nula)" : u"0"});
     else
@@ -325,13 +328,20 @@ std::u16string RealClassName(const TRealFormat& layout, const TRealFields& f) {
 
 TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, TTypedText text, const std::uint8_t* stored,
                                  char16_t separator, const std::uint8_t* extended) {
-    const TRealFormat& layout = RealLayoutOf(type.Kind);
-    const TRealFields f = DecodeReal(layout, stored);
-    TValueAnalysis a;
+    const TRealSubject subject{std::u16string(type.Name), u"typ", u"typu", TypeLine(type)};
+    TValueAnalysis a = AnalyseRealLayout(RealLayoutOf(type.Kind), subject, text, stored, separator,
+                                         type.Kind != vkFloat80 ? extended : nullptr);
     a.Type = type;
     a.Kind = type.Kind;
-    a.Lines.push_back({u"Typ", TypeLine(type)});
-    a.Lines.push_back({u"Rozsah typu", RangeText(type, layout, separator)});
+    return a;
+}
+
+TValueAnalysis AnalyseRealLayout(const TRealFormat& layout, const TRealSubject& subject, TTypedText text,
+                                 const std::uint8_t* stored, char16_t separator, const std::uint8_t* extended) {
+    const TRealFields f = DecodeReal(layout, stored);
+    TValueAnalysis a;
+    a.Lines.push_back({Capitalized(subject.Noun), subject.Line});
+    a.Lines.push_back({u"Rozsah " + subject.OfNoun, RangeText(subject, layout, separator)});
     a.Lines.push_back(FieldsLine(layout, f, stored));
     a.Lines.push_back({u"Znaménkový bit", SignText(layout, f)});
     a.Lines.push_back({u"Exponent", ExponentText(layout, f)});
@@ -350,18 +360,18 @@ TValueAnalysis AnalyseBinaryReal(const TTypeFacts& type, TTypedText text, const 
         a.Lines.push_back({u"Zadané číslo", TypedNumberText(*typed, separator), TLineRole::Typed});
         AddErrorLines(a.Lines, f.Value - typed->Value(), separator);
         a.Exact = f.Value == typed->Value();
-        if (extended != nullptr && type.Kind != vkFloat80) AddIntermediateLines(a, type, extended, separator);
+        if (extended != nullptr) AddIntermediateLines(a, subject, extended, separator);
         std::optional<mpq_class> read;
-        if (extended != nullptr && type.Kind != vkFloat80) read = DecodeReal(kExtended80, extended).Value;
-        AddNearestLine(a, type, layout, f, *typed, read, separator);
-        AddSmallLine(a, type, layout, f, typed->Value(), separator);
+        if (extended != nullptr) read = DecodeReal(kExtended80, extended).Value;
+        AddNearestLine(a, subject, layout, f, *typed, read, separator);
+        AddSmallLine(a, subject, layout, f, typed->Value(), separator);
         if (&layout == &kReal48 && typed->Negative && f.Class == TRealClass::Zero)
             a.Lines.push_back({u"Poznámka", u"Real48 nemá zápornou nulu, uloží se šest bajtů $0"});
     }
     // The unit's own encodings have neighbours; the pseudo forms and unnormals stand outside them.
     if (f.Class != TRealClass::Zero && f.Class != TRealClass::Normal && f.Class != TRealClass::Denormal) return a;
-    AddNeighbour(a, type, layout, NextSmaller(layout, f), separator, false);
-    AddNeighbour(a, type, layout, NextLarger(layout, f), separator, true);
+    AddNeighbour(a, subject, layout, NextSmaller(layout, f), separator, false);
+    AddNeighbour(a, subject, layout, NextLarger(layout, f), separator, true);
     return a;
 }
 

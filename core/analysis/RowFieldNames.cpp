@@ -17,20 +17,6 @@ using analysis::DecimalUnsigned;
 
 using TField = TLayoutField;
 
-// The fields of a binary real layout, from its lowest bits up.
-std::vector<TField> FloatFields(const TRealFormat& format) {
-    const auto field = [](std::u16string_view nominative, std::u16string_view genitive, TBitField bits) {
-        return TField{nominative, genitive, bits.Low, bits.High()};
-    };
-    std::vector<TField> fields = {field(u"mantisa", u"mantisy", format.Fraction),
-                                  field(u"uložený exponent", u"exponentu", format.Exponent),
-                                  field(u"znaménkový bit", u"znaménka", format.Sign)};
-    if (format.ExplicitIntegerBit())
-        fields.push_back(field(u"explicitní jednička (bit celé části)", u"explicitní jedničky", format.IntegerBit));
-    std::sort(fields.begin(), fields.end(), [](const TField& a, const TField& b) { return a.Low < b.Low; });
-    return fields;
-}
-
 // "horních 7 bitů exponentu", "dolní 4 bity mantisy", "nejnižší bit exponentu",
 // "bity 8 až 15 mantisy", "znaménkový bit".
 std::u16string PartName(const TField& field, unsigned low, unsigned high) {
@@ -56,17 +42,7 @@ std::u16string JoinedCzech(const std::vector<std::u16string>& parts) {
 }
 
 std::u16string RealRow(TVariableKind kind, std::uint32_t offset) {
-    const unsigned byteLow = offset * 8;
-    const unsigned byteHigh = byteLow + 7;
-    std::vector<std::u16string> parts;
-    const std::vector<TField> fields = FloatFields(*KindFacts(kind).RealFormat);
-    // From the most significant field down, as the bits are shown.
-    for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
-        const unsigned low = std::max(field->Low, byteLow);
-        const unsigned high = std::min(field->High, byteHigh);
-        if (low <= high) parts.push_back(PartName(*field, low, high));
-    }
-    return JoinedCzech(parts);
+    return FieldsInByte(RealLayoutFields(*KindFacts(kind).RealFormat), offset);
 }
 
 // A byte of a whole number of several bytes: "bity 8 až 15 čísla", with the lowest and the
@@ -162,7 +138,7 @@ std::vector<TLayoutField> LayoutFields(TVariableKind kind) {
     case vkFloat48:
     case vkFloat64:
     case vkFloat80:
-        return FloatFields(*KindFacts(kind).RealFormat);
+        return RealLayoutFields(*KindFacts(kind).RealFormat);
     case vkInt8:
     case vkInt16:
     case vkInt32:
@@ -183,6 +159,32 @@ std::vector<TLayoutField> LayoutFields(TVariableKind kind) {
         return {};
     }
     return {};
+}
+
+std::vector<TLayoutField> RealLayoutFields(const TRealFormat& format) {
+    const auto field = [](std::u16string_view nominative, std::u16string_view genitive, TBitField bits) {
+        return TField{nominative, genitive, bits.Low, bits.High()};
+    };
+    std::vector<TField> fields = {field(u"mantisa", u"mantisy", format.Fraction),
+                                  field(u"uložený exponent", u"exponentu", format.Exponent),
+                                  field(u"znaménkový bit", u"znaménka", format.Sign)};
+    if (format.ExplicitIntegerBit())
+        fields.push_back(field(u"explicitní jednička (bit celé části)", u"explicitní jedničky", format.IntegerBit));
+    std::sort(fields.begin(), fields.end(), [](const TField& a, const TField& b) { return a.Low < b.Low; });
+    return fields;
+}
+
+std::u16string FieldsInByte(const std::vector<TLayoutField>& fields, std::uint32_t offset) {
+    const unsigned byteLow = offset * 8;
+    const unsigned byteHigh = byteLow + 7;
+    std::vector<std::u16string> parts;
+    // From the most significant field down, as the bits are shown.
+    for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
+        const unsigned low = std::max(field->Low, byteLow);
+        const unsigned high = std::min(field->High, byteHigh);
+        if (low <= high) parts.push_back(PartName(*field, low, high));
+    }
+    return JoinedCzech(parts);
 }
 
 }  // namespace bajty

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/TypeNames.h"
+#include "core/real/RealFormats.h"
 
 namespace bajty {
 
@@ -25,6 +26,13 @@ struct TLayoutField {
 // Empty for the truth value, the character and the length-prefixed text, whose bytes are
 // named one by one.
 std::vector<TLayoutField> LayoutFields(TVariableKind kind);
+
+// The fields of a binary real layout, from its lowest bits up.
+std::vector<TLayoutField> RealLayoutFields(const TRealFormat& format);
+
+// The parts of the fields that bits 8·offset to 8·offset + 7 hold, from the most significant
+// down: "znaménkový bit a horních 7 bitů exponentu"; empty where no field reaches the byte.
+std::u16string FieldsInByte(const std::vector<TLayoutField>& fields, std::uint32_t offset);
 
 // Names the fields from the byte's most significant bit down, for the type at the list
 // position (which must have one): "bajt 7: znaménkový bit a horních 7 bitů exponentu".

@@ -10,6 +10,7 @@
 #include "core/LittleEndian.h"
 #include "core/analysis/AnalysisFamilies.h"
 #include "core/analysis/CzechText.h"
+#include "core/analysis/Utf8Characters.h"
 #include "core/strings/StringEncoders.h"
 #include "core/whole/WholeEncoders.h"
 
@@ -325,6 +326,7 @@ TValueAnalysis AnalyseReference(const TTypeFacts& type, std::u16string_view text
                                           Bytes(byteCount) + u" v " + CodePageName(env)});
         storedText = DecodedText(first, byteCount, env);
         a.Exact = AddReplacementLine(a, text, storedText, env) && storedText == text;
+        if (env.Ansi.CodePage() == kUtf8CodePage) AddUtf8CharacterLines(a.Lines, first, byteCount);
     }
     const std::uint32_t rows = CatalogueEntryAt(type.Position).RowCount;
     a.Lines.push_back({Capitalized(ByteRun(kReferenceSize, rows - 1)),
@@ -409,6 +411,7 @@ TValueAnalysis AnalyseShortText(const TTypeFacts& type, std::u16string_view text
         text.substr(0, std::min(text.size(), kShortTextMaxUnits) - (splitPair.empty() ? 0 : 1));
     const bool none = AddReplacementLine(a, taken, storedText, env, converted > kShortTextMaxBytes, splitPair);
     a.Lines.push_back({u"Zkrácení", cut.value_or(u"žádné, text se vešel celý")});
+    if (env.Ansi.CodePage() == kUtf8CodePage) AddUtf8CharacterLines(a.Lines, stored + 1, length);
     if (length < kShortTextMaxBytes) {
         const bool one = length + 1 == kShortTextMaxBytes;
         a.Lines.push_back(

@@ -13,6 +13,8 @@
 #include "cli/CalcOutput.h"
 #include "cli/DecodeOutput.h"
 #include "cli/Display.h"
+#include "cli/EncodingsOutput.h"
+#include "cli/FormatOutput.h"
 #include "cli/RecordOptions.h"
 #include "cli/RecordOutput.h"
 #include "cli/StepsOutput.h"
@@ -225,6 +227,38 @@ protected:
             // The refusal without the program's name ahead, as the usage errors are checked.
             texts.push_back(answer.Err.substr(answer.Err.rfind("bajty-cli: ", 0) == 0 ? 11 : 0));
         }
+        // The described formats: displays in both byte orders with the analysis, decodings,
+        // listings and refusals (the sign-magnitude code's name is an English word of its own).
+        for (const auto& [format, text] : std::vector<std::pair<std::u16string_view, std::u16string_view>>{
+                 {u"binary16", u"0,1"},
+                 {u"binary16", u"70000"},
+                 {u"bfloat16", u"-1E-40"},
+                 {u"float:2:2", u"1,125"},
+                 {u"float:4:3:nodenormals:nospecials", u"0,001"},
+                 {u"int:12:twos", u"-100"},
+                 {u"int:6:ones", u"-0"},
+                 {u"int:6:unsigned", u"300"},
+                 {u"float:4:3:nospecials", u"1000"},
+                 {u"float:1:3", u"1"},
+                 {u"int:8:twos", u"2,5"},
+                 {u"binary16", u"abc"}}) {
+            try {
+                texts.push_back(FormatStoredInFormat(format, text, true, TByteOrder::Both, env_));
+                texts.push_back(FormatDecodedFormat(format, u"01", TByteOrder::Both, env_));
+            } catch (const EConvertError& error) {
+                texts.push_back(Utf16ToUtf8(error.Message()));
+            }
+        }
+        // A text stored in UTF-8, character by character, and beside the other encodings.
+        const TEncodingEnvironment utf8{heap_, utf8_, u','};
+        for (const std::int32_t position : {20, 22})
+            for (const std::u16string_view text : {u"Žluťoučký kůň 😀", u"a\u0301 \u00A0ŋ"}) {
+                const auto view = ShowVariable(position, text, utf8);
+                texts.push_back(FormatExplanation(position, text, *view, utf8));
+            }
+        texts.push_back(FormatEncodingsSideBySide(u"Žluťoučký kůň 😀 ŋ"));
+        for (const std::u16string_view format : {u"float:2:2", u"int:3:ones", u"float:3:4:nospecials"})
+            texts.push_back(FormatRangeListing(format, u','));
         std::vector<std::u16string> lines;
         for (const std::string& text : texts)
             for (std::u16string& line : LinesOf(text)) lines.push_back(std::move(line));
@@ -233,6 +267,7 @@ protected:
 
     testing::TTestHeap heap_{0x00400000, 1 << 24};
     rtl::TCodePageConversion ansi_{1250};
+    rtl::TCodePageConversion utf8_{65001};
     TEncodingEnvironment env_{heap_, ansi_, u','};
 };
 

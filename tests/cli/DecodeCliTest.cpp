@@ -8,24 +8,14 @@
 #include <vector>
 
 #include "tests/cli/CliProcess.h"
+#include "tests/cli/OutputLines.h"
 
 namespace {
 
+using bajty::testing::HasLine;
+using bajty::testing::LinesOf;
 using bajty::testing::RunCli;
 using bajty::testing::TCliResult;
-
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-bool HasLine(const std::string& text, const std::string& line) {
-    for (const std::string& each : LinesOf(text))
-        if (each == line) return true;
-    return false;
-}
 
 TEST(CliDecode, BytesOfSingleShowTheirRowsValueAndAnalysis) {
     const TCliResult run = RunCli({"--separator", ",", "--decode", "13", "00 00 C0 3F"});
