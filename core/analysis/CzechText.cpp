@@ -6,6 +6,15 @@
 #include "core/HexDigits.h"
 
 namespace bajty::analysis {
+namespace {
+
+// Unicode's noncharacters of the Basic Multilingual Plane: U+FDD0 to U+FDEF, U+FFFE and U+FFFF
+// (no font draws them).
+bool IsNoncharacter(char32_t character) {
+    return (character >= 0xFDD0 && character <= 0xFDEF) || character == 0xFFFE || character == 0xFFFF;
+}
+
+}  // namespace
 
 std::u16string_view CountedNoun(std::uint64_t count, std::u16string_view one, std::u16string_view few,
                                 std::u16string_view many) {
@@ -33,7 +42,7 @@ std::u16string Capitalized(std::u16string text) {
     return text;
 }
 
-std::u16string Quoted(std::u16string_view text) { return u"„" + std::u16string(text) + u"“"; }
+std::u16string Quoted(std::u16string_view text) { return u"„" + VisibleText(text) + u"“"; }
 
 std::u16string Widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 std::u16string Decimal(std::int64_t value) { return Widen(std::to_string(value)); }
@@ -89,7 +98,7 @@ std::u16string BinaryGroups(std::uint64_t value, unsigned bits) {
 std::u16string CodeUnitName(char16_t unit) { return u"U+" + HexDigits(unit, 4); }
 
 std::u16string ShownCharacter(char32_t character) {
-    const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F);
+    const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F) || IsNoncharacter(character);
     const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
     // Blanks and marks that show as nothing, or as a plain blank.
     const bool invisible = character == 0xA0 || character == 0xAD || (character >= 0x2000 && character <= 0x200F) ||
@@ -121,7 +130,7 @@ std::u16string WithoutApproximationSign(std::u16string_view text) {
 std::u16string VisibleText(std::u16string_view text) {
     std::u16string out;
     for (const char16_t c : text) {
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || IsNoncharacter(c))
             out += u"‹" + CodeUnitName(c) + u"›";
         else
             out += c;

@@ -129,13 +129,13 @@ TDecodedValue DecodeShortText(const TTypeFacts& type, std::span<const std::uint8
     TDecodedValue d;
     d.Lines.push_back({u"Typ", TypeLine(type)});
     d.ClassName = u"text s bajtem délky";
-    d.Value = Quoted(VisibleText(text));
+    d.Value = Quoted(text);
     d.Lines.push_back({u"Bajt délky", DecimalUnsigned(length) + u" (" + HexNumber(length) +
                                           u"), tolik bajtů znaků následuje; délka se počítá v bajtech, ne ve znacích"});
     if (length != 0)
-        d.Lines.push_back({u"Znaky (" + ByteRun(1, length) + u")",
-                           HexBytes(bytes.data() + 1, length) + u" = " + Quoted(VisibleText(text)) +
-                               u" v kódové stránce " + DecimalUnsigned(ansi.CodePage())});
+        d.Lines.push_back({u"Znaky (" + ByteRun(1, length) + u")", HexBytes(bytes.data() + 1, length) + u" = " +
+                                                                       Quoted(text) + u" v kódové stránce " +
+                                                                       DecimalUnsigned(ansi.CodePage())});
     if (bytes.size() > length + 1) d.Lines.push_back(UnusedBytesLine(bytes, length));
     std::uint8_t kept[kShortTextMaxBytes];
     const std::size_t keptBytes = ConvertShortText(text, ansi, kept).KeptBytes;

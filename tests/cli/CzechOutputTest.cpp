@@ -70,7 +70,7 @@ std::vector<std::u16string> ValuesFor(const TTypeFacts& type) {
                 u"4463603246510034371375130E95",
                 u"1.5"};
     case TKindFamily::Character:
-        return {u"A", u"čau", u"\U0001F600", u"\t", u" ", u"\u00A0", u""};
+        return {u"A", u"čau", u"\U0001F600", u"\t", u" ", u"\u00A0", u"\uFFFF", u""};
     case TKindFamily::Text:
         return {u"Ahoj",
                 u"",
@@ -79,7 +79,8 @@ std::vector<std::u16string> ValuesFor(const TTypeFacts& type) {
                 u"Ωλ",
                 std::u16string(300, u'ž'),
                 std::u16string(254, u'a') + u"\U0001F600",
-                u"\U0001F600a"};
+                u"\U0001F600a",
+                u"a\tb\x7F\uFFFE"};
     }
     return {};
 }
@@ -105,7 +106,7 @@ std::vector<std::u16string> BytesFor(const TTypeFacts& type) {
     case vkBoolean:
         return {u"02"};
     case vkChar16:
-        return {u"00 DC", u"3D D8", u"09 00"};
+        return {u"00 DC", u"3D D8", u"09 00", u"FF FF", u"D0 FD"};
     case vkAnsiRef:
     case vkWideRef:
         return {u"C8 B4 A3 02", u"00 00 00 00"};
@@ -343,6 +344,21 @@ TEST_F(CzechOutputTest, WritesBytesAsTheWindowDoesAndNoRunOfOneByte) {
                 EXPECT_NE(first, last) << utf8;
             }
         }
+    }
+}
+
+// A control character or a noncharacter shows as nothing, or breaks the terminal's line: every
+// line, the quoted texts too, names it as U+0009 or ‹U+0009›. Only the list of types separates
+// its columns by a tab, outside any quotes.
+TEST_F(CzechOutputTest, NoCharacterWithoutAGlyph) {
+    const auto noGlyph = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || c >= 0xFFFE;
+    };
+    for (const std::u16string& line : AllOutput()) {
+        const std::u16string unquoted = Unquoted(line);
+        for (const char16_t c : line)
+            EXPECT_FALSE(noGlyph(c) && !(c == u'\t' && unquoted.find(c) != std::u16string::npos))
+                << "U+" << std::hex << unsigned{c} << " in " << Utf16ToUtf8(line);
     }
 }
 
