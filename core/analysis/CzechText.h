@@ -57,8 +57,8 @@ std::u16string Binary(std::uint64_t value, unsigned bits);
 // "U+010D".
 std::u16string CodeUnitName(char16_t unit);
 // A character as a text shows it: the character itself, or "U+0009" where it cannot be shown
-// (a control character, a lone surrogate, a noncharacter such as U+FFFF, a blank other than U+0020
-// or a mark that shows nothing).
+// (a control character, a lone surrogate, a noncharacter such as U+FFFF, a blank other than U+0020,
+// a character of no width or a combining mark, which alone falls on what stands before it).
 std::u16string ShownCharacter(char32_t character);
 // A character as a line of the analysis names it: the blank as "mezera", so that it can be seen,
 // any other character as ShownCharacter writes it.
@@ -67,7 +67,8 @@ std::u16string NamedCharacter(char32_t character);
 // page 1250, which has no ≈.
 std::u16string WithoutApproximationSign(std::u16string_view text);
 // The text with each character that has no glyph (C0 and C1 controls, DEL, the noncharacters
-// U+FDD0 to U+FDEF, U+FFFE and U+FFFF) written as ‹U+0009›.
+// U+FDD0 to U+FDEF, U+FFFE and U+FFFF, the characters of no width such as U+200B, the line and
+// paragraph separators) written as ‹U+0009›. Combining marks stay: they sit on their letter.
 std::u16string VisibleText(std::u16string_view text);
 
 }  // namespace bajty::analysis
