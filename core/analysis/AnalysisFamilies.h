@@ -35,6 +35,8 @@ struct TRealSubject {
     std::u16string Noun;    // "typ", "formát"
     std::u16string OfNoun;  // "typu", "formátu"
     std::u16string Line;
+    // The list's types read a text into 80 bits first; a described format rounds the typed number.
+    bool ReadThrough80 = true;
     std::u16string OfName() const { return OfNoun + u" " + Name; }
 };
 

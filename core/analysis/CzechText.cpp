@@ -6,6 +6,31 @@
 #include "core/HexDigits.h"
 
 namespace bajty::analysis {
+namespace {
+
+// Unicode's noncharacters of the Basic Multilingual Plane: U+FDD0 to U+FDEF, U+FFFE and U+FFFF
+// (no font draws them).
+bool IsNoncharacter(char32_t character) {
+    return (character >= 0xFDD0 && character <= 0xFDEF) || character == 0xFFFE || character == 0xFFFF;
+}
+
+// Characters of no width that no font draws: the soft hyphen, the zero-width blanks and joiners,
+// the direction marks and embeddings, the invisible operators, the byte order mark.
+bool IsZeroWidth(char32_t character) {
+    return character == 0xAD || (character >= 0x200B && character <= 0x200F) ||
+           (character >= 0x202A && character <= 0x202E) || (character >= 0x2060 && character <= 0x2064) ||
+           character == 0xFEFF;
+}
+
+// The combining marks of the blocks that hold only them: drawn alone, each falls on whatever
+// stands before it.
+bool IsCombiningMark(char32_t character) {
+    return (character >= 0x300 && character <= 0x36F) || (character >= 0x1AB0 && character <= 0x1AFF) ||
+           (character >= 0x1DC0 && character <= 0x1DFF) || (character >= 0x20D0 && character <= 0x20FF) ||
+           (character >= 0xFE20 && character <= 0xFE2F);
+}
+
+}  // namespace
 
 std::u16string_view CountedNoun(std::uint64_t count, std::u16string_view one, std::u16string_view few,
                                 std::u16string_view many) {
@@ -33,7 +58,7 @@ std::u16string Capitalized(std::u16string text) {
     return text;
 }
 
-std::u16string Quoted(std::u16string_view text) { return u"„" + std::u16string(text) + u"“"; }
+std::u16string Quoted(std::u16string_view text) { return u"„" + VisibleText(text) + u"“"; }
 
 std::u16string Widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 std::u16string Decimal(std::int64_t value) { return Widen(std::to_string(value)); }
@@ -89,12 +114,12 @@ std::u16string BinaryGroups(std::uint64_t value, unsigned bits) {
 std::u16string CodeUnitName(char16_t unit) { return u"U+" + HexDigits(unit, 4); }
 
 std::u16string ShownCharacter(char32_t character) {
-    const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F);
+    const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F) || IsNoncharacter(character);
     const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    // Blanks and marks that show as nothing, or as a plain blank.
-    const bool invisible = character == 0xA0 || character == 0xAD || (character >= 0x2000 && character <= 0x200F) ||
-                           (character >= 0x2028 && character <= 0x202F) ||
-                           (character >= 0x205F && character <= 0x2064) || character == 0x3000 || character == 0xFEFF;
+    // Blanks and marks that show as nothing, as a plain blank, or only on another character.
+    const bool invisible = character == 0xA0 || (character >= 0x2000 && character <= 0x200A) ||
+                           (character >= 0x2028 && character <= 0x2029) || character == 0x202F || character == 0x205F ||
+                           character == 0x3000 || IsZeroWidth(character) || IsCombiningMark(character);
     if (control || surrogate || invisible) return u"U+" + HexDigits(character, character > 0xFFFF ? 5 : 4);
     if (character <= 0xFFFF) return std::u16string(1, static_cast<char16_t>(character));
     const char32_t above = character - 0x10000;
@@ -121,7 +146,7 @@ std::u16string WithoutApproximationSign(std::u16string_view text) {
 std::u16string VisibleText(std::u16string_view text) {
     std::u16string out;
     for (const char16_t c : text) {
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || IsNoncharacter(c) || IsZeroWidth(c) || c == 0x2028 || c == 0x2029)
             out += u"‹" + CodeUnitName(c) + u"›";
         else
             out += c;

@@ -31,7 +31,8 @@ std::u16string Remaining(std::uint64_t count, const TInflected& noun, const TInf
 // The text with its first letter in upper case, for a label: "Bajty 4 až 9".
 std::u16string Capitalized(std::u16string text);
 
-// A text in Czech quotation marks: „Ahoj“.
+// A text in Czech quotation marks, each character without a glyph written as VisibleText does:
+// „Ahoj“, „a‹U+0009›b“.
 std::u16string Quoted(std::u16string_view text);
 
 // ASCII text widened to UTF-16 (numbers, hex digits).
@@ -56,7 +57,8 @@ std::u16string Binary(std::uint64_t value, unsigned bits);
 // "U+010D".
 std::u16string CodeUnitName(char16_t unit);
 // A character as a text shows it: the character itself, or "U+0009" where it cannot be shown
-// (a control character, a lone surrogate, a blank other than U+0020 or a mark that shows nothing).
+// (a control character, a lone surrogate, a noncharacter such as U+FFFF, a blank other than U+0020,
+// a character of no width or a combining mark, which alone falls on what stands before it).
 std::u16string ShownCharacter(char32_t character);
 // A character as a line of the analysis names it: the blank as "mezera", so that it can be seen,
 // any other character as ShownCharacter writes it.
@@ -64,7 +66,9 @@ std::u16string NamedCharacter(char32_t character);
 // The text as the window writes it: each "≈ " as "asi ", since the window's texts keep to code
 // page 1250, which has no ≈.
 std::u16string WithoutApproximationSign(std::u16string_view text);
-// The text with each character that has no glyph (C0 and C1 controls, DEL) written as ‹U+0009›.
+// The text with each character that has no glyph (C0 and C1 controls, DEL, the noncharacters
+// U+FDD0 to U+FDEF, U+FFFE and U+FFFF, the characters of no width such as U+200B, the line and
+// paragraph separators) written as ‹U+0009›. Combining marks stay: they sit on their letter.
 std::u16string VisibleText(std::u16string_view text);
 
 }  // namespace bajty::analysis

@@ -121,6 +121,20 @@ TDecodedValue DecodeReference(const TTypeFacts& type, const std::uint8_t* bytes)
     return d;
 }
 
+// Why the characters read do not store their bytes again: a byte without a character in the code
+// page (read as U+FFFD), or a character the code page has at several codes, of which the program
+// writes another one.
+std::u16string ShortTextUnreachable(std::u16string_view text, std::span<const std::uint8_t> stored,
+                                    std::uint32_t codePage) {
+    if (text.find(u'\uFFFD') != std::u16string_view::npos)
+        return u"kódová stránka " + DecimalUnsigned(codePage) +
+               u" nemá pro některý z bajtů znak, a tak tyto bajty žádný text neuloží";
+    return u"text " + Quoted(text) + u" se v kódové stránce " + DecimalUnsigned(codePage) + u" uloží jako " +
+           HexBytes(stored.data(), stored.size()) +
+           u", ne jako tyto bajty; některý jeho znak má v této kódové stránce víc zápisů a program píše jen jeden z "
+           u"nich";
+}
+
 TDecodedValue DecodeShortText(const TTypeFacts& type, std::span<const std::uint8_t> bytes,
                               const TAnsiConversion& ansi) {
     const std::size_t length = bytes[0];
@@ -129,22 +143,20 @@ TDecodedValue DecodeShortText(const TTypeFacts& type, std::span<const std::uint8
     TDecodedValue d;
     d.Lines.push_back({u"Typ", TypeLine(type)});
     d.ClassName = u"text s bajtem délky";
-    d.Value = Quoted(VisibleText(text));
+    d.Value = Quoted(text);
     d.Lines.push_back({u"Bajt délky", DecimalUnsigned(length) + u" (" + HexNumber(length) +
                                           u"), tolik bajtů znaků následuje; délka se počítá v bajtech, ne ve znacích"});
     if (length != 0)
-        d.Lines.push_back({u"Znaky (" + ByteRun(1, length) + u")",
-                           HexBytes(bytes.data() + 1, length) + u" = " + Quoted(VisibleText(text)) +
-                               u" v kódové stránce " + DecimalUnsigned(ansi.CodePage())});
+        d.Lines.push_back({u"Znaky (" + ByteRun(1, length) + u")", HexBytes(bytes.data() + 1, length) + u" = " +
+                                                                       Quoted(text) + u" v kódové stránce " +
+                                                                       DecimalUnsigned(ansi.CodePage())});
     if (bytes.size() > length + 1) d.Lines.push_back(UnusedBytesLine(bytes, length));
     std::uint8_t kept[kShortTextMaxBytes];
     const std::size_t keptBytes = ConvertShortText(text, ansi, kept).KeptBytes;
     if (std::string_view(reinterpret_cast<const char*>(kept), keptBytes) == characters)
         d.ReadBackText = text;
     else
-        d.Unreachable =
-            u"převod textu zpět do kódové stránky systému dá jiné bajty: některý bajt v ní nemá znak, "
-            u"a tak tyto bajty žádný text neuloží";
+        d.Unreachable = ShortTextUnreachable(text, {kept, keptBytes}, ansi.CodePage());
     return d;
 }
 

@@ -58,7 +58,7 @@ std::u16string ShownReadBackText(const TDecodedValue& value) {
                code.substr(0, 1) + u" = " + analysis::HexNumber(code[0]) + u")";
     }
     if (value.Kind == vkChar16 || KindFacts(value.Kind).Family == TKindFamily::Text)
-        return text.empty() ? u"prázdný text" : analysis::Quoted(analysis::VisibleText(text));
+        return text.empty() ? u"prázdný text" : analysis::Quoted(text);
     return text;
 }
 

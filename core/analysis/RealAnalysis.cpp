@@ -263,10 +263,22 @@ void AddSmallLine(TValueAnalysis& a, const TRealSubject& subject, const TRealFor
     const std::u16string& name = subject.Name;
     const bool negative = sgn(typed) < 0;
     if (f.Class == TRealClass::Zero && !layout.HasDenormals) {
-        a.Lines.push_back({u"Podtečení", name +
-                                             u" nemá denormalizovaná čísla; zadané číslo je v absolutní hodnotě "
-                                             u"menší než nejmenší kladná hodnota " +
-                                             subject.OfName() + u", a tak se uloží nula (bez hlášení)"});
+        // The value read is rounded to the layout's bits first, in its own binary order of magnitude,
+        // and only then compared with the smallest value: above half the smallest value, the
+        // smallest one is nearer than the zero stored.
+        const mpq_class smallest = SmallestPositive(layout);
+        const std::u16string nearer = abs(typed) * 2 > smallest
+                                          ? u", ačkoli zadanému číslu je nejblíž " +
+                                                ShortNumber(negative ? mpq_class(-smallest) : smallest, separator)
+                                          : u"";
+        a.Lines.push_back(
+            {u"Podtečení", name + u" nemá denormalizovaná čísla; " +
+                               (subject.ReadThrough80 ? u"hodnota po přečtení (80 bitů) zaokrouhlená"
+                                                      : u"zadané číslo zaokrouhlené") +
+                               u" na " + Counted(layout.Precision(), u"platný bit", u"platné bity", u"platných bitů") +
+                               u" je v absolutní hodnotě menší než nejmenší kladná hodnota " + subject.OfName() +
+                               u" (" + ShortNumber(smallest, separator) + u"), a tak se uloží nula (bez hlášení)" +
+                               nearer});
     } else if (f.Class == TRealClass::Zero) {
         if (IsHalfway(layout, f, typed) || NearestInLayout(layout, typed) != f.Value) return;
         const mpq_class smallest = SmallestPositive(layout);

@@ -38,7 +38,7 @@ void InsertAfter(std::vector<TAnalysisLine>& lines, std::u16string_view label, T
 TValueAnalysis AnalyseFloat(const TNumberFormat& format, std::uint64_t pattern, std::optional<std::u16string_view> text,
                             char16_t separator) {
     const std::vector<std::uint8_t> bytes = PatternBytes(format, pattern);
-    const analysis::TRealSubject subject{format.Name, u"formát", u"formátu", FormatLine(format)};
+    const analysis::TRealSubject subject{format.Name, u"formát", u"formátu", FormatLine(format), false};
     TValueAnalysis a = analysis::AnalyseRealLayout(format.Real, subject, text, bytes.data(), separator);
     const auto typed = text ? analysis::ReadTypedDecimal(*text, separator) : std::nullopt;
     if (!typed) return a;

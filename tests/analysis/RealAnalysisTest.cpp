@@ -158,12 +158,14 @@ TEST(RealAnalysis, DenormalsZerosAndLimits) {
     const TValueAnalysis zero48 = Analyse(12, u"-0", "00 00 00 00 00 00");
     EXPECT_EQ(LineOf(zero48, u"Exponent"), "uložený 0 (00000000) znamená nulu, ostatní bajty se nečtou");
     EXPECT_EQ(LineOf(zero48, u"Poznámka"), "Real48 nemá zápornou nulu, uloží se šest bajtů $0");
-    for (const std::u16string_view text : {u"2,9E-39", u"1E-40"}) {
+    // Below half the smallest value, zero is also the nearest value.
+    for (const std::u16string_view text : {u"1,4E-39", u"1E-40"}) {
         SCOPED_TRACE(Utf16ToUtf8(text));
         const TValueAnalysis flushed48 = Analyse(12, text, "00 00 00 00 00 00");
         EXPECT_EQ(LineOf(flushed48, u"Podtečení"),
-                  "Real48 nemá denormalizovaná čísla; zadané číslo je v absolutní hodnotě menší než nejmenší kladná "
-                  "hodnota typu Real48, a tak se uloží nula (bez hlášení)")
+                  "Real48 nemá denormalizovaná čísla; hodnota po přečtení (80 bitů) zaokrouhlená na 40 platných bitů "
+                  "je v absolutní hodnotě menší než nejmenší kladná hodnota typu Real48 (≈ 2,938735877E-39), a tak se "
+                  "uloží nula (bez hlášení)")
             << AllLines(flushed48);
         EXPECT_FALSE(FindLine(flushed48, u"Dvojí zaokrouhlení"));
     }
@@ -339,9 +341,16 @@ TEST(RealAnalysis, NamesTheCauseOfEachRoundingAndOfEachUnderflow) {
         {13, u"-1E-40", u"Denormalizované číslo",
          "zadané číslo je v absolutní hodnotě menší než nejmenší normalizované číslo typu Single (≈ 1,175494351E-38), "
          "uloží se s menším počtem platných bitů"},
+        // Real48 rounds to 40 bits, then stores zero below its smallest value, though that one may be nearer:
+        // 2,93873587705E-39 is 2^-128 - 1,07 × 2^-167 and rounds to 2^-128 - 2^-167.
         {12, u"-2,9E-39", u"Podtečení",
-         "Real48 nemá denormalizovaná čísla; zadané číslo je v absolutní hodnotě menší než nejmenší kladná hodnota "
-         "typu Real48, a tak se uloží nula (bez hlášení)"},
+         "Real48 nemá denormalizovaná čísla; hodnota po přečtení (80 bitů) zaokrouhlená na 40 platných bitů je "
+         "v absolutní hodnotě menší než nejmenší kladná hodnota typu Real48 (≈ 2,938735877E-39), a tak se uloží nula "
+         "(bez hlášení), ačkoli zadanému číslu je nejblíž ≈ -2,938735877E-39"},
+        {12, u"2,93873587705E-39", u"Podtečení",
+         "Real48 nemá denormalizovaná čísla; hodnota po přečtení (80 bitů) zaokrouhlená na 40 platných bitů je "
+         "v absolutní hodnotě menší než nejmenší kladná hodnota typu Real48 (≈ 2,938735877E-39), a tak se uloží nula "
+         "(bez hlášení), ačkoli zadanému číslu je nejblíž ≈ 2,938735877E-39"},
     };
     testing::TTestHeap heap;
     testing::TAsciiConversion ansi;

@@ -74,7 +74,7 @@ std::vector<std::u16string> ValuesFor(const TTypeFacts& type) {
                 u"4463603246510034371375130E95",
                 u"1.5"};
     case TKindFamily::Character:
-        return {u"A", u"čau", u"\U0001F600", u"\t", u" ", u"\u00A0", u""};
+        return {u"A", u"čau", u"\U0001F600", u"\t", u" ", u"\u00A0", u"\uFFFF", u"\u0301", u"\u200B", u""};
     case TKindFamily::Text:
         return {u"Ahoj",
                 u"",
@@ -83,7 +83,9 @@ std::vector<std::u16string> ValuesFor(const TTypeFacts& type) {
                 u"Ωλ",
                 std::u16string(300, u'ž'),
                 std::u16string(254, u'a') + u"\U0001F600",
-                u"\U0001F600a"};
+                u"\U0001F600a",
+                u"a\tb\x7F\uFFFE",
+                u"e\u0301\u200B\u2028"};
     }
     return {};
 }
@@ -109,7 +111,7 @@ std::vector<std::u16string> BytesFor(const TTypeFacts& type) {
     case vkBoolean:
         return {u"02"};
     case vkChar16:
-        return {u"00 DC", u"3D D8", u"09 00"};
+        return {u"00 DC", u"3D D8", u"09 00", u"FF FF", u"D0 FD"};
     case vkAnsiRef:
     case vkWideRef:
         return {u"C8 B4 A3 02", u"00 00 00 00"};
@@ -397,6 +399,28 @@ TEST_F(CzechOutputTest, WritesBytesAsTheWindowDoesAndNoRunOfOneByte) {
             if (until == "až") {
                 EXPECT_NE(first, last) << utf8;
             }
+        }
+    }
+}
+
+// A control character, a noncharacter or a character of no width shows as nothing, or breaks the
+// terminal's line, and a combining mark without its letter falls on a quote or a blank: every line,
+// the quoted texts too, names each as U+0009 or ‹U+0009›. Only the list of types separates its
+// columns by a tab, outside any quotes.
+TEST_F(CzechOutputTest, NoCharacterWithoutAGlyph) {
+    const auto noGlyph = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || c >= 0xFFFE || c == 0xAD ||
+               (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+               c == 0xFEFF;
+    };
+    const auto letter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c >= 0xC0; };
+    for (const std::u16string& line : AllOutput()) {
+        const std::u16string unquoted = Unquoted(line);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char16_t c = line[i];
+            EXPECT_FALSE(noGlyph(c) && !(c == u'\t' && unquoted.find(c) != std::u16string::npos))
+                << "U+" << std::hex << unsigned{c} << " in " << Utf16ToUtf8(line);
+            if (c >= 0x300 && c <= 0x36F) EXPECT_TRUE(i > 0 && letter(line[i - 1])) << Utf16ToUtf8(line);
         }
     }
 }

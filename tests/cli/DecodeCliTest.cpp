@@ -105,7 +105,26 @@ TEST(CliDecode, TheLengthPrefixedTextReadsItsCharactersInTheCodePage) {
     const TCliResult undefined = RunCli({"--codepage", "1253", "--decode", "22", "02 41 D2"});
     EXPECT_TRUE(HasLine(undefined.Out, "  Hodnota: „A\xEF\xBF\xBD“")) << undefined.Out;
     EXPECT_TRUE(HasLine(undefined.Out, "  Text, který uloží tytéž bajty: žádný")) << undefined.Out;
-    EXPECT_NE(undefined.Out.find("  Proč žádný: převod textu zpět"), std::string::npos) << undefined.Out;
+    EXPECT_TRUE(HasLine(undefined.Out,
+                        "  Proč žádný: kódová stránka 1253 nemá pro některý z bajtů znak, a tak tyto bajty žádný text "
+                        "neuloží"))
+        << undefined.Out;
+    // Code page 932 has ≒ at $87 $90 and at $81 $E0, and 纊 at $ED $40 and $FA $5C; each is written at
+    // the second code (Python's cp932 reads them so, and writes ≒ the same way).
+    const struct {
+        const char* Bytes;
+        const char* Why;
+    } twice[] = {
+        {"02 87 90", "text „≒“ se v kódové stránce 932 uloží jako $81 $E0"},
+        {"02 ED 40", "text „纊“ se v kódové stránce 932 uloží jako $FA $5C"},
+    };
+    for (const auto& [bytes, why] : twice) {
+        const TCliResult run = RunCli({"--codepage", "932", "--decode", "22", bytes});
+        EXPECT_TRUE(HasLine(run.Out, std::string("  Proč žádný: ") + why +
+                                         ", ne jako tyto bajty; některý jeho znak má v této kódové stránce víc zápisů "
+                                         "a program píše jen jeden z nich"))
+            << run.Out;
+    }
 }
 
 // The DOS Latin 2 page as Windows has it: each control is its own byte, and AA is the not sign.

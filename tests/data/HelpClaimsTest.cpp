@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unicode/ustring.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,9 +40,8 @@ std::string Utf8(std::u16string_view text) {
     return out;
 }
 
-// The file's text with each line break (and the indent after it) read as the blank it
-// stands for, so that a sentence wrapped over two lines is found whole.
-std::u16string ProseOf(std::string_view name) {
+// The file's text, as it is written.
+std::u16string TextOf(std::string_view name) {
     std::ifstream file(DataFolder / name, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const std::string_view body = std::string_view(bytes).substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
@@ -51,6 +51,13 @@ std::u16string ProseOf(std::string_view name) {
     u_strFromUTF8(text.data(), static_cast<std::int32_t>(text.size()), &length, body.data(),
                   static_cast<std::int32_t>(body.size()), &status);
     text.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    return text;
+}
+
+// The file's text with each line break (and the indent after it) read as the blank it
+// stands for, so that a sentence wrapped over two lines is found whole.
+std::u16string ProseOf(std::string_view name) {
+    const std::u16string text = TextOf(name);
     std::u16string prose;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
@@ -409,6 +416,33 @@ TEST(HelpClaims, ReadsTheBytesAndBitsAFragmentNames) {
     const TNamedBytes named = NamedBytes(u"1000 = $3E8: $E8 $3, -5 = 11111011 = $FB, 100000000, 0 | 01111111 | 1");
     EXPECT_EQ(Utf8(Joined(named.Hex)), "$E8 $3 $FB");
     EXPECT_EQ(Utf8(Joined(named.Bits)), "11111011 01111111");
+}
+
+// The column of significant digits in the table of real types: a type of p significant bits
+// holds p × log10(2) decimal digits, written as the whole numbers either side ("7 až 8" for
+// Single's 24 bits). The bits come from the table's own fields: the mantissa and the one before
+// it (hidden, or Extended's explicit one); Comp and Currency, 63 bits and the sign.
+TEST(HelpClaims, TheDigitsOfEachRealTypeAreWhatItsBitsHold) {
+    const std::u16string text = TextOf("PrReal.txt");
+    const std::size_t heading = text.find(u"platné číslice");
+    ASSERT_NE(heading, std::u16string::npos);
+    const std::size_t lineBreak = text.rfind(u'\n', heading);
+    const std::size_t column = heading - (lineBreak == std::u16string::npos ? 0 : lineBreak + 1);
+    std::size_t rows = 0;
+    for (std::size_t at = text.find(u'\n', heading); at != std::u16string::npos && rows < 6;
+         at = text.find(u'\n', at + 1), ++rows) {
+        const std::u16string line = text.substr(at + 1, text.find(u'\r', at + 1) - at - 1);
+        SCOPED_TRACE(Utf8(line));
+        const std::size_t mantissa = line.find(u"mantisa ");
+        const unsigned bits = mantissa == std::u16string::npos
+                                  ? 63u
+                                  : 1u + static_cast<unsigned>(std::stoul(Utf8(line.substr(mantissa + 8, 3))));
+        const auto fewest = static_cast<unsigned>(std::floor(bits * std::log10(2.0)));
+        ASSERT_GT(line.size(), column);
+        EXPECT_EQ(Utf8(line.substr(column, line.find(u"  ", column) - column)),
+                  std::to_string(fewest) + " až " + std::to_string(fewest + 1));
+    }
+    EXPECT_EQ(rows, 6u);
 }
 
 std::u16string MessageOf(std::int32_t position, std::u16string_view value) {
