@@ -119,11 +119,11 @@ TEST(CliDecode, TheLengthPrefixedTextReadsItsCharactersInTheCodePage) {
         {"02 ED 40", "text „纊“ se v kódové stránce 932 uloží jako $FA $5C"},
     };
     for (const auto& [bytes, why] : twice) {
-        const TCliResult run = RunCli({"--codepage", "932", "--decode", "22", bytes});
-        EXPECT_TRUE(HasLine(run.Out, std::string("  Proč žádný: ") + why +
-                                         ", ne jako tyto bajty; některý jeho znak má v této kódové stránce víc zápisů "
-                                         "a program píše jen jeden z nich"))
-            << run.Out;
+        const TCliResult decoded = RunCli({"--codepage", "932", "--decode", "22", bytes});
+        EXPECT_TRUE(HasLine(decoded.Out, std::string("  Proč žádný: ") + why +
+                                             ", ne jako tyto bajty; některý jeho znak má v této kódové stránce víc "
+                                             "zápisů a program píše jen jeden z nich"))
+            << decoded.Out;
     }
 }
 
