@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Banner.h"
 #include "core/MemoryView.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/ComboBox.h"
@@ -105,8 +106,6 @@ void ApplyMemoryView(const TMemoryView& view);
 void AddPanelLine(std::u16string_view line);
 
 // Drawing on the window's canvas.
-inline constexpr std::u16string_view BannerText = u"Paměť je řada bajtů.";
-static_assert(BannerText.size() == 20);
 extern std::int32_t BannerPosition;
 
 void DrawPointerArrow();

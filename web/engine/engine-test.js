@@ -38,7 +38,9 @@ require(path.resolve(modulePath))().then((engine) => {
   check('the type list names each position, headings without a type', () => {
     const types = call('bajty_types', []);
     assert.strictEqual(types.length, 23);
-    assert.deepStrictEqual(types[4], { position: 4, name: 'SmallInt', size: 2, rows: 2, reference: false });
+    assert.deepStrictEqual(types[4],
+      { position: 4, name: 'SmallInt', size: 2, rows: 2, reference: false, helpFile: 'PrInteger.txt' });
+    assert.strictEqual(types[1].helpFile, 'UvodPromenne.txt');
     assert.strictEqual(types[1].name, null);
     assert.strictEqual(types[20].reference, true);
   });
@@ -88,6 +90,19 @@ require(path.resolve(modulePath))().then((engine) => {
     assert.strictEqual(changed.readBack, '-4');
   });
 
+  check('a text typed into a row is written as the window writes it, and one that is no byte is not', () => {
+    const view = show(13, '1');
+    const edit = (row, bits, text) =>
+      call('bajty_edit_byte', ['number', 'number', 'number', 'number', 'string'], 13, view.address, row, bits, text);
+    assert.deepStrictEqual(edit(3, 0, '$c0'), { written: true, bits: '11000000', hex: '  $C0', line: 'Bajty teď znamenají: -4 (Single)' });
+    assert.strictEqual(edit(2, 1, '11').line, 'Bajty teď znamenají: -2,046875 (Single)');
+    const refused = edit(0, 1, '2');
+    assert.strictEqual(refused.written, false);
+    assert.strictEqual(refused.hex.trim(), '$0');
+    assert.match(refused.line, /^„2“ není bajt, nic se nezapsalo\./);
+    assert.ok(edit(4, 0, '1').error);
+  });
+
   check('bytes typed in hex are decoded, and wrong ones refused', () => {
     const nan = call('bajty_decode', ['number', 'string'], 13, '00 00 C0 7F');
     assert.match(nan.class, /NaN/);
@@ -115,6 +130,21 @@ require(path.resolve(modulePath))().then((engine) => {
     assert.strictEqual(byName.Single.stored, '300');
     const refused = call('bajty_all_kinds', ['string'], '1,5').find((row) => row.name === 'Integer');
     assert.strictEqual(refused.error, "''1,5'' is not a valid integer value");
+  });
+
+  check('the decimal separator in force reads and writes numbers; others are refused', () => {
+    const separator = (c) => engine.ccall('bajty_use_separator', 'number', ['number'], [c.charCodeAt(0)]);
+    assert.strictEqual(separator(';'), 0);
+    assert.strictEqual(separator('.'), 1);
+    assert.strictEqual(hexOf(show(13, '1.5').rows), '$0 $0 $C0 $3F');
+    assert.strictEqual(show(13, '1,5').error, "'1,5' is not a valid floating point value");
+    assert.strictEqual(call('bajty_decode', ['number', 'string'], 13, '00 00 C0 3F').value, '1.5');
+    assert.strictEqual(separator(','), 1);
+    assert.strictEqual(call('bajty_decode', ['number', 'string'], 13, '00 00 C0 3F').value, '1,5');
+  });
+
+  check('the banner is the window\'s, twenty characters', () => {
+    assert.strictEqual(call('bajty_banner', []).length, 20);
   });
 
   check('the error texts are the program\'s own', () => {
