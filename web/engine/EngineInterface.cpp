@@ -63,7 +63,8 @@ void Lines(TJsonWriter& json, const std::vector<TAnalysisLine>& lines) {
 }
 
 void Refusal(TJsonWriter& json, const TTypeFacts& type, const Exception& error) {
-    json.Key("error").Text(error.Message()).Key("meaning").Text(RefusalMeaning(type, error, Engine().Separator));
+    json.Key("error").Text(error.Message()).Key("report").Text(ExceptionReportText(error.Message()));
+    json.Key("meaning").Text(RefusalMeaning(type, error, Engine().Separator));
 }
 
 // The display: pointer line, rows (each with its tooltip) and the echo of a character.
@@ -223,6 +224,28 @@ const char* bajty_decode(std::int32_t position, const char* hexBytes) {
         const std::vector<std::uint8_t> bytes = ReadByteText(Typed(hexBytes));
         CheckStoredBytes(*TypeAt(position), bytes);
         Decoded(json, DecodeStoredBytes(*TypeAt(position), bytes, Engine().Separator, Engine().Ansi()));
+    } catch (const Exception& error) {
+        json.Key("error").Text(error.Message());
+    }
+    return Answer(json.Close('}'));
+}
+
+// What bytes typed in hex are as every type they can be:
+// {types: [{name, size, value, class, readBack}]} or {error}.
+const char* bajty_decode_all(const char* hexBytes) {
+    TJsonWriter json;
+    json.Open('{');
+    try {
+        const std::vector<std::uint8_t> bytes = ReadByteText(Typed(hexBytes));
+        const std::vector<TTypeFacts> types = TypesFilledBy(bytes);
+        json.Key("types").Open('[');
+        for (const TTypeFacts& type : types) {
+            const TDecodedValue decoded = DecodeStoredBytes(type, bytes, Engine().Separator, Engine().Ansi());
+            json.Open('{').Key("name").Text(type.Name).Key("size").Number(KindFacts(type.Kind).StorageSize);
+            json.Key("value").Text(decoded.Value).Key("class").Text(decoded.ClassName);
+            json.Key("readBack").Text(ShownReadBackText(decoded)).Close('}');
+        }
+        json.Close(']');
     } catch (const Exception& error) {
         json.Key("error").Text(error.Message());
     }

@@ -66,6 +66,7 @@ require(path.resolve(modulePath))().then((engine) => {
   check('a refusal gives its message and what it means', () => {
     const refused = show(16, '9223372036854775808');
     assert.strictEqual(refused.error, 'Invalid floating point operation');
+    assert.strictEqual(refused.report, 'Invalid floating point operation.');
     assert.match(refused.meaning, /Comp má rozsah -9223372036854775808 až 9223372036854775807$/);
     assert.strictEqual(show(2, 'abc').error, "''abc'' is not a valid integer value");
     assert.ok(call('bajty_show', ['number', 'string'], 1, 'x').error);
@@ -109,6 +110,14 @@ require(path.resolve(modulePath))().then((engine) => {
     assert.strictEqual(call('bajty_decode', ['number', 'string'], 4, '40 9C').value, '-25536');
     assert.ok(call('bajty_decode', ['number', 'string'], 4, '40').error);
     assert.strictEqual(call('bajty_row_tooltip', ['number', 'number'], 13, 3), 'bajt 3: znaménkový bit a horních 7 bitů exponentu');
+  });
+
+  check('bytes are read as every type they can be, and bytes of no type refused', () => {
+    const all = call('bajty_decode_all', ['string'], '00 00 C0 3F');
+    const single = all.types.find((t) => t.name === 'Single');
+    assert.deepStrictEqual(single, { name: 'Single', size: 4, value: '1,5', class: 'normalizované číslo', readBack: '1,5' });
+    assert.deepStrictEqual(all.types.map((t) => t.name).slice(0, 3), ['Integer', 'LongInt', 'Cardinal']);
+    assert.match(call('bajty_decode_all', ['string'], '05 01 02').error, /^3 bajty nejsou bajty žádného typu/);
   });
 
   check('the check names the mistake of an answer', () => {
