@@ -19,6 +19,7 @@
 #include "core/analysis/RowFieldNames.h"
 #include "core/analysis/ValueAnalysis.h"
 #include "core/teaching/AnswerCheck.h"
+#include "core/teaching/CheckText.h"
 #include "platform/rtl/LowHeap.h"
 #include "platform/rtl/TableConversion.h"
 #include "web/engine/JsonWriter.h"
@@ -252,7 +253,8 @@ const char* bajty_decode_all(const char* hexBytes) {
     return Answer(json.Close('}'));
 }
 
-// A pupil's bytes for the text against the right ones: {right, given, isRight, mistakes, wrongFields}.
+// A pupil's bytes for the text against the right ones: {right, given, isRight, mistakes, wrongFields,
+// text}, the text as bajty-cli --check prints it.
 const char* bajty_check(std::int32_t position, const char* text, const char* givenHex) {
     if (!HasType(position)) return NoType();
     TEngine& engine = Engine();
@@ -284,6 +286,7 @@ const char* bajty_check(std::int32_t position, const char* text, const char* giv
         json.Close(']').Key("wrongFields").Open('[');
         for (const std::u16string& field : teaching::WrongFields(check, position)) json.Text(field);
         json.Close(']');
+        json.Key("text").Text(teaching::CheckText(position, typed, check));
     } catch (const Exception& error) {
         Refusal(json, *TypeAt(position), error);
     }

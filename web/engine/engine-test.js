@@ -125,6 +125,7 @@ require(path.resolve(modulePath))().then((engine) => {
     assert.strictEqual(swapped.isRight, false);
     assert.deepStrictEqual(swapped.right, [0x40, 0x9c]);
     assert.match(swapped.mistakes[0].name, /opačném pořadí/);
+    assert.match(swapped.text, /^Kontrola odpovědi: SmallInt .*\nbajt 0  10011100  \$9C  ✗  správně 01000000  \$40\n/);
     const cut = call('bajty_check', ['number', 'string', 'string'], 16, '5000000000,7', '00 F2 05 2A 01 00 00 00');
     assert.strictEqual(cut.mistakes[0].name, 'zaokrouhlení k nule místo k nejbližší hodnotě');
     assert.strictEqual(call('bajty_check', ['number', 'string', 'string'], 2, '1', '01 00 00 00').isRight, true);
