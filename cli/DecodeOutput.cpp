@@ -34,20 +34,6 @@ std::u16string Heading(const TTypeFacts& type, const std::vector<std::uint8_t>& 
            analysis::HexBytes(bytes.data(), bytes.size());
 }
 
-// The analysis's own line of the kind of number, where it has one.
-constexpr std::u16string_view kNumberKindLabel = u"Druh čísla";
-
-// The value and the text that stores it first, then the analysis. The exact value of a number
-// that no text gives is among the analysis's lines.
-std::vector<TAnalysisLine> LinesOf(const TDecodedValue& d) {
-    std::vector<TAnalysisLine> lines = {{u"Hodnota", d.Value}};
-    if (!FindLine({d.Type, d.Kind, d.Lines, {}, {}}, kNumberKindLabel)) lines.push_back({u"Druh hodnoty", d.ClassName});
-    lines.push_back({u"Text, který uloží tytéž bajty", ShownReadBackText(d)});
-    if (!d.ReadBackText) lines.push_back({u"Proč žádný", d.Unreachable});
-    lines.insert(lines.end(), d.Lines.begin(), d.Lines.end());
-    return lines;
-}
-
 // The batch's word for the bytes: the text, else the class; a text that could not stand on
 // one line is named by its class too.
 std::string BatchAnswerOf(const TDecodedValue& d) {
@@ -79,11 +65,11 @@ std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText,
     const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
     const auto view = ShowStoredBytes(position, bytes, env.Heap);
     const TDecodedValue d = Decode(*type, bytes, env);
-    return FormatDisplay(*view) + "\n" + Utf16ToUtf8(Heading(*type, bytes)) + "\n" + FormatAnalysisLines(LinesOf(d)) +
-           FormatRowFields(position, *view);
+    return FormatDisplay(*view) + "\n" + Utf16ToUtf8(Heading(*type, bytes)) + "\n" +
+           FormatAnalysisLines(DecodedLines(d)) + FormatRowFields(position, *view);
 }
 
-std::string FormatDecodedLines(const TDecodedValue& decoded) { return FormatAnalysisLines(LinesOf(decoded)); }
+std::string FormatDecodedLines(const TDecodedValue& decoded) { return FormatAnalysisLines(DecodedLines(decoded)); }
 
 std::string FormatDecodedAllTypes(std::u16string_view bytesText, const TEncodingEnvironment& env) {
     const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);

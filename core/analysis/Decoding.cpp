@@ -56,6 +56,9 @@ std::u16string FixedSizes() {
     return out;
 }
 
+// The analysis's own line of the kind of number, where it has one.
+constexpr std::u16string_view kNumberKindLabel = u"Druh čísla";
+
 }  // namespace
 
 TDecodedValue DecodeStoredBytes(const TTypeFacts& type, std::span<const std::uint8_t> bytes, char16_t separator,
@@ -121,6 +124,16 @@ std::vector<TTypeFacts> TypesFilledBy(const std::vector<std::uint8_t>& bytes) {
         throw EConvertError(analysis::Bytes(bytes.size()) + u" nejsou bajty žádného typu: typy mají " + FixedSizes() +
                             u" bajtů, ShortString bajt délky a aspoň tolik bajtů znaků");
     return types;
+}
+
+// The exact value of a number that no text gives is among the analysis's lines.
+std::vector<TAnalysisLine> DecodedLines(const TDecodedValue& d) {
+    std::vector<TAnalysisLine> lines = {{u"Hodnota", d.Value}};
+    if (!FindLine({d.Type, d.Kind, d.Lines, {}, {}}, kNumberKindLabel)) lines.push_back({u"Druh hodnoty", d.ClassName});
+    lines.push_back({u"Text, který uloží tytéž bajty", ShownReadBackText(d)});
+    if (!d.ReadBackText) lines.push_back({u"Proč žádný", d.Unreachable});
+    lines.insert(lines.end(), d.Lines.begin(), d.Lines.end());
+    return lines;
 }
 
 }  // namespace bajty

@@ -85,7 +85,7 @@ void Decoded(TJsonWriter& json, const TDecodedValue& decoded) {
     json.Key("readBack");
     decoded.ReadBackText ? json.Text(*decoded.ReadBackText) : json.Null();
     json.Key("unreachable").Text(decoded.Unreachable).Key("lines");
-    Lines(json, decoded.Lines);
+    Lines(json, DecodedLines(decoded));
 }
 
 std::span<const std::uint8_t> Stored(std::int32_t position, std::uint32_t address) {

@@ -108,6 +108,8 @@ require(path.resolve(modulePath))().then((engine) => {
     const nan = call('bajty_decode', ['number', 'string'], 13, '00 00 C0 7F');
     assert.match(nan.class, /NaN/);
     assert.strictEqual(call('bajty_decode', ['number', 'string'], 4, '40 9C').value, '-25536');
+    assert.deepStrictEqual(call('bajty_decode', ['number', 'string'], 4, '40 9C').lines.slice(0, 2),
+      [{ label: 'Hodnota', value: '-25536' }, { label: 'Druh hodnoty', value: 'celé číslo se znaménkem' }]);
     assert.ok(call('bajty_decode', ['number', 'string'], 4, '40').error);
     assert.strictEqual(call('bajty_row_tooltip', ['number', 'number'], 13, 3), 'bajt 3: znaménkový bit a horních 7 bitů exponentu');
   });
