@@ -16,9 +16,11 @@ cp data/*.txt "$site/data/"
 cp build-wasm/host/platform/rtl/code-pages/code-page-*.bin "$site/code-pages/"
 (cd "$site/code-pages" && ls code-page-*.bin | sed 's/code-page-\(.*\)\.bin/\1/' | sort -n |
   paste -sd, | sed 's/.*/[&]/') >"$site/code-pages/index.json"
-# The service worker keeps every file but the code pages, which are kept as the page loads them;
+# The service worker keeps every file but the code pages, of which it takes the two that most
+# browsers' languages start with and keeps the others as the page loads them;
 # its cache is named after the files' content, so that a new build replaces the old files.
-files=$(cd "$site" && find . -type f ! -path './code-pages/code-page-*' | sort | sed 's|^\./||')
+files=$(cd "$site" && find . -type f ! -path './code-pages/code-page-*' -o -name code-page-1250.bin -o -name code-page-1252.bin |
+  sort | sed 's|^\./||')
 version=$({ (cd "$site" && echo "$files" | xargs sha256sum); sha256sum <web/sw.js; } | sha256sum | cut -c1-12)
 list=$(printf '"./"'; for f in $files; do printf ', "%s"' "$f"; done)
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[$list]|" web/sw.js >"$site/sw.js"

@@ -1,5 +1,7 @@
 // The page's service worker: every file of the page is kept after the first visit, so that the
-// page works with no network. The network is asked first, so that a newer page is taken at once.
+// page works with no network; of the code pages those of the first settings (1250 for Czech,
+// 1252 for most other languages) and any the page has loaded. The network is asked first, so
+// that a newer page is taken at once.
 const cacheName = 'bajty-@VERSION@';
 const files = @FILES@;
 

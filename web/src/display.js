@@ -36,8 +36,11 @@ function cellWithEdit(row, column, text, caption, onCommit) {
   input.spellcheck = false;
   input.autocomplete = 'off';
   input.dataset.shown = text;
+  // Enter and the change that follows it commit a text once.
   const commit = () => {
-    if (input.value !== input.dataset.shown) onCommit(row.offset, column === 'bits', input.value);
+    if (input.value === input.dataset.shown) return;
+    input.dataset.shown = input.value;
+    onCommit(row.offset, column === 'bits', input.value);
   };
   input.addEventListener('change', commit);
   input.addEventListener('keydown', (event) => {

@@ -16,7 +16,24 @@ const page = {
   separator: ',',
   codePage: 1250,
   shown: null, // {position, address} of the display on the rows
+  queue: Promise.resolve(),
 };
+
+// Commands run one after another, as the window's handlers do: a help text still loading is in
+// the panel before the display that follows it adds its line.
+// While any runs, the page's body is marked busy.
+let pending = 0;
+function command(body) {
+  pending += 1;
+  document.body.dataset.busy = 'true';
+  page.queue = page.queue
+    .then(body)
+    .catch((error) => display.report(error.message))
+    .finally(() => {
+      pending -= 1;
+      if (pending === 0) delete document.body.dataset.busy;
+    });
+}
 
 const position = () => ($('type').value === '' ? -1 : Number($('type').value));
 const hasKind = (p) => p >= 0 && p < page.types.length && page.types[p].name !== null;
@@ -37,6 +54,10 @@ function updateLink() {
 }
 
 function onRowEdit(row, bits, text) {
+  command(() => editRow(row, bits, text));
+}
+
+function editRow(row, bits, text) {
   const { position: p, address } = page.shown;
   const answer = page.engine.editByte(p, address, row, bits, text);
   display.setRow(row, answer.bits, answer.hex);
@@ -79,10 +100,10 @@ async function applySettings(separator, codePage) {
 }
 
 function wireCommands() {
-  $('type').addEventListener('change', () => loadPanel(helpFileOf(position())));
+  $('type').addEventListener('change', () => command(() => loadPanel(helpFileOf(position()))));
   $('display-form').addEventListener('submit', (event) => {
     event.preventDefault();
-    showValue();
+    command(showValue);
   });
   $('decode-form').addEventListener('submit', (event) => {
     event.preventDefault();
@@ -96,10 +117,11 @@ function wireCommands() {
     if (!hasKind(position())) return display.report('Vyberte typ proměnné');
     tools.showCheck(page.engine.check(position(), $('value').value, $('check-bytes').value));
   });
-  const settingsChanged = async () => {
-    await applySettings($('separator').value, Number($('code-page').value));
-    updateLink();
-  };
+  const settingsChanged = () =>
+    command(async () => {
+      await applySettings($('separator').value, Number($('code-page').value));
+      updateLink();
+    });
   $('separator').addEventListener('change', settingsChanged);
   $('code-page').addEventListener('change', settingsChanged);
 }
