@@ -7,12 +7,12 @@
 #include <span>
 #include <string>
 
-#include "core/Banner.h"
 #include "core/ByteText.h"
 #include "core/Errors.h"
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeNames.h"
+#include "core/WindowFacts.h"
 #include "core/analysis/ByteEditLines.h"
 #include "core/analysis/Decoding.h"
 #include "core/analysis/RefusalMeaning.h"
@@ -66,6 +66,7 @@ void Lines(TJsonWriter& json, const std::vector<TAnalysisLine>& lines) {
 void Refusal(TJsonWriter& json, const TTypeFacts& type, const Exception& error) {
     json.Key("error").Text(error.Message()).Key("report").Text(ExceptionReportText(error.Message()));
     json.Key("meaning").Text(RefusalMeaning(type, error, Engine().Separator));
+    json.Key("analysis").Text(RefusalAnalysisLine(type, error, Engine().Separator));
 }
 
 // The display: pointer line, rows (each with its tooltip) and the echo of a character.
@@ -321,8 +322,17 @@ const char* bajty_all_kinds(const char* text) {
     return Answer(json.Close(']'));
 }
 
-// The banner line's text.
-const char* bajty_banner() { return Answer(TJsonWriter().Text(BannerText)); }
+// The window's fixed texts and its edits' lengths, for a page that looks like it.
+const char* bajty_window() {
+    TJsonWriter json;
+    json.Open('{').Key("caption").Text(WindowCaption).Key("typeListPrompt").Text(TypeListPrompt);
+    json.Key("typeListLabel").Text(TypeListLabel).Key("valueLabel").Text(ValueLabel);
+    json.Key("memoryHeading").Text(MemoryHeading).Key("addressHeading").Text(AddressHeading);
+    json.Key("bitsHeading").Text(BitsHeading).Key("hexHeading").Text(HexHeading);
+    json.Key("pointerCaption").Text(PointerCaption).Key("banner").Text(BannerText);
+    json.Key("rowEditMaxLength").Number(RowEditMaxLength).Key("valueEditMaxLength").Number(ValueEditMaxLength);
+    return Answer(json.Close('}'));
+}
 
 // The messages of the refusals: [{before, quotesText, after}], the text typed going between.
 const char* bajty_error_texts() {

@@ -67,6 +67,7 @@ require(path.resolve(modulePath))().then((engine) => {
     const refused = show(16, '9223372036854775808');
     assert.strictEqual(refused.error, 'Invalid floating point operation');
     assert.strictEqual(refused.report, 'Invalid floating point operation.');
+    assert.strictEqual(refused.analysis, `Rozbor: hlášení „Invalid floating point operation“ znamená, že ${refused.meaning}`);
     assert.match(refused.meaning, /Comp má rozsah -9223372036854775808 až 9223372036854775807$/);
     assert.strictEqual(show(2, 'abc').error, "''abc'' is not a valid integer value");
     assert.ok(call('bajty_show', ['number', 'string'], 1, 'x').error);
@@ -155,8 +156,12 @@ require(path.resolve(modulePath))().then((engine) => {
     assert.strictEqual(call('bajty_decode', ['number', 'string'], 13, '00 00 C0 3F').value, '1,5');
   });
 
-  check('the banner is the window\'s, twenty characters', () => {
-    assert.strictEqual(call('bajty_banner', []).length, 20);
+  check('the window\'s texts and lengths are its own', () => {
+    const window = call('bajty_window', []);
+    assert.strictEqual(window.banner.length, 20);
+    assert.strictEqual(window.bitsHeading, ' Obsah binárně');
+    assert.strictEqual(window.memoryHeading, '--------------  PAMĚŤ POČÍTAČE  -------------');
+    assert.strictEqual(window.valueEditMaxLength, 32767);
   });
 
   check('the error texts are the program\'s own', () => {

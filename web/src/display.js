@@ -23,7 +23,7 @@ export function hideRows() {
   $('rows').tBodies[0].replaceChildren();
 }
 
-function cellWithEdit(row, column, text, caption, onCommit) {
+function cellWithEdit(row, column, text, caption, onCommit, maxLength) {
   const cell = document.createElement('td');
   const label = document.createElement('label');
   label.className = 'visually-hidden';
@@ -33,6 +33,7 @@ function cellWithEdit(row, column, text, caption, onCommit) {
   input.id = label.htmlFor;
   input.className = column;
   input.value = text;
+  input.maxLength = maxLength;
   input.spellcheck = false;
   input.autocomplete = 'off';
   input.dataset.shown = text;
@@ -53,8 +54,9 @@ function cellWithEdit(row, column, text, caption, onCommit) {
   return cell;
 }
 
-// The rows of a display; onEdit(row, bits, text) is called with what a pupil typed into a row.
-export function showRows(rows, onEdit) {
+// The rows of a display; onEdit(row, bits, text) is called with what a pupil typed into a row,
+// which takes at most maxLength characters, as the window's row edits do.
+export function showRows(rows, onEdit, maxLength) {
   const body = $('rows').tBodies[0];
   body.replaceChildren(
     ...rows.map((row) => {
@@ -65,8 +67,8 @@ export function showRows(rows, onEdit) {
       address.textContent = row.address;
       tr.append(
         address,
-        cellWithEdit(row, 'bits', row.bits, `bajt ${row.offset}, obsah binárně`, onEdit),
-        cellWithEdit(row, 'hex', row.hex.trim(), `bajt ${row.offset}, obsah hexa`, onEdit),
+        cellWithEdit(row, 'bits', row.bits, `bajt ${row.offset}, obsah binárně`, onEdit, maxLength),
+        cellWithEdit(row, 'hex', row.hex.trim(), `bajt ${row.offset}, obsah hexa`, onEdit, maxLength),
       );
       return tr;
     }),

@@ -46,7 +46,7 @@ export async function loadEngine() {
     useCodePage,
     useSeparator: (separator) => module.ccall('bajty_use_separator', 'number', ['number'], [separator.charCodeAt(0)]),
     types: () => call('bajty_types'),
-    banner: () => call('bajty_banner'),
+    window: () => call('bajty_window'),
     show: (position, text) => call('bajty_show', position, text),
     editByte: (position, address, row, bits, text) => call('bajty_edit_byte', position, address, row, bits ? 1 : 0, text),
     analysis: (position, text, address) => call('bajty_analysis', position, text, address),

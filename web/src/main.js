@@ -77,12 +77,12 @@ async function showValue() {
   const view = page.engine.show(p, text);
   if (view.error) {
     display.report(view.report);
-    tools.showRefusalMeaning(view.error, view.meaning);
+    tools.showRefusal(view.analysis);
     return;
   }
   if (view.echo !== null) $('value').value = view.echo;
   display.addPanelLine(view.pointer);
-  display.showRows(view.rows, onRowEdit);
+  display.showRows(view.rows, onRowEdit, page.rowEditMaxLength);
   page.shown = { position: p, address: view.address };
   display.announce(`${view.pointer}. ${view.rows.map((r) => `${r.address} ${r.bits} ${r.hex.trim()}`).join(', ')}`);
   const analysis = page.engine.analysis(p, $('value').value, view.address);
@@ -134,6 +134,10 @@ async function start() {
   ]);
   page.engine = engine;
   page.types = engine.types();
+  const texts = engine.window();
+  document.querySelectorAll('[data-window]').forEach((element) => (element.textContent = texts[element.dataset.window]));
+  $('value').maxLength = texts.valueEditMaxLength;
+  page.rowEditMaxLength = texts.rowEditMaxLength;
   $('type').append(
     ...items.map((item, i) => {
       const option = document.createElement('option');
@@ -155,7 +159,7 @@ async function start() {
   await applySettings(state.separator ?? defaults.separator, state.codePage ?? defaults.codePage);
   await loadPanel(introFile);
   wireCommands();
-  startBanner($('banner'), engine.banner());
+  startBanner($('banner'), texts.banner);
   if (state.position !== undefined && state.position < items.length) {
     $('type').value = String(state.position);
     await loadPanel(helpFileOf(state.position));

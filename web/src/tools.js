@@ -34,9 +34,9 @@ export function showAnalysis(lines) {
   $('analysis').hidden = false;
 }
 
-export function showRefusalMeaning(error, meaning) {
+export function showRefusal(line) {
   const p = document.createElement('p');
-  p.textContent = `Rozbor: hlášení „${error}“ znamená, že ${meaning}`;
+  p.textContent = line;
   $('analysis-lines').replaceChildren(p);
   $('analysis').hidden = false;
 }

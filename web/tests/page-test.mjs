@@ -113,6 +113,14 @@ async function select(page, id, value) {
 
 const page = await open();
 
+await check('the page has the window\'s texts', async () => {
+  assert.strictEqual(await page.title(), 'Datové typy proměnných');
+  assert.strictEqual(await page.$eval('label[for=value]', (l) => l.textContent), 'Napište obsah proměnné zvoleného typu');
+  assert.strictEqual(await page.$eval('#type option', (o) => o.textContent), 'Typ proměnné');
+  assert.deepStrictEqual(await page.$$eval('#rows thead th', (ths) => ths.map((th) => th.textContent)),
+    ['Adresa paměti', ' Obsah binárně', 'Obsah  hexa']);
+});
+
 await check('a Czech browser starts with the separator "," and code page 1250', async () => {
   assert.strictEqual(await page.evaluate(() => navigator.language), 'cs-CZ');
   assert.strictEqual(await page.$eval('#separator', (s) => s.value), ',');
