@@ -194,6 +194,22 @@ await check('the error report shows typed markup as text, the message as bajty-c
   assert.strictEqual(await page.$eval('#report', (d) => d.open), false);
 });
 
+await check('a value as long as the value field takes is stored or reported as bajty-cli does it', async () => {
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  for (const long of ['1'.repeat(32767), `0,${'1'.repeat(32765)}`]) {
+    await display(page, 15, long);
+    await page.waitForSelector('#report[open]');
+    assert.strictEqual(await page.$eval('#report-text', (p) => p.textContent), bajtyCli('15', long).err.split('\n')[0]);
+    await page.keyboard.press('Enter');
+  }
+  const digits = `0,${'1'.repeat(300)}`;
+  await display(page, 15, digits);
+  assert.deepStrictEqual(await rowsOf(page), cliExplain(',', 15, digits).rows);
+  assert.strictEqual(await page.$eval('#value', (input) => input.maxLength), 32767);
+  assert.deepStrictEqual(errors, []);
+});
+
 await check('axe-core finds no violation on a display with its analysis and tools', async () => {
   await display(page, 13, '0,1');
   await page.type('#decode-bytes', '00 00 C0 3F');
