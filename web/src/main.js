@@ -17,6 +17,7 @@ const page = {
   codePage: 1250,
   shown: null, // {position, address} of the display on the rows
   queue: Promise.resolve(),
+  texts: null, // the window's fixed texts
 };
 
 // Commands run one after another, as the window's handlers do: a help text still loading is in
@@ -109,12 +110,12 @@ function wireCommands() {
     event.preventDefault();
     const bytes = $('decode-bytes').value;
     if (event.submitter?.name === 'all') return tools.showDecodedAll(page.engine.decodeAll(bytes));
-    if (!hasKind(position())) return display.report('Vyberte typ proměnné');
+    if (!hasKind(position())) return display.report(page.texts.typeListLabel);
     tools.showDecoded(page.engine.decode(position(), bytes));
   });
   $('check-form').addEventListener('submit', (event) => {
     event.preventDefault();
-    if (!hasKind(position())) return display.report('Vyberte typ proměnné');
+    if (!hasKind(position())) return display.report(page.texts.typeListLabel);
     tools.showCheck(page.engine.check(position(), $('value').value, $('check-bytes').value));
   });
   const settingsChanged = () =>
@@ -135,6 +136,7 @@ async function start() {
   page.engine = engine;
   page.types = engine.types();
   const texts = engine.window();
+  page.texts = texts;
   document.querySelectorAll('[data-window]').forEach((element) => (element.textContent = texts[element.dataset.window]));
   $('value').maxLength = texts.valueEditMaxLength;
   page.rowEditMaxLength = texts.rowEditMaxLength;

@@ -17,7 +17,7 @@ function decode(bytes) {
 // The file's lines; a line break at the very end adds no line.
 export async function readLines(name) {
   const response = await fetch(`data/${name}`);
-  if (!response.ok) throw new Error(`Cannot open file "${name}". ${response.status} ${response.statusText}`);
+  if (!response.ok) throw new Error(`Cannot open file "${response.url}". ${response.statusText || response.status}.`);
   let text = decode(new Uint8Array(await response.arrayBuffer()));
   const nul = text.indexOf('\0');
   if (nul >= 0) text = text.slice(0, nul);
