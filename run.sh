@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Builds bajty and starts it. Installs the Debian packages it needs first.
+# Builds bajty and starts it; with --web builds the web page and serves it on 127.0.0.1.
+# Installs the Debian packages it needs first.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
+
+# ./run.sh --web [PORT]: the web page, built and served on this machine alone.
+if [ "${1:-}" = --web ]; then
+  scripts/web-site.sh
+  port=${2:-8000}
+  echo "The page: http://127.0.0.1:$port/   (Ctrl+C ends the server)"
+  cd build-wasm/web-site && exec python3 -m http.server --bind 127.0.0.1 "$port"
+fi
+
 bajty_install_packages "${BAJTY_BUILD_PACKAGES[@]}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -29,5 +29,8 @@ scripts/cross-test.sh
 # The engine with the analysis and the teaching logic on WebAssembly (32-bit long), under node.
 scripts/wasm-test.sh
 
+# The web page in Debian's chromium, its answers held against bajty-cli's.
+scripts/web-test.sh
+
 # A bounded run of every fuzz target, about a minute in all.
 fuzz/run.sh

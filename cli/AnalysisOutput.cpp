@@ -79,9 +79,7 @@ std::string FormatRowFields(std::int32_t position, const TMemoryView& view) {
 }
 
 std::string FormatRefusal(std::int32_t position, const Exception& error, char16_t separator) {
-    return Utf16ToUtf8(u"Rozbor: hlášení " + analysis::Quoted(error.Message()) + u" znamená, že " +
-                       RefusalMeaning(*TypeAt(position), error, separator)) +
-           "\n";
+    return Utf16ToUtf8(RefusalAnalysisLine(*TypeAt(position), error, separator)) + "\n";
 }
 
 // What the table's columns say beyond their names.

@@ -1,7 +1,6 @@
 // The decoding of given bytes laid out for a terminal, and the batch's answer line.
 #include "cli/DecodeOutput.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "cli/AnalysisOutput.h"
@@ -35,47 +34,6 @@ std::u16string Heading(const TTypeFacts& type, const std::vector<std::uint8_t>& 
            analysis::HexBytes(bytes.data(), bytes.size());
 }
 
-// The analysis's own line of the kind of number, where it has one.
-constexpr std::u16string_view kNumberKindLabel = u"Druh čísla";
-
-// The value and the text that stores it first, then the analysis. The exact value of a number
-// that no text gives is among the analysis's lines.
-std::vector<TAnalysisLine> LinesOf(const TDecodedValue& d) {
-    std::vector<TAnalysisLine> lines = {{u"Hodnota", d.Value}};
-    if (!FindLine({d.Type, d.Kind, d.Lines, {}, {}}, kNumberKindLabel)) lines.push_back({u"Druh hodnoty", d.ClassName});
-    lines.push_back({u"Text, který uloží tytéž bajty", ShownReadBackText(d)});
-    if (!d.ReadBackText) lines.push_back({u"Proč žádný", d.Unreachable});
-    lines.insert(lines.end(), d.Lines.begin(), d.Lines.end());
-    return lines;
-}
-
-// The types whose bytes these can be: those of exactly this size, and ShortString when its length
-// byte agrees with them.
-std::vector<TTypeFacts> TypesFilledBy(const std::vector<std::uint8_t>& bytes) {
-    std::vector<TTypeFacts> types;
-    for (const auto& type : TypeNames) {
-        if (!type) continue;
-        try {
-            CheckStoredBytes(*type, bytes);
-            types.push_back(*type);
-        } catch (const EConvertError&) {}
-    }
-    return types;
-}
-
-// "1, 2, 4, 6, 8 nebo 10": the sizes of the kinds of one size.
-std::u16string FixedSizes() {
-    std::vector<std::uint32_t> sizes;
-    for (const TKindFacts& facts : kKindTable)
-        if (facts.Kind != vkShortText) sizes.push_back(facts.StorageSize);
-    std::sort(sizes.begin(), sizes.end());
-    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
-    std::u16string out;
-    for (std::size_t i = 0; i < sizes.size(); ++i)
-        out += (i == 0 ? u"" : i + 1 == sizes.size() ? u" nebo " : u", ") + analysis::DecimalUnsigned(sizes[i]);
-    return out;
-}
-
 // The batch's word for the bytes: the text, else the class; a text that could not stand on
 // one line is named by its class too.
 std::string BatchAnswerOf(const TDecodedValue& d) {
@@ -107,18 +65,15 @@ std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText,
     const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
     const auto view = ShowStoredBytes(position, bytes, env.Heap);
     const TDecodedValue d = Decode(*type, bytes, env);
-    return FormatDisplay(*view) + "\n" + Utf16ToUtf8(Heading(*type, bytes)) + "\n" + FormatAnalysisLines(LinesOf(d)) +
-           FormatRowFields(position, *view);
+    return FormatDisplay(*view) + "\n" + Utf16ToUtf8(Heading(*type, bytes)) + "\n" +
+           FormatAnalysisLines(DecodedLines(d)) + FormatRowFields(position, *view);
 }
 
-std::string FormatDecodedLines(const TDecodedValue& decoded) { return FormatAnalysisLines(LinesOf(decoded)); }
+std::string FormatDecodedLines(const TDecodedValue& decoded) { return FormatAnalysisLines(DecodedLines(decoded)); }
 
 std::string FormatDecodedAllTypes(std::u16string_view bytesText, const TEncodingEnvironment& env) {
     const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
     const std::vector<TTypeFacts> types = TypesFilledBy(bytes);
-    if (types.empty())
-        throw EConvertError(analysis::Bytes(bytes.size()) + u" nejsou bajty žádného typu: typy mají " + FixedSizes() +
-                            u" bajtů, ShortString bajt délky a aspoň tolik bajtů znaků");
     std::vector<std::vector<std::u16string>> rows = {
         {u"Typ", u"Hodnota", u"Druh hodnoty", u"Text, který uloží tytéž bajty"}};
     for (const TTypeFacts& type : types) {

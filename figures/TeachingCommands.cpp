@@ -16,7 +16,7 @@
 #include "core/TypeCatalogue.h"
 #include "core/TypeNames.h"
 #include "core/teaching/AnswerCheck.h"
-#include "figures/CheckOutput.h"
+#include "core/teaching/CheckText.h"
 #include "platform/rtl/Runtime.h"
 
 namespace bajty::figures {
@@ -73,7 +73,7 @@ int RunCheck(const cli::TTeachingOptions& options) {
         *kind, options.Common.Text, *TypeAt(position), env.DecimalSeparator, rtl::AnsiCodePage(), CodePageConversion};
     const teaching::TAnswerCheck check = teaching::CheckAnswer(right, given, context);
     try {
-        cli::WriteAll(STDOUT_FILENO, FormatCheck(position, options.Common.Text, check));
+        cli::WriteAll(STDOUT_FILENO, Utf16ToUtf8(teaching::CheckText(position, options.Common.Text, check)));
         cli::CloseOutput(STDOUT_FILENO);
     } catch (const cli::TStreamError& error) {
         std::cerr << "bajty-cli: " << error.Message() << "\n";

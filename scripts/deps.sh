@@ -28,6 +28,8 @@ BAJTY_CROSS_PACKAGES=(
 BAJTY_WASM_PACKAGES=(
   emscripten nodejs googletest dpkg-dev xz-utils make brotli cmake ninja-build pkg-config libmpfr-dev libgmp-dev
 )
+# The web page's tests: Debian's browser, driven from node with the packages of web/tests' lock file.
+BAJTY_WEB_TEST_PACKAGES=(chromium python3)
 
 bajty_install_packages() {
   local missing=()

@@ -4,6 +4,8 @@
 # a sweep table written by this machine's own build. Called by test.sh; installs what it needs.
 # Everything it builds stays in build-wasm/: GMP from Debian's source package and GoogleTest
 # from its sources, each built once and kept while its version and the toolchain stay the same.
+# With --engine-only it builds just the web page's engine (build-wasm/engine/) and the code
+# pages' tables, without the assertions, and tests nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 all_started=$SECONDS
@@ -87,6 +89,17 @@ build_googletest() {
 
 build_gmp
 build_googletest
+
+if [ "${1:-}" = --engine-only ]; then
+  cmake -S . -B "$root/host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAJTY_CORE_ONLY=ON \
+    -DBAJTY_CODE_PAGE_TABLE_WRITER=ON >/dev/null
+  cmake --build "$root/host" -j "$jobs" --target code_page_table_files
+  cmake -S . -B "$root/engine" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DBAJTY_WASM_PREFIXES="$root/gmp-prefix;$root/googletest" -DCMAKE_BUILD_TYPE=Release \
+    -DBAJTY_CORE_ONLY=ON -DBAJTY_ANALYSIS=ON >/dev/null
+  cmake --build "$root/engine" -j "$jobs" --target bajty_engine
+  exit 0
+fi
 
 # The sweep table, written by a build of the engine for this machine and checked against MPFR,
 # and the code pages' tables, made from this machine's conversion (ICU and Windows' bytes).

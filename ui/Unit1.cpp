@@ -104,16 +104,16 @@ void TForm1::Loaded() {
 void TForm1::FormCreate(TObject*) {
     Form1->SetWidth(800);
     Form1->SetHeight(600);
-    Form1->SetCaption(u"Datové typy proměnných");
+    Form1->SetCaption(WindowCaption);
     ComboBox1->Items().LoadFromFile(TypeListFile);
-    ComboBox1->SetText(u"Typ proměnné");
+    ComboBox1->SetText(TypeListPrompt);
     Memo1->Lines().LoadFromFile(IntroductionFile);
-    Label1->SetCaption(u"Vyberte typ proměnné");
-    Label2->SetCaption(u"Napište obsah proměnné zvoleného typu");
-    Label3->SetCaption(u"--------------  PAMĚŤ POČÍTAČE  -------------");
-    Label4->SetCaption(u"Adresa paměti");
-    Label5->SetCaption(u" Obsah binárně");
-    Label6->SetCaption(u"Obsah  hexa");
+    Label1->SetCaption(TypeListLabel);
+    Label2->SetCaption(ValueLabel);
+    Label3->SetCaption(MemoryHeading);
+    Label4->SetCaption(AddressHeading);
+    Label5->SetCaption(BitsHeading);
+    Label6->SetCaption(HexHeading);
     Label4->SetWordWrap(true);
     Label5->SetWordWrap(true);
     Label6->SetWordWrap(true);
@@ -122,7 +122,7 @@ void TForm1::FormCreate(TObject*) {
 
     PointerLabel = CreateFixedLabel(310, RowTop, 50);
     PointerLabel->SetVisible(false);
-    PointerLabel->SetCaption(u"Ukazatel");
+    PointerLabel->SetCaption(PointerCaption);
     for (int i = 0; i < RowControlCount; ++i) {
         AddressLabels[i] = CreateFixedLabel(400, RowTopOf(i), 70);
         AddressLabels[i]->SetCaption(u"");

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/MemoryView.h"
+#include "core/WindowFacts.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
@@ -66,14 +67,6 @@ protected:
 inline constexpr std::u16string_view TypeListFile = u"SeznamPromennych.txt";
 inline constexpr std::u16string_view PanelAccessibleName = u"Nápověda a výpis";
 inline constexpr int RowControlCount = 11;
-// A byte's text is at most eight digits, with blanks around them: a paste of megabytes into a row
-// edit is cut to this at once instead of being laid out whole.
-inline constexpr int RowEditMaxLength = 64;
-// The toolkit's own default: room for the longest exact value the analysis writes (Extended's
-// smallest denormal has 11,495 significant digits), which a pupil may paste back. A paste costs the
-// edit time that grows with the square of its length (a second for a quarter of a million
-// characters), so without a limit a paste of megabytes would hold the window for minutes.
-inline constexpr int ValueEditMaxLength = 32767;
 inline constexpr int RowTop = 53;
 inline constexpr int RowPitch = 16;
 
@@ -105,8 +98,6 @@ void ApplyMemoryView(const TMemoryView& view);
 void AddPanelLine(std::u16string_view line);
 
 // Drawing on the window's canvas.
-inline constexpr std::u16string_view BannerText = u"Paměť je řada bajtů.";
-static_assert(BannerText.size() == 20);
 extern std::int32_t BannerPosition;
 
 void DrawPointerArrow();

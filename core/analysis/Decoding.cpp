@@ -1,6 +1,11 @@
 // Dispatch of the decoding to the family of each kind, and the classes as scripts name them.
 #include "core/analysis/Decoding.h"
 
+#include <algorithm>
+
+#include "core/ByteText.h"
+#include "core/Errors.h"
+#include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/DecodingFamilies.h"
 
@@ -37,6 +42,22 @@ TDecodedValue DecodeOfKind(const TTypeFacts& type, std::span<const std::uint8_t>
     }
     return {};
 }
+
+// "1, 2, 4, 6, 8 nebo 10": the sizes of the kinds of one size.
+std::u16string FixedSizes() {
+    std::vector<std::uint32_t> sizes;
+    for (const TKindFacts& facts : kKindTable)
+        if (facts.Kind != vkShortText) sizes.push_back(facts.StorageSize);
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    std::u16string out;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        out += (i == 0 ? u"" : i + 1 == sizes.size() ? u" nebo " : u", ") + analysis::DecimalUnsigned(sizes[i]);
+    return out;
+}
+
+// The analysis's own line of the kind of number, where it has one.
+constexpr std::u16string_view kNumberKindLabel = u"Druh čísla";
 
 }  // namespace
 
@@ -88,6 +109,31 @@ std::string_view DecodedClassToken(const TDecodedValue& value) {
         return "reference";
     }
     return "value";
+}
+
+std::vector<TTypeFacts> TypesFilledBy(const std::vector<std::uint8_t>& bytes) {
+    std::vector<TTypeFacts> types;
+    for (const auto& type : TypeNames) {
+        if (!type) continue;
+        try {
+            CheckStoredBytes(*type, bytes);
+            types.push_back(*type);
+        } catch (const EConvertError&) {}
+    }
+    if (types.empty())
+        throw EConvertError(analysis::Bytes(bytes.size()) + u" nejsou bajty žádného typu: typy mají " + FixedSizes() +
+                            u" bajtů, ShortString bajt délky a aspoň tolik bajtů znaků");
+    return types;
+}
+
+// The exact value of a number that no text gives is among the analysis's lines.
+std::vector<TAnalysisLine> DecodedLines(const TDecodedValue& d) {
+    std::vector<TAnalysisLine> lines = {{u"Hodnota", d.Value}};
+    if (!FindLine({d.Type, d.Kind, d.Lines, {}, {}}, kNumberKindLabel)) lines.push_back({u"Druh hodnoty", d.ClassName});
+    lines.push_back({u"Text, který uloží tytéž bajty", ShownReadBackText(d)});
+    if (!d.ReadBackText) lines.push_back({u"Proč žádný", d.Unreachable});
+    lines.insert(lines.end(), d.Lines.begin(), d.Lines.end());
+    return lines;
 }
 
 }  // namespace bajty

@@ -80,6 +80,15 @@ TDecodedValue DecodeStoredBytes(const TTypeFacts& type, std::span<const std::uin
 // stores the bytes.
 std::u16string ShownReadBackText(const TDecodedValue& value);
 
+// The value and the text that stores it first, then the analysis: the lines bajty-cli --decode
+// prints and the web page shows.
+std::vector<TAnalysisLine> DecodedLines(const TDecodedValue& value);
+
+// The types whose bytes these can be, in the list's order: those of exactly this size, and
+// ShortString when its length byte agrees with them. Raises EConvertError, saying which sizes
+// the types have, when they are no type's.
+std::vector<TTypeFacts> TypesFilledBy(const std::vector<std::uint8_t>& bytes);
+
 // The class as a script reads it, for the machine-readable answers: "+infinity", "quiet NaN",
 // "pseudo-denormal", "unnormal", "control character", "reference", … ("value" for the rest).
 std::string_view DecodedClassToken(const TDecodedValue& value);

@@ -83,4 +83,9 @@ std::u16string RefusalMeaning(const TTypeFacts& type, const Exception& error, ch
     return u"program hodnotu neuložil";
 }
 
+std::u16string RefusalAnalysisLine(const TTypeFacts& type, const Exception& error, char16_t separator) {
+    return u"Rozbor: hlášení " + analysis::Quoted(error.Message()) + u" znamená, že " +
+           RefusalMeaning(type, error, separator);
+}
+
 }  // namespace bajty

@@ -13,4 +13,7 @@ namespace bajty {
 // with the type's range where the report is about it. Numbers use `separator`.
 std::u16string RefusalMeaning(const TTypeFacts& type, const Exception& error, char16_t separator);
 
+// "Rozbor: hlášení „…“ znamená, že …": the line a pupil reads under the report.
+std::u16string RefusalAnalysisLine(const TTypeFacts& type, const Exception& error, char16_t separator);
+
 }  // namespace bajty

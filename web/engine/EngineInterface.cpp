@@ -12,11 +12,14 @@
 #include "core/ShowVariable.h"
 #include "core/Text.h"
 #include "core/TypeNames.h"
+#include "core/WindowFacts.h"
+#include "core/analysis/ByteEditLines.h"
 #include "core/analysis/Decoding.h"
 #include "core/analysis/RefusalMeaning.h"
 #include "core/analysis/RowFieldNames.h"
 #include "core/analysis/ValueAnalysis.h"
 #include "core/teaching/AnswerCheck.h"
+#include "core/teaching/CheckText.h"
 #include "platform/rtl/LowHeap.h"
 #include "platform/rtl/TableConversion.h"
 #include "web/engine/JsonWriter.h"
@@ -24,16 +27,15 @@
 namespace bajty::web {
 namespace {
 
-constexpr char16_t kSeparator = u',';
-
 struct TEngine {
     rtl::TLowHeap Heap;
     std::map<std::uint32_t, rtl::TTableConversion> CodePages;
     std::uint32_t CodePage = 0;
+    char16_t Separator = u',';
     std::string Answer;
 
     const TAnsiConversion& Ansi() const { return CodePages.at(CodePage); }
-    TEncodingEnvironment Environment() { return {Heap, Ansi(), kSeparator}; }
+    TEncodingEnvironment Environment() { return {Heap, Ansi(), Separator}; }
 };
 
 TEngine& Engine() {
@@ -62,7 +64,9 @@ void Lines(TJsonWriter& json, const std::vector<TAnalysisLine>& lines) {
 }
 
 void Refusal(TJsonWriter& json, const TTypeFacts& type, const Exception& error) {
-    json.Key("error").Text(error.Message()).Key("meaning").Text(RefusalMeaning(type, error, kSeparator));
+    json.Key("error").Text(error.Message()).Key("report").Text(ExceptionReportText(error.Message()));
+    json.Key("meaning").Text(RefusalMeaning(type, error, Engine().Separator));
+    json.Key("analysis").Text(RefusalAnalysisLine(type, error, Engine().Separator));
 }
 
 // The display: pointer line, rows (each with its tooltip) and the echo of a character.
@@ -82,7 +86,7 @@ void Decoded(TJsonWriter& json, const TDecodedValue& decoded) {
     json.Key("readBack");
     decoded.ReadBackText ? json.Text(*decoded.ReadBackText) : json.Null();
     json.Key("unreachable").Text(decoded.Unreachable).Key("lines");
-    Lines(json, decoded.Lines);
+    Lines(json, DecodedLines(decoded));
 }
 
 std::span<const std::uint8_t> Stored(std::int32_t position, std::uint32_t address) {
@@ -124,7 +128,14 @@ int bajty_use_code_page(std::uint32_t codePage) {
     return 1;
 }
 
-// [{position, name (null for the list's headings), size, rows, reference}]
+// 1 when the decimal separator is one a page offers (',' or '.') and now in use.
+int bajty_use_separator(std::uint32_t separator) {
+    if (separator != u',' && separator != u'.') return 0;
+    Engine().Separator = static_cast<char16_t>(separator);
+    return 1;
+}
+
+// [{position, name (null for the list's headings), size, rows, reference, helpFile}]
 const char* bajty_types() {
     TJsonWriter json;
     json.Open('[');
@@ -133,7 +144,7 @@ const char* bajty_types() {
         const auto type = TypeAt(entry.Position);
         type ? json.Text(type->Name) : json.Null();
         json.Key("size").Number(entry.StorageSize).Key("rows").Number(entry.RowCount);
-        json.Key("reference").Truth(entry.ReferenceVariable).Close('}');
+        json.Key("reference").Truth(entry.ReferenceVariable).Key("helpFile").Text(entry.HelpFile).Close('}');
     }
     return Answer(json.Close(']'));
 }
@@ -158,7 +169,27 @@ const char* bajty_write_byte(std::int32_t position, std::uint32_t address, std::
     TJsonWriter json;
     json.Open('{').Key("bytes");
     Bytes(json, Stored(position, address));
-    Decoded(json, DecodeStoredBytes(*TypeAt(position), Stored(position, address), kSeparator, Engine().Ansi()));
+    Decoded(json, DecodeStoredBytes(*TypeAt(position), Stored(position, address), Engine().Separator, Engine().Ansi()));
+    return Answer(json.Close('}'));
+}
+
+// A text typed into a shown row's bits column (bits = 1) or hex column, as the window takes it:
+// {written, bits, hex, line}: whether it was a byte, the row's byte as it now stands, and the
+// panel's line on what the bytes now mean or on what a byte looks like.
+const char* bajty_edit_byte(std::int32_t position, std::uint32_t address, std::uint32_t row, int bits,
+                            const char* text) {
+    if (!HasType(position) || row >= CatalogueEntryAt(position).RowCount) return NoType();
+    TEngine& engine = Engine();
+    std::uint8_t& byte = engine.Heap.Writable(address)[row];
+    const std::u16string typed = Typed(text);
+    const auto value = bits ? ReadBitsOfByte(typed) : ReadHexOfByte(typed);
+    if (value) byte = *value;
+    TJsonWriter json;
+    json.Open('{').Key("written").Truth(value.has_value()).Key("bits").Text(BitsText(byte).View());
+    json.Key("hex").Text(HexText(byte).View()).Key("line");
+    json.Text(
+        value ? analysis::ByteMeaningLine(position, engine.Heap.Resolve(address), row, engine.Separator, engine.Ansi())
+              : analysis::NotAByteLine(typed, byte));
     return Answer(json.Close('}'));
 }
 
@@ -194,14 +225,37 @@ const char* bajty_decode(std::int32_t position, const char* hexBytes) {
     try {
         const std::vector<std::uint8_t> bytes = ReadByteText(Typed(hexBytes));
         CheckStoredBytes(*TypeAt(position), bytes);
-        Decoded(json, DecodeStoredBytes(*TypeAt(position), bytes, kSeparator, Engine().Ansi()));
+        Decoded(json, DecodeStoredBytes(*TypeAt(position), bytes, Engine().Separator, Engine().Ansi()));
     } catch (const Exception& error) {
         json.Key("error").Text(error.Message());
     }
     return Answer(json.Close('}'));
 }
 
-// A pupil's bytes for the text against the right ones: {right, given, isRight, mistakes, wrongFields}.
+// What bytes typed in hex are as every type they can be:
+// {types: [{name, size, value, class, readBack}]} or {error}.
+const char* bajty_decode_all(const char* hexBytes) {
+    TJsonWriter json;
+    json.Open('{');
+    try {
+        const std::vector<std::uint8_t> bytes = ReadByteText(Typed(hexBytes));
+        const std::vector<TTypeFacts> types = TypesFilledBy(bytes);
+        json.Key("types").Open('[');
+        for (const TTypeFacts& type : types) {
+            const TDecodedValue decoded = DecodeStoredBytes(type, bytes, Engine().Separator, Engine().Ansi());
+            json.Open('{').Key("name").Text(type.Name).Key("size").Number(KindFacts(type.Kind).StorageSize);
+            json.Key("value").Text(decoded.Value).Key("class").Text(decoded.ClassName);
+            json.Key("readBack").Text(ShownReadBackText(decoded)).Close('}');
+        }
+        json.Close(']');
+    } catch (const Exception& error) {
+        json.Key("error").Text(error.Message());
+    }
+    return Answer(json.Close('}'));
+}
+
+// A pupil's bytes for the text against the right ones: {right, given, isRight, mistakes, wrongFields,
+// text}, the text as bajty-cli --check prints it.
 const char* bajty_check(std::int32_t position, const char* text, const char* givenHex) {
     if (!HasType(position)) return NoType();
     TEngine& engine = Engine();
@@ -216,7 +270,7 @@ const char* bajty_check(std::int32_t position, const char* text, const char* giv
         const teaching::TMistakeContext context{kind,
                                                 typed,
                                                 *TypeAt(position),
-                                                kSeparator,
+                                                Engine().Separator,
                                                 engine.CodePage,
                                                 [&engine](std::uint32_t codePage) -> const TAnsiConversion* {
                                                     const auto found = engine.CodePages.find(codePage);
@@ -233,6 +287,7 @@ const char* bajty_check(std::int32_t position, const char* text, const char* giv
         json.Close(']').Key("wrongFields").Open('[');
         for (const std::u16string& field : teaching::WrongFields(check, position)) json.Text(field);
         json.Close(']');
+        json.Key("text").Text(teaching::CheckText(position, typed, check));
     } catch (const Exception& error) {
         Refusal(json, *TypeAt(position), error);
     }
@@ -265,6 +320,18 @@ const char* bajty_all_kinds(const char* text) {
         engine.Heap.ReleaseTo(mark);
     }
     return Answer(json.Close(']'));
+}
+
+// The window's fixed texts and its edits' lengths, for a page that looks like it.
+const char* bajty_window() {
+    TJsonWriter json;
+    json.Open('{').Key("caption").Text(WindowCaption).Key("typeListPrompt").Text(TypeListPrompt);
+    json.Key("typeListLabel").Text(TypeListLabel).Key("valueLabel").Text(ValueLabel);
+    json.Key("memoryHeading").Text(MemoryHeading).Key("addressHeading").Text(AddressHeading);
+    json.Key("bitsHeading").Text(BitsHeading).Key("hexHeading").Text(HexHeading);
+    json.Key("pointerCaption").Text(PointerCaption).Key("banner").Text(BannerText);
+    json.Key("rowEditMaxLength").Number(RowEditMaxLength).Key("valueEditMaxLength").Number(ValueEditMaxLength);
+    return Answer(json.Close('}'));
 }
 
 // The messages of the refusals: [{before, quotesText, after}], the text typed going between.

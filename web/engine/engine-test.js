@@ -38,7 +38,9 @@ require(path.resolve(modulePath))().then((engine) => {
   check('the type list names each position, headings without a type', () => {
     const types = call('bajty_types', []);
     assert.strictEqual(types.length, 23);
-    assert.deepStrictEqual(types[4], { position: 4, name: 'SmallInt', size: 2, rows: 2, reference: false });
+    assert.deepStrictEqual(types[4],
+      { position: 4, name: 'SmallInt', size: 2, rows: 2, reference: false, helpFile: 'PrInteger.txt' });
+    assert.strictEqual(types[1].helpFile, 'UvodPromenne.txt');
     assert.strictEqual(types[1].name, null);
     assert.strictEqual(types[20].reference, true);
   });
@@ -64,6 +66,8 @@ require(path.resolve(modulePath))().then((engine) => {
   check('a refusal gives its message and what it means', () => {
     const refused = show(16, '9223372036854775808');
     assert.strictEqual(refused.error, 'Invalid floating point operation');
+    assert.strictEqual(refused.report, 'Invalid floating point operation.');
+    assert.strictEqual(refused.analysis, `Rozbor: hlášení „Invalid floating point operation“ znamená, že ${refused.meaning}`);
     assert.match(refused.meaning, /Comp má rozsah -9223372036854775808 až 9223372036854775807$/);
     assert.strictEqual(show(2, 'abc').error, "''abc'' is not a valid integer value");
     assert.ok(call('bajty_show', ['number', 'string'], 1, 'x').error);
@@ -88,12 +92,35 @@ require(path.resolve(modulePath))().then((engine) => {
     assert.strictEqual(changed.readBack, '-4');
   });
 
+  check('a text typed into a row is written as the window writes it, and one that is no byte is not', () => {
+    const view = show(13, '1');
+    const edit = (row, bits, text) =>
+      call('bajty_edit_byte', ['number', 'number', 'number', 'number', 'string'], 13, view.address, row, bits, text);
+    assert.deepStrictEqual(edit(3, 0, '$c0'), { written: true, bits: '11000000', hex: '  $C0', line: 'Bajty teď znamenají: -4 (Single)' });
+    assert.strictEqual(edit(2, 1, '11').line, 'Bajty teď znamenají: -2,046875 (Single)');
+    const refused = edit(0, 1, '2');
+    assert.strictEqual(refused.written, false);
+    assert.strictEqual(refused.hex.trim(), '$0');
+    assert.match(refused.line, /^„2“ není bajt, nic se nezapsalo\./);
+    assert.ok(edit(4, 0, '1').error);
+  });
+
   check('bytes typed in hex are decoded, and wrong ones refused', () => {
     const nan = call('bajty_decode', ['number', 'string'], 13, '00 00 C0 7F');
     assert.match(nan.class, /NaN/);
     assert.strictEqual(call('bajty_decode', ['number', 'string'], 4, '40 9C').value, '-25536');
+    assert.deepStrictEqual(call('bajty_decode', ['number', 'string'], 4, '40 9C').lines.slice(0, 2),
+      [{ label: 'Hodnota', value: '-25536' }, { label: 'Druh hodnoty', value: 'celé číslo se znaménkem' }]);
     assert.ok(call('bajty_decode', ['number', 'string'], 4, '40').error);
     assert.strictEqual(call('bajty_row_tooltip', ['number', 'number'], 13, 3), 'bajt 3: znaménkový bit a horních 7 bitů exponentu');
+  });
+
+  check('bytes are read as every type they can be, and bytes of no type refused', () => {
+    const all = call('bajty_decode_all', ['string'], '00 00 C0 3F');
+    const single = all.types.find((t) => t.name === 'Single');
+    assert.deepStrictEqual(single, { name: 'Single', size: 4, value: '1,5', class: 'normalizované číslo', readBack: '1,5' });
+    assert.deepStrictEqual(all.types.map((t) => t.name).slice(0, 3), ['Integer', 'LongInt', 'Cardinal']);
+    assert.match(call('bajty_decode_all', ['string'], '05 01 02').error, /^3 bajty nejsou bajty žádného typu/);
   });
 
   check('the check names the mistake of an answer', () => {
@@ -101,6 +128,7 @@ require(path.resolve(modulePath))().then((engine) => {
     assert.strictEqual(swapped.isRight, false);
     assert.deepStrictEqual(swapped.right, [0x40, 0x9c]);
     assert.match(swapped.mistakes[0].name, /opačném pořadí/);
+    assert.match(swapped.text, /^Kontrola odpovědi: SmallInt .*\nbajt 0  10011100  \$9C  ✗  správně 01000000  \$40\n/);
     const cut = call('bajty_check', ['number', 'string', 'string'], 16, '5000000000,7', '00 F2 05 2A 01 00 00 00');
     assert.strictEqual(cut.mistakes[0].name, 'zaokrouhlení k nule místo k nejbližší hodnotě');
     assert.strictEqual(call('bajty_check', ['number', 'string', 'string'], 2, '1', '01 00 00 00').isRight, true);
@@ -115,6 +143,25 @@ require(path.resolve(modulePath))().then((engine) => {
     assert.strictEqual(byName.Single.stored, '300');
     const refused = call('bajty_all_kinds', ['string'], '1,5').find((row) => row.name === 'Integer');
     assert.strictEqual(refused.error, "''1,5'' is not a valid integer value");
+  });
+
+  check('the decimal separator in force reads and writes numbers; others are refused', () => {
+    const separator = (c) => engine.ccall('bajty_use_separator', 'number', ['number'], [c.charCodeAt(0)]);
+    assert.strictEqual(separator(';'), 0);
+    assert.strictEqual(separator('.'), 1);
+    assert.strictEqual(hexOf(show(13, '1.5').rows), '$0 $0 $C0 $3F');
+    assert.strictEqual(show(13, '1,5').error, "'1,5' is not a valid floating point value");
+    assert.strictEqual(call('bajty_decode', ['number', 'string'], 13, '00 00 C0 3F').value, '1.5');
+    assert.strictEqual(separator(','), 1);
+    assert.strictEqual(call('bajty_decode', ['number', 'string'], 13, '00 00 C0 3F').value, '1,5');
+  });
+
+  check('the window\'s texts and lengths are its own', () => {
+    const window = call('bajty_window', []);
+    assert.strictEqual(window.banner.length, 20);
+    assert.strictEqual(window.bitsHeading, ' Obsah binárně');
+    assert.strictEqual(window.memoryHeading, '--------------  PAMĚŤ POČÍTAČE  -------------');
+    assert.strictEqual(window.valueEditMaxLength, 32767);
   });
 
   check('the error texts are the program\'s own', () => {

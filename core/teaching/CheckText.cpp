@@ -1,14 +1,13 @@
 // The lines of a checked answer: a byte a line with ✓ or ✗, a ^ under each wrong bit.
-#include "figures/CheckOutput.h"
+#include "core/teaching/CheckText.h"
 
 #include "core/MemoryView.h"
-#include "core/Text.h"
 #include "core/TypeCatalogue.h"
 #include "core/TypeNames.h"
 #include "core/analysis/CzechText.h"
 #include "core/analysis/ValueAnalysis.h"
 
-namespace bajty::figures {
+namespace bajty::teaching {
 namespace {
 
 using analysis::Bytes;
@@ -40,7 +39,7 @@ std::u16string Carets(std::uint8_t wrong) {
     return out;
 }
 
-std::u16string ByteLine(const teaching::TAnswerCheck& check, std::size_t i) {
+std::u16string ByteLine(const TAnswerCheck& check, std::size_t i) {
     const std::size_t count = check.ByteCount();
     std::u16string line = Offset(i, count);
     if (i < check.Given.size())
@@ -66,7 +65,7 @@ std::u16string WrongAndRight(std::size_t wrong, std::size_t right) {
     return u"špatně " + verb + u" " + Bytes(wrong) + u", správně " + Bytes(right);
 }
 
-std::u16string Summary(const teaching::TAnswerCheck& check) {
+std::u16string Summary(const TAnswerCheck& check) {
     if (check.IsRight()) return u"Odpověď je správná.";
     std::size_t wrong = 0;
     for (std::size_t i = 0; i < check.ByteCount(); ++i) wrong += check.WrongBits(i) != 0 ? 1 : 0;
@@ -76,10 +75,10 @@ std::u16string Summary(const teaching::TAnswerCheck& check) {
     return out + WrongAndRight(wrong, check.ByteCount() - wrong) + u".";
 }
 
-std::u16string Diagnosis(std::int32_t position, const teaching::TAnswerCheck& check) {
+std::u16string Diagnosis(std::int32_t position, const TAnswerCheck& check) {
     if (check.IsRight()) return {};
     if (check.Diagnosis.empty()) {
-        const std::vector<std::u16string> fields = teaching::WrongFields(check, position);
+        const std::vector<std::u16string> fields = WrongFields(check, position);
         std::u16string out =
             u"Žádná ze známých chyb tuto odpověď nedává." + std::u16string(fields.empty() ? u"" : u" Liší se:") + u"\n";
         for (const std::u16string& line : fields) out += u"  " + line + u"\n";
@@ -94,7 +93,7 @@ std::u16string Diagnosis(std::int32_t position, const teaching::TAnswerCheck& ch
 
 }  // namespace
 
-std::string FormatCheck(std::int32_t position, std::u16string_view text, const teaching::TAnswerCheck& check) {
+std::u16string CheckText(std::int32_t position, std::u16string_view text, const TAnswerCheck& check) {
     std::u16string out = Heading(position, text) + u"\n";
     if (IsReferenceKind(*CatalogueEntryAt(position).Kind) && check.Right.size() > kReferenceSize)
         out += u"(u odkazu se kontroluje řetězec na haldě: hlavička řetězce, znaky a ukončovací nula)\n";
@@ -105,7 +104,7 @@ std::string FormatCheck(std::int32_t position, std::u16string_view text, const t
     }
     out += Summary(check) + u"\n" + Diagnosis(position, check);
     if (!check.IsRight()) out += u"Správně: " + analysis::HexBytes(check.Right.data(), check.Right.size()) + u"\n";
-    return Utf16ToUtf8(out);
+    return out;
 }
 
-}  // namespace bajty::figures
+}  // namespace bajty::teaching
