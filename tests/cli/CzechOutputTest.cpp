@@ -420,7 +420,9 @@ TEST_F(CzechOutputTest, NoCharacterWithoutAGlyph) {
             const char16_t c = line[i];
             EXPECT_FALSE(noGlyph(c) && !(c == u'\t' && unquoted.find(c) != std::u16string::npos))
                 << "U+" << std::hex << unsigned{c} << " in " << Utf16ToUtf8(line);
-            if (c >= 0x300 && c <= 0x36F) EXPECT_TRUE(i > 0 && letter(line[i - 1])) << Utf16ToUtf8(line);
+            if (c >= 0x300 && c <= 0x36F) {
+                EXPECT_TRUE(i > 0 && letter(line[i - 1])) << Utf16ToUtf8(line);
+            }
         }
     }
 }
