@@ -69,8 +69,8 @@ int RunCheck(const cli::TTeachingOptions& options) {
         return 2;
     }
     const teaching::TBytes right = teaching::AnswerBytes(*kind, env.Heap.Resolve(view->BlockAddress), env.Heap);
-    const teaching::TMistakeContext context{
-        *kind, options.Common.Text, *TypeAt(position), env.DecimalSeparator, rtl::AnsiCodePage(), CodePageConversion};
+    const teaching::TMistakeContext context{*TypeAt(position), options.Common.Text, env.DecimalSeparator,
+                                            rtl::AnsiCodePage(), CodePageConversion};
     const teaching::TAnswerCheck check = teaching::CheckAnswer(right, given, context);
     try {
         cli::WriteAll(STDOUT_FILENO, Utf16ToUtf8(teaching::CheckText(position, options.Common.Text, check)));

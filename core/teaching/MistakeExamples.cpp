@@ -79,7 +79,7 @@ std::u16string HexDigitsFromTheLeft(const TBytes& right, const TBytes&, const TM
 }
 
 std::u16string TrueExponent(const TBytes& right, const TBytes& made, const TMistakeContext& context) {
-    const TRealFormat& layout = *KindFacts(context.Kind).RealFormat;
+    const TRealFormat& layout = *KindFacts(context.Type.Kind).RealFormat;
     const auto exponent = [&](const TBytes& bytes) {
         return static_cast<std::int64_t>(analysis::FieldOf(bytes.data(), layout.Exponent));
     };

@@ -17,11 +17,11 @@ namespace bajty::teaching {
 
 using TBytes = std::vector<std::uint8_t>;
 
-// What a mistake may need besides the right bytes: the kind and the text they were made from.
+// What a mistake may need besides the right bytes: the type and the text they were made from.
 struct TMistakeContext {
-    TVariableKind Kind{};
+    TTypeFacts
+        Type;  // the type picked: its kind, its name as the list has it, its range (Byte and ShortInt share a kind)
     std::u16string_view Text;
-    TTypeFacts Type;  // the type picked: its name as the list has it, its range (Byte and ShortInt share a kind)
     char16_t Separator = u',';
     std::uint32_t CodePage = 0;  // the ANSI code page the right bytes were made with
     // The conversion to another code page; nothing when that code page is not to be had.

@@ -56,8 +56,8 @@ std::int64_t SignedValue(const TBytes& bytes) {
 
 // A negative number typed and stored: Byte 200 is stored as $C8 too, and is no negative number.
 bool IsNegative(const TBytes& right, const TMistakeContext& context) {
-    if (!IsTwosComplement(context.Kind) || SignedValue(right) >= 0) return false;
-    return KindFacts(context.Kind).Family != TKindFamily::WholeNumber || ReadWholeNumber(context.Text) < 0;
+    if (!IsTwosComplement(context.Type.Kind) || SignedValue(right) >= 0) return false;
+    return KindFacts(context.Type.Kind).Family != TKindFamily::WholeNumber || ReadWholeNumber(context.Text) < 0;
 }
 
 TBytes LowBytes(std::uint64_t pattern, std::size_t count) {
@@ -80,7 +80,7 @@ bool IsNormal(const TRealFormat& layout, const TBytes& bytes) {
 // --- byte order ---
 
 std::optional<TBytes> Reversed(const TBytes& right, const TMistakeContext& context) {
-    if (KindFacts(context.Kind).Family == TKindFamily::Text || context.Kind == vkChar16 || right.size() < 2)
+    if (KindFacts(context.Type.Kind).Family == TKindFamily::Text || context.Type.Kind == vkChar16 || right.size() < 2)
         return std::nullopt;
     return TBytes(right.rbegin(), right.rend());
 }
@@ -89,7 +89,7 @@ std::optional<TBytes> Reversed(const TBytes& right, const TMistakeContext& conte
 // zeros after them: 1000 = $3E8 as $3 $E8 $0 $0. Where the digits fill every byte, that is the
 // reversed order, named by its own mistake.
 std::optional<TBytes> HexDigitsFromTheLeft(const TBytes& right, const TMistakeContext& context) {
-    if (KindFacts(context.Kind).Family != TKindFamily::WholeNumber) return std::nullopt;
+    if (KindFacts(context.Type.Kind).Family != TKindFamily::WholeNumber) return std::nullopt;
     std::size_t used = right.size();
     while (used > 0 && right[used - 1] == 0) --used;
     if (used < 2 || used == right.size()) return std::nullopt;
@@ -117,7 +117,7 @@ std::optional<TBytes> OnesComplement(const TBytes& right, const TMistakeContext&
 
 // All the bytes of the 32-bit value read, as many as it needs, where the width keeps fewer.
 std::optional<TBytes> NotCutToWidth(const TBytes& right, const TMistakeContext& context) {
-    if (KindFacts(context.Kind).Family != TKindFamily::WholeNumber) return std::nullopt;
+    if (KindFacts(context.Type.Kind).Family != TKindFamily::WholeNumber) return std::nullopt;
     const std::size_t width = right.size();
     if (width * 8 >= kWholeNumberReadBits) return std::nullopt;
     const std::int64_t value = ReadWholeNumber(context.Text);
@@ -133,7 +133,7 @@ std::optional<TBytes> NotCutToWidth(const TBytes& right, const TMistakeContext& 
 
 // The decimal digits of the number typed taken for hexadecimal ones: 1234 as $1234.
 std::optional<TBytes> DecimalDigitsAsHex(const TBytes& right, const TMistakeContext& context) {
-    if (KindFacts(context.Kind).Family != TKindFamily::WholeNumber) return std::nullopt;
+    if (KindFacts(context.Type.Kind).Family != TKindFamily::WholeNumber) return std::nullopt;
     const TScannedWhole number = ScanWholeNumber(context.Text);
     std::u16string_view digits = number.Digits;
     while (!digits.empty() && digits.front() == u'0') digits.remove_prefix(1);
@@ -150,11 +150,11 @@ std::optional<TBytes> DecimalDigitsAsHex(const TBytes& right, const TMistakeCont
 
 // The absolute value where the text is negative: the bytes of the number without its minus.
 std::optional<TBytes> MinusLeftOut(const TBytes& right, const TMistakeContext& context) {
-    if (KindFacts(context.Kind).Family == TKindFamily::WholeNumber) {
+    if (KindFacts(context.Type.Kind).Family == TKindFamily::WholeNumber) {
         if (!ScanWholeNumber(context.Text).Negative) return std::nullopt;
         return LowBytes(0 - static_cast<std::uint64_t>(ReadWholeNumber(context.Text)), right.size());
     }
-    if (!IsTwosComplement(context.Kind)) return std::nullopt;
+    if (!IsTwosComplement(context.Type.Kind)) return std::nullopt;
     const auto typed = analysis::ReadTypedDecimal(context.Text, context.Separator);
     if (!typed || !typed->Negative) return std::nullopt;
     return LowBytes(0 - static_cast<std::uint64_t>(SignedValue(right)), right.size());
@@ -162,7 +162,7 @@ std::optional<TBytes> MinusLeftOut(const TBytes& right, const TMistakeContext& c
 
 // A binary real typed negative with its sign bit 0.
 std::optional<TBytes> SignBitLeftOut(const TBytes& right, const TMistakeContext& context) {
-    const TRealFormat* layout = LayoutOf(context.Kind);
+    const TRealFormat* layout = LayoutOf(context.Type.Kind);
     if (layout == nullptr) return std::nullopt;
     const auto typed = analysis::ReadTypedDecimal(context.Text, context.Separator);
     if (!typed || !typed->Negative) return std::nullopt;
@@ -204,7 +204,7 @@ TApply SignNotExtendedFrom(std::size_t count) {
 
 // The value itself as the whole number, rounded half to even, without the factor 10000.
 std::optional<TBytes> CurrencyNotScaled(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkScaled64) return std::nullopt;
+    if (context.Type.Kind != vkScaled64) return std::nullopt;
     constexpr std::int64_t factor = kScaledFactor;
     const std::int64_t scaled = SignedValue(right);
     std::int64_t whole = scaled / factor;
@@ -216,14 +216,14 @@ std::optional<TBytes> CurrencyNotScaled(const TBytes& right, const TMistakeConte
 
 // The value without the factor 10000 and without its decimal places: 1,5 as 1.
 std::optional<TBytes> CurrencyNotScaledCut(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkScaled64) return std::nullopt;
+    if (context.Type.Kind != vkScaled64) return std::nullopt;
     return LowBytes(static_cast<std::uint64_t>(SignedValue(right) / kScaledFactor), right.size());
 }
 
 // The digits as typed, the separator left out: 1,5 as 15, as if the decimal places were only
 // those typed.
 std::optional<TBytes> CurrencySeparatorLeftOut(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkScaled64) return std::nullopt;
+    if (context.Type.Kind != vkScaled64) return std::nullopt;
     const auto number = ScanRealNumber(context.Text, context.Separator);
     if (!number || number->Exponent != 0 || number->FractionDigits.empty()) return std::nullopt;
     const mpz_class digits(Utf16ToUtf8(std::u16string(number->IntegerDigits) + std::u16string(number->FractionDigits)),
@@ -237,10 +237,11 @@ std::optional<TBytes> CurrencySeparatorLeftOut(const TBytes& right, const TMista
 // Comp and Currency: a number halfway between two whole numbers rounded away from zero, as at
 // school, where the program rounds it to the even one.
 std::optional<TBytes> HalfAwayFromZero(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkRounded64 && context.Kind != vkScaled64) return std::nullopt;
+    if (context.Type.Kind != vkRounded64 && context.Type.Kind != vkScaled64) return std::nullopt;
     const auto typed = analysis::ReadTypedDecimal(context.Text, context.Separator);
     if (!typed) return std::nullopt;
-    const mpq_class scaled = typed->Magnitude * (context.Kind == vkScaled64 ? mpq_class(kScaledFactor) : mpq_class(1));
+    const mpq_class scaled =
+        typed->Magnitude * (context.Type.Kind == vkScaled64 ? mpq_class(kScaledFactor) : mpq_class(1));
     if (scaled.get_den() != 2) return std::nullopt;
     const mpz_class away = (scaled.get_num() + 1) / 2;
     const mpz_class whole = typed->Negative ? mpz_class(-away) : away;
@@ -265,7 +266,7 @@ TApply StoredAs(TVariableKind other, std::vector<std::u16string_view> types) {
 namespace {
 
 std::optional<TBytes> ExponentWithBias(const TBytes& right, const TMistakeContext& context, std::int64_t bias) {
-    const TRealFormat* layout = LayoutOf(context.Kind);
+    const TRealFormat* layout = LayoutOf(context.Type.Kind);
     if (layout == nullptr || !IsNormal(*layout, right)) return std::nullopt;
     const auto stored = static_cast<std::int64_t>(GetBits(right, layout->Exponent.Low, layout->Exponent.Bits));
     const std::int64_t exponent = stored - layout->Bias + bias;
@@ -283,7 +284,7 @@ std::optional<TBytes> WithoutBias(const TBytes& right, const TMistakeContext& co
 // Another layout's bias, where the exponent it gives still fits this layout as a normal one.
 TApply WithBiasOf(const TRealFormat& other) {
     return [&other](const TBytes& right, const TMistakeContext& context) -> std::optional<TBytes> {
-        const TRealFormat* layout = LayoutOf(context.Kind);
+        const TRealFormat* layout = LayoutOf(context.Type.Kind);
         if (layout == nullptr || layout->Bias == other.Bias || !IsNormal(*layout, right)) return std::nullopt;
         const auto stored = static_cast<std::int64_t>(GetBits(right, layout->Exponent.Low, layout->Exponent.Bits));
         const std::int64_t exponent = stored - layout->Bias + other.Bias;
@@ -295,7 +296,7 @@ TApply WithBiasOf(const TRealFormat& other) {
 // The number written as 0,1… × 2^(e + 1), the point before its first one: the same bits, the
 // exponent one higher.
 std::optional<TBytes> PointBeforeTheOne(const TBytes& right, const TMistakeContext& context) {
-    const TRealFormat* layout = LayoutOf(context.Kind);
+    const TRealFormat* layout = LayoutOf(context.Type.Kind);
     if (layout == nullptr || !IsNormal(*layout, right)) return std::nullopt;
     if (GetBits(right, layout->Exponent.Low, layout->Exponent.Bits) >= layout->LargestFiniteExponent())
         return std::nullopt;
@@ -304,7 +305,7 @@ std::optional<TBytes> PointBeforeTheOne(const TBytes& right, const TMistakeConte
 
 // The leading 1 written as the first bit of the fraction, the rest moved one place down.
 std::optional<TBytes> HiddenOneStored(const TBytes& right, const TMistakeContext& context) {
-    const TRealFormat* layout = LayoutOf(context.Kind);
+    const TRealFormat* layout = LayoutOf(context.Type.Kind);
     if (layout == nullptr || layout->ExplicitIntegerBit() || !IsNormal(*layout, right)) return std::nullopt;
     const TBitField& fraction = layout->Fraction;
     const std::uint64_t bits = GetBits(right, fraction.Low, fraction.Bits);
@@ -315,7 +316,7 @@ std::optional<TBytes> HiddenOneStored(const TBytes& right, const TMistakeContext
 
 // The 80-bit significand written without its integer bit, as the hidden-one layouts have it.
 std::optional<TBytes> ExplicitOneLeftOut(const TBytes& right, const TMistakeContext& context) {
-    const TRealFormat* layout = LayoutOf(context.Kind);
+    const TRealFormat* layout = LayoutOf(context.Type.Kind);
     if (layout == nullptr || !layout->ExplicitIntegerBit() || !IsNormal(*layout, right)) return std::nullopt;
     const unsigned bits = layout->Fraction.Bits + 1;
     TBytes out = right;
@@ -376,9 +377,9 @@ struct TTowardZero {
 std::optional<TTowardZero> StepTowardZero(const TBytes& right, const TMistakeContext& context) {
     const auto typed = analysis::ReadTypedDecimal(context.Text, context.Separator);
     if (!typed) return std::nullopt;
-    if (context.Kind == vkRounded64 || context.Kind == vkScaled64) {
+    if (context.Type.Kind == vkRounded64 || context.Type.Kind == vkScaled64) {
         const mpq_class scaled =
-            typed->Value() * (context.Kind == vkScaled64 ? mpq_class(kScaledFactor) : mpq_class(1));
+            typed->Value() * (context.Type.Kind == vkScaled64 ? mpq_class(kScaledFactor) : mpq_class(1));
         const mpz_class whole = TowardZero(scaled);
         const auto integer = analysis::Int64Of(whole);
         if (!integer) return std::nullopt;
@@ -386,7 +387,7 @@ std::optional<TTowardZero> StepTowardZero(const TBytes& right, const TMistakeCon
         return TTowardZero{LowBytes(static_cast<std::uint64_t>(*integer), right.size()),
                            cmp(abs(scaled - mpq_class(whole)), abs(scaled - stored))};
     }
-    const TRealFormat* layout = LayoutOf(context.Kind);
+    const TRealFormat* layout = LayoutOf(context.Type.Kind);
     if (layout == nullptr) return std::nullopt;
     const analysis::TRealFields stored = analysis::DecodeReal(*layout, right.data());
     if (stored.Class != analysis::TRealClass::Normal && stored.Class != analysis::TRealClass::Denormal)

@@ -13,9 +13,9 @@ namespace bajty::teaching::make {
 std::optional<TBytes> Utf16Swapped(const TBytes& right, const TMistakeContext& context) {
     std::size_t first = 0;
     std::size_t end = right.size();
-    if (context.Kind == vkWideRef && right.size() > THeapStringHeader::Size) {
+    if (context.Type.Kind == vkWideRef && right.size() > THeapStringHeader::Size) {
         first = THeapStringHeader::Size;
-    } else if (context.Kind != vkChar16) {
+    } else if (context.Type.Kind != vkChar16) {
         return std::nullopt;
     }
     TBytes out = right;
@@ -26,12 +26,12 @@ std::optional<TBytes> Utf16Swapped(const TBytes& right, const TMistakeContext& c
 // --- texts ---
 
 std::optional<TBytes> LengthByteLeftOut(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkShortText || right.size() < 2) return std::nullopt;
+    if (context.Type.Kind != vkShortText || right.size() < 2) return std::nullopt;
     return TBytes(right.begin() + 1, right.end());
 }
 
 std::optional<TBytes> ZeroAfterShortText(const TBytes& right, const TMistakeContext& context, bool counted) {
-    if (context.Kind != vkShortText || (counted && right[0] == kShortTextMaxBytes)) return std::nullopt;
+    if (context.Type.Kind != vkShortText || (counted && right[0] == kShortTextMaxBytes)) return std::nullopt;
     TBytes out = right;
     if (counted) ++out[0];
     out.push_back(0);
@@ -40,7 +40,7 @@ std::optional<TBytes> ZeroAfterShortText(const TBytes& right, const TMistakeCont
 
 // The characters as C has them: no length byte, a zero after them.
 std::optional<TBytes> ShortTextAsCString(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkShortText) return std::nullopt;
+    if (context.Type.Kind != vkShortText) return std::nullopt;
     TBytes out(right.begin() + 1, right.end());
     out.push_back(0);
     return out;
@@ -49,7 +49,7 @@ std::optional<TBytes> ShortTextAsCString(const TBytes& right, const TMistakeCont
 namespace {
 
 bool IsHeapString(const TBytes& right, const TMistakeContext& context) {
-    return IsReferenceKind(context.Kind) && right.size() > THeapStringHeader::Size;
+    return IsReferenceKind(context.Type.Kind) && right.size() > THeapStringHeader::Size;
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ std::optional<TBytes> ZeroLeftOut(const TBytes& right, const TMistakeContext& co
 
 // UnicodeString's length counted in bytes, two for each code unit.
 std::optional<TBytes> LengthInBytes(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkWideRef || !IsHeapString(right, context)) return std::nullopt;
+    if (context.Type.Kind != vkWideRef || !IsHeapString(right, context)) return std::nullopt;
     THeapStringHeader header = ReadHeapStringHeader(right.data());
     header.Length *= header.ElementSize;
     TBytes out = right;
@@ -86,7 +86,7 @@ std::optional<TBytes> LengthInBytes(const TBytes& right, const TMistakeContext& 
 
 // UnicodeString's length counted in characters: a surrogate pair counted once.
 std::optional<TBytes> LengthInCharacters(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkWideRef || !IsHeapString(right, context)) return std::nullopt;
+    if (context.Type.Kind != vkWideRef || !IsHeapString(right, context)) return std::nullopt;
     const auto lowHalves = std::count_if(context.Text.begin(), context.Text.end(),
                                          [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; });
     if (lowHalves == 0) return std::nullopt;
@@ -120,7 +120,8 @@ TBytes WideHeapStringOf(std::u16string_view units) {
 
 TApply StringStoredAs(TVariableKind other) {
     return [other](const TBytes&, const TMistakeContext& context) -> std::optional<TBytes> {
-        if (context.Text.empty() || !IsReferenceKind(context.Kind) || context.Kind == other) return std::nullopt;
+        if (context.Text.empty() || !IsReferenceKind(context.Type.Kind) || context.Type.Kind == other)
+            return std::nullopt;
         if (other == vkWideRef) return WideHeapStringOf(context.Text);
         if (!context.CodePageConversion) return std::nullopt;
         const TAnsiConversion* conversion = context.CodePageConversion(context.CodePage);
@@ -131,11 +132,11 @@ TApply StringStoredAs(TVariableKind other) {
 
 TApply InCodePage(std::uint32_t codePage) {
     return [codePage](const TBytes&, const TMistakeContext& context) -> std::optional<TBytes> {
-        if (context.Kind != vkShortText && context.Kind != vkAnsiRef) return std::nullopt;
+        if (context.Type.Kind != vkShortText && context.Type.Kind != vkAnsiRef) return std::nullopt;
         if (context.CodePage == codePage || context.Text.empty() || !context.CodePageConversion) return std::nullopt;
         const TAnsiConversion* conversion = context.CodePageConversion(codePage);
         if (conversion == nullptr) return std::nullopt;
-        if (context.Kind == vkAnsiRef) return HeapStringOf(conversion->FromUnicode(context.Text));
+        if (context.Type.Kind == vkAnsiRef) return HeapStringOf(conversion->FromUnicode(context.Text));
         std::uint8_t kept[kShortTextMaxBytes];
         const std::size_t keptBytes = ConvertShortText(context.Text, *conversion, kept).KeptBytes;
         TBytes out(keptBytes + 1, static_cast<std::uint8_t>(keptBytes));
@@ -153,13 +154,13 @@ char16_t CodeUnitOf(const TBytes& right) { return static_cast<char16_t>(right[0]
 }  // namespace
 
 std::optional<TBytes> CharAsOneByte(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkChar16) return std::nullopt;
+    if (context.Type.Kind != vkChar16) return std::nullopt;
     return TBytes{right[0]};
 }
 
 // The character's byte in the code page AnsiString uses, and a zero after it.
 std::optional<TBytes> CharInSystemCodePage(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkChar16 || context.CodePage == kUtf8CodePage || !context.CodePageConversion)
+    if (context.Type.Kind != vkChar16 || context.CodePage == kUtf8CodePage || !context.CodePageConversion)
         return std::nullopt;
     const std::u16string character(1, CodeUnitOf(right));
     const TAnsiConversion* conversion = context.CodePageConversion(context.CodePage);
@@ -172,7 +173,7 @@ std::optional<TBytes> CharInSystemCodePage(const TBytes& right, const TMistakeCo
 }
 
 std::optional<TBytes> CharInUtf8(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkChar16) return std::nullopt;
+    if (context.Type.Kind != vkChar16) return std::nullopt;
     const char16_t unit = CodeUnitOf(right);
     if (unit < 0x80 || (unit >= 0xD800 && unit <= 0xDFFF)) return std::nullopt;  // a lone half has no UTF-8
     const std::string bytes = Utf16ToUtf8(std::u16string(1, unit));
@@ -181,7 +182,7 @@ std::optional<TBytes> CharInUtf8(const TBytes& right, const TMistakeContext& con
 
 // A digit's value where its character's code belongs: 7 as $7 $0.
 std::optional<TBytes> DigitAsNumber(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkChar16) return std::nullopt;
+    if (context.Type.Kind != vkChar16) return std::nullopt;
     const char16_t unit = CodeUnitOf(right);
     if (unit < u'0' || unit > u'9') return std::nullopt;
     return TBytes{static_cast<std::uint8_t>(unit - u'0'), 0};
@@ -189,15 +190,15 @@ std::optional<TBytes> DigitAsNumber(const TBytes& right, const TMistakeContext& 
 
 // The empty text written as a heap string without characters: its header and a terminating zero.
 std::optional<TBytes> EmptyWithHeader(const TBytes& right, const TMistakeContext& context) {
-    if (!IsReferenceKind(context.Kind) || right.size() != kReferenceSize) return std::nullopt;
-    const std::uint32_t elementSize = context.Kind == vkWideRef ? 2 : 1;
+    if (!IsReferenceKind(context.Type.Kind) || right.size() != kReferenceSize) return std::nullopt;
+    const std::uint32_t elementSize = context.Type.Kind == vkWideRef ? 2 : 1;
     TBytes out(HeapStringBytes(0, elementSize), 0);
     WriteHeapStringHeader({elementSize, 0}, out.data());
     return out;
 }
 
 std::optional<TBytes> TrueAsAllOnes(const TBytes& right, const TMistakeContext& context) {
-    if (context.Kind != vkBoolean || right != TBytes{1}) return std::nullopt;
+    if (context.Type.Kind != vkBoolean || right != TBytes{1}) return std::nullopt;
     return TBytes{0xFF};
 }
 

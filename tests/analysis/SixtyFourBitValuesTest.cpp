@@ -84,9 +84,8 @@ TEST_F(StoredSixtyFourBitValues, CuttingTowardZeroIsNamedBeyondThirtyTwoBits) {
         SCOPED_TRACE(Utf16ToUtf8(c.Text));
         const teaching::TBytes right = Right(c.Position, c.Text);
         EXPECT_EQ(right, ReadByteText(*Utf8ToUtf16(c.Right)));
-        const teaching::TMistakeContext context{
-            *CatalogueEntryAt(c.Position).Kind,      c.Text, *TypeAt(c.Position), u',', 1250,
-            [this](std::uint32_t) { return &ansi_; }};
+        const teaching::TMistakeContext context{*TypeAt(c.Position), c.Text, u',', 1250,
+                                                [this](std::uint32_t) { return &ansi_; }};
         const auto check = teaching::CheckAnswer(right, ReadByteText(*Utf8ToUtf16(c.Given)), context);
         ASSERT_EQ(check.Diagnosis.size(), 1u);
         EXPECT_EQ(Utf16ToUtf8(check.Diagnosis[0]->Name), "zaokrouhlení k nule místo k nejbližší hodnotě");

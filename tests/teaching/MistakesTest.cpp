@@ -197,8 +197,7 @@ protected:
     }
 
     teaching::TMistakeContext Context(std::int32_t position, std::u16string_view text) {
-        const TVariableKind kind = *CatalogueEntryAt(position).Kind;
-        return {kind, text, *TypeAt(position), u',', 1250, [this](std::uint32_t codePage) {
+        return {*TypeAt(position), text, u',', 1250, [this](std::uint32_t codePage) {
                     auto& conversion = others_[codePage];
                     if (!conversion) conversion = std::make_unique<rtl::TCodePageConversion>(codePage);
                     return conversion.get();

@@ -267,11 +267,7 @@ const char* bajty_check(std::int32_t position, const char* text, const char* giv
         const auto view = ShowVariable(position, typed, engine.Environment());
         const TVariableKind kind = TypeAt(position)->Kind;
         const auto right = teaching::AnswerBytes(kind, engine.Heap.Resolve(view->BlockAddress), engine.Heap);
-        const teaching::TMistakeContext context{kind,
-                                                typed,
-                                                *TypeAt(position),
-                                                Engine().Separator,
-                                                engine.CodePage,
+        const teaching::TMistakeContext context{*TypeAt(position), typed, Engine().Separator, engine.CodePage,
                                                 [&engine](std::uint32_t codePage) -> const TAnsiConversion* {
                                                     const auto found = engine.CodePages.find(codePage);
                                                     return found == engine.CodePages.end() ? nullptr : &found->second;
