@@ -30,13 +30,16 @@ std::size_t Sequence(std::string_view text, char32_t& code) {
     return length;
 }
 
-bool Unshown(char32_t code) {
+bool ActsOnTheTerminal(char32_t code) {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
 }
 
 }  // namespace
 
-std::string ShownArgument(std::string_view argument) {
+std::string ShownArgument(std::string_view argument) { return ShownByNumber(argument, ActsOnTheTerminal); }
+
+std::string ShownByNumber(std::string_view text, bool (*unshown)(char32_t code)) {
+    std::string_view argument = text;
     std::string out;
     while (!argument.empty()) {
         char32_t code = 0;
@@ -48,7 +51,7 @@ std::string ShownArgument(std::string_view argument) {
             argument.remove_prefix(1);
             continue;
         }
-        if (Unshown(code)) {
+        if (unshown(code)) {
             std::snprintf(name, sizeof name, "‹U+%04X›", static_cast<unsigned>(code));
             out += name;
         } else {

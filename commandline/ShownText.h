@@ -12,4 +12,8 @@ namespace bajty::cli {
 // escape sequence in a text or a file name cannot retitle or clear the terminal.
 std::string ShownArgument(std::string_view argument);
 
+// The UTF-8 text with each character that `unshown` picks written as ‹U+FFFF›, and each byte
+// that is not UTF-8 as ‹$FF›: the one notation for what has no glyph where it is shown.
+std::string ShownByNumber(std::string_view text, bool (*unshown)(char32_t code));
+
 }  // namespace bajty::cli
