@@ -40,6 +40,8 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
     const std::u16string stored =
         u"uložený " + DecimalUnsigned(f.StoredExponent) + u" (" + Binary(f.StoredExponent, layout.Exponent.Bits) + u")";
     const std::u16string bias = Decimal(layout.Bias);
+    // Subtracted, a negative bias is bracketed, as on paper: 4 - (-2), not 4 - -2.
+    const std::u16string subtrahend = layout.Bias < 0 ? u"(" + bias + u")" : bias;
     switch (f.Class) {
     case TRealClass::Zero:
         if (&layout == &kReal48) return stored + u" znamená nulu, ostatní bajty se nečtou";
@@ -48,8 +50,8 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
         return stored + u" a mantisa ze samých nul znamenají nulu";
     case TRealClass::Denormal:
     case TRealClass::PseudoDenormal:
-        return stored + u" znamená denormalizované číslo; skutečný exponent je pak 1 - posun = 1 - " + bias + u" = " +
-               Decimal(f.UnbiasedExponent);
+        return stored + u" znamená denormalizované číslo; skutečný exponent je pak 1 - posun = 1 - " + subtrahend +
+               u" = " + Decimal(f.UnbiasedExponent);
     case TRealClass::Infinity:
     case TRealClass::NaN:
     case TRealClass::PseudoInfinity:
@@ -57,7 +59,7 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
         return stored + u"; exponent ze samých jedniček znamená nekonečno nebo NaN";
     default:
         return stored + u", posun (bias) " + bias + u", skutečný exponent " + DecimalUnsigned(f.StoredExponent) +
-               u" - " + bias + u" = " + Decimal(f.UnbiasedExponent);
+               u" - " + subtrahend + u" = " + Decimal(f.UnbiasedExponent);
     }
 }
 
