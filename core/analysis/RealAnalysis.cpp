@@ -264,7 +264,20 @@ void AddSmallLine(TValueAnalysis& a, const TRealSubject& subject, const TRealFor
     if (sgn(typed) == 0) return;
     const std::u16string& name = subject.Name;
     const bool negative = sgn(typed) < 0;
-    if (f.Class == TRealClass::Zero && !layout.HasDenormals) {
+    if (f.Class == TRealClass::Zero && !layout.HasDenormals && !subject.ReadThrough80) {
+        // A described format rounds the exact number once among all its values, the zero too: it
+        // stores zero where the zero is nearer than the smallest value (a half AddNearestLine tells).
+        if (IsHalfway(layout, f, typed)) return;
+        const mpq_class smallest = SmallestPositive(layout);
+        const std::u16string value = ShortNumber(negative ? mpq_class(-smallest) : smallest, separator);
+        a.Lines.push_back(
+            {u"Podtečení",
+             name + u" nemá denormalizovaná čísla; " +
+                 (negative ? u"zadané číslo je blíž nule než záporné hodnotě " + subject.OfName() +
+                                 u" nejbližší nule (" + value + u"), a tak se uloží záporná nula (bez hlášení)"
+                           : u"zadané číslo je blíž nule než nejmenší kladné hodnotě " + subject.OfName() + u" (" +
+                                 value + u"), a tak se uloží nula (bez hlášení)")});
+    } else if (f.Class == TRealClass::Zero && !layout.HasDenormals) {
         // The value read is rounded to the layout's bits first, in its own binary order of magnitude,
         // and only then compared with the smallest value: above half the smallest value, the
         // smallest one is nearer than the zero stored.

@@ -109,6 +109,15 @@ TEST(CliFormat, HalvesOverflowAndTheWholeNumberCodes) {
              {{"--format", "int:6:twos", "-13"},
               "  Zápis: obrátíme všechny bity čísla 13 (001101 na 110010) a přičteme 1, vyjde 110011"},
              {{"--format", "int:6:ones", "-0"}, "  Uložená hodnota: -0 (záporná nula)"},
+             // 0.124 is nearer zero; 0.126, which rounds to the same 3 bits, is nearer 0.25 and stores it.
+             {{"--format", "float:3:2:nodenormals", "0.124"},
+              "  Podtečení: float:3:2:nodenormals nemá denormalizovaná čísla; zadané číslo je blíž nule než nejmenší "
+              "kladné hodnotě formátu float:3:2:nodenormals (0.25), a tak se uloží nula (bez hlášení)"},
+             {{"--format", "float:3:2:nodenormals", "0.126"}, "  Uložená hodnota: 0.25"},
+             {{"--format", "float:3:2:nodenormals", "-0.1"},
+              "  Podtečení: float:3:2:nodenormals nemá denormalizovaná čísla; zadané číslo je blíž nule než záporné "
+              "hodnotě formátu float:3:2:nodenormals nejbližší nule (-0.25), a tak se uloží záporná nula (bez "
+              "hlášení)"},
              {{"--format", "int:6:sign", "-13"},
               "  Tytéž bity v ostatních kódech: bez znaménka 45, dvojkový doplněk -19, jedničkový doplněk -18, přímý "
               "kód -13"},
