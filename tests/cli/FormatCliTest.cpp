@@ -164,6 +164,15 @@ TEST(CliFormat, PositionsInBigEndianAreLittleEndianReversed) {
     const TCliResult text = RunCli({"22", "Ahoj", "--byte-order", "big"});
     EXPECT_NE(text.Out.find("v pořadí big-endian i little-endian leží stejně"), std::string::npos) << text.Out;
     EXPECT_EQ(BitsOfDisplays(text.Out), BitsOfDisplays(RunCli({"22", "Ahoj"}).Out));
+    // The heading quotes the bytes as they were given, not as they were turned for the decoding.
+    for (const auto& [order, heading] : std::vector<std::pair<std::string, std::string>>{
+             {"big", "Rozbor: SmallInt, zadané bajty $FF $FE v pořadí big-endian"},
+             {"little", "Rozbor: SmallInt, zadané bajty $FF $FE"}}) {
+        const TCliResult decoded = RunCli({"--byte-order", order, "--decode", "4", "FF FE"});
+        EXPECT_TRUE(HasLine(decoded.Out, heading)) << heading << "\n" << decoded.Out;
+    }
+    EXPECT_TRUE(HasLine(RunCli({"--byte-order", "big", "--decode", "22", "01 41"}).Out,
+                        "Rozbor: ShortString, zadané bajty $1 $41"));
 }
 
 TEST(CliFormat, Utf8TextsAreExplainedCharacterByCharacter) {
