@@ -59,14 +59,18 @@ void AnswerDecoding(std::int32_t position, std::u16string_view bytesText, const 
 
 }  // namespace
 
-std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env) {
+std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env,
+                           std::u16string_view bigEndianText) {
     const auto type = TypeAt(position);
     if (!type) return FormatCatalogue(position);
     const std::vector<std::uint8_t> bytes = ReadByteText(bytesText);
     const auto view = ShowStoredBytes(position, bytes, env.Heap);
     const TDecodedValue d = Decode(*type, bytes, env);
-    return FormatDisplay(*view) + "\n" + Utf16ToUtf8(Heading(*type, bytes)) + "\n" +
-           FormatAnalysisLines(DecodedLines(d)) + FormatRowFields(position, *view);
+    const std::u16string heading = bigEndianText.empty()
+                                       ? Heading(*type, bytes)
+                                       : Heading(*type, ReadByteText(bigEndianText)) + u" v pořadí big-endian";
+    return FormatDisplay(*view) + "\n" + Utf16ToUtf8(heading) + "\n" + FormatAnalysisLines(DecodedLines(d)) +
+           FormatRowFields(position, *view);
 }
 
 std::string FormatDecodedLines(const TDecodedValue& decoded) { return FormatAnalysisLines(DecodedLines(decoded)); }

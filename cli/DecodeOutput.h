@@ -14,8 +14,10 @@ namespace bajty::cli {
 // The rows of a fresh block holding the bytes, then the value, its class, the text that stores
 // exactly these bytes (or why none does) and the analysis with the fields of each shown row.
 // Raises EConvertError for a byte text that is not the position's bytes; a position without a
-// kind prints the list of positions.
-std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env);
+// kind prints the list of positions. bigEndianText, where it is not empty, is the text the bytes
+// were given in before they were turned into x86's order: the heading quotes what was given.
+std::string FormatDecoding(std::int32_t position, std::u16string_view bytesText, const TEncodingEnvironment& env,
+                           std::u16string_view bigEndianText = {});
 
 // The lines of one decoding, "  label: value" each: the value, its class, the text that stores
 // exactly these bytes (or why none does), then the analysis of the bytes.

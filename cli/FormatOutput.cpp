@@ -110,7 +110,7 @@ std::string FormatDecodedFormat(std::u16string_view description, std::u16string_
 std::string FormatRangeListing(std::u16string_view description, char16_t separator) {
     const TNumberFormat format = formats::ParseNumberFormat(description);
     if (format.Bits > kMaxListedBits)
-        throw EConvertError(u"--range vypíše jen formát o nejvýše " + analysis::Bits(kMaxListedBits) + u", " +
+        throw EConvertError(u"--range vypíše jen formát, který má nejvýše " + analysis::Bits(kMaxListedBits) + u", " +
                             format.Name + u" jich má " + analysis::DecimalUnsigned(format.Bits));
     const std::uint64_t count = std::uint64_t{1} << format.Bits;
     std::vector<std::vector<std::u16string>> rows;

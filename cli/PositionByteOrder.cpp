@@ -44,4 +44,9 @@ std::u16string LittleEndianBytesText(std::int32_t position, std::u16string_view 
     return analysis::HexBytes(bytes.data(), bytes.size());
 }
 
+bool ByteOrderTurns(std::int32_t position) {
+    const TCatalogueEntry entry = CatalogueEntryAt(position);
+    return entry.Kind && IsOneValue(*entry.Kind);
+}
+
 }  // namespace bajty::cli

@@ -24,4 +24,7 @@ std::string FormatPositionInOrder(std::int32_t position, const TMemoryView& view
 // for a text that is no bytes.
 std::u16string LittleEndianBytesText(std::int32_t position, std::u16string_view bytesText, TByteOrder order);
 
+// Whether the byte order turns the position's bytes around (a kind of one value of several bytes).
+bool ByteOrderTurns(std::int32_t position);
+
 }  // namespace bajty::cli

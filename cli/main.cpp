@@ -136,8 +136,9 @@ int DecodeOne(const cli::TCliOptions& options) {
                 Print(one == cli::TByteOrder::Big ? std::string(order == cli::TByteOrder::Both ? "\n" : "") +
                                                         "Bajty čtené v pořadí big-endian (první je nejvyšší):\n"
                                                   : "Bajty čtené v pořadí little-endian (první je nejnižší):\n");
+            const bool turned = one == cli::TByteOrder::Big && cli::ByteOrderTurns(options.Position);
             Print(cli::FormatDecoding(options.Position, cli::LittleEndianBytesText(options.Position, options.Text, one),
-                                      env));
+                                      env, turned ? std::u16string_view(options.Text) : std::u16string_view()));
         }
         return 0;
     } catch (const Exception& error) {

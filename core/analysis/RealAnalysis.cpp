@@ -40,6 +40,8 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
     const std::u16string stored =
         u"uložený " + DecimalUnsigned(f.StoredExponent) + u" (" + Binary(f.StoredExponent, layout.Exponent.Bits) + u")";
     const std::u16string bias = Decimal(layout.Bias);
+    // Subtracted, a negative bias is bracketed, as on paper: 4 - (-2), not 4 - -2.
+    const std::u16string subtrahend = layout.Bias < 0 ? u"(" + bias + u")" : bias;
     switch (f.Class) {
     case TRealClass::Zero:
         if (&layout == &kReal48) return stored + u" znamená nulu, ostatní bajty se nečtou";
@@ -48,8 +50,8 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
         return stored + u" a mantisa ze samých nul znamenají nulu";
     case TRealClass::Denormal:
     case TRealClass::PseudoDenormal:
-        return stored + u" znamená denormalizované číslo; skutečný exponent je pak 1 - posun = 1 - " + bias + u" = " +
-               Decimal(f.UnbiasedExponent);
+        return stored + u" znamená denormalizované číslo; skutečný exponent je pak 1 - posun = 1 - " + subtrahend +
+               u" = " + Decimal(f.UnbiasedExponent);
     case TRealClass::Infinity:
     case TRealClass::NaN:
     case TRealClass::PseudoInfinity:
@@ -57,7 +59,7 @@ std::u16string ExponentText(const TRealFormat& layout, const TRealFields& f) {
         return stored + u"; exponent ze samých jedniček znamená nekonečno nebo NaN";
     default:
         return stored + u", posun (bias) " + bias + u", skutečný exponent " + DecimalUnsigned(f.StoredExponent) +
-               u" - " + bias + u" = " + Decimal(f.UnbiasedExponent);
+               u" - " + subtrahend + u" = " + Decimal(f.UnbiasedExponent);
     }
 }
 
@@ -262,7 +264,20 @@ void AddSmallLine(TValueAnalysis& a, const TRealSubject& subject, const TRealFor
     if (sgn(typed) == 0) return;
     const std::u16string& name = subject.Name;
     const bool negative = sgn(typed) < 0;
-    if (f.Class == TRealClass::Zero && !layout.HasDenormals) {
+    if (f.Class == TRealClass::Zero && !layout.HasDenormals && !subject.ReadThrough80) {
+        // A described format rounds the exact number once among all its values, the zero too: it
+        // stores zero where the zero is nearer than the smallest value (a half AddNearestLine tells).
+        if (IsHalfway(layout, f, typed)) return;
+        const mpq_class smallest = SmallestPositive(layout);
+        const std::u16string value = ShortNumber(negative ? mpq_class(-smallest) : smallest, separator);
+        a.Lines.push_back(
+            {u"Podtečení",
+             name + u" nemá denormalizovaná čísla; " +
+                 (negative ? u"zadané číslo je blíž nule než záporné hodnotě " + subject.OfName() +
+                                 u" nejbližší nule (" + value + u"), a tak se uloží záporná nula (bez hlášení)"
+                           : u"zadané číslo je blíž nule než nejmenší kladné hodnotě " + subject.OfName() + u" (" +
+                                 value + u"), a tak se uloží nula (bez hlášení)")});
+    } else if (f.Class == TRealClass::Zero && !layout.HasDenormals) {
         // The value read is rounded to the layout's bits first, in its own binary order of magnitude,
         // and only then compared with the smallest value: above half the smallest value, the
         // smallest one is nearer than the zero stored.

@@ -82,7 +82,7 @@ std::vector<std::u16string> SizeLines(const TRecordLayout& layout, const TRecord
         lines.push_back(end + Bytes(layout.Size) + u" už je násobek " + DecimalUnsigned(layout.Alignment));
     } else {
         lines.push_back(end + Bytes(layout.FieldsEnd) + u" se zaokrouhlí nahoru na " + DecimalUnsigned(layout.Size) +
-                        u", nejbližší násobek " + DecimalUnsigned(layout.Alignment) +
+                        u", nejbližší vyšší násobek " + DecimalUnsigned(layout.Alignment) +
                         u", aby v poli prvků takových záznamů leželo zarovnané každé pole");
     }
     return lines;

@@ -109,10 +109,11 @@ void WriteOperation(TStepWriter& w, const mpq_class& a, TOperation operation, co
         return;
     }
     const long ea = FloorLog2(abs(a)), eb = FloorLog2(abs(b));
-    w.Step(times ? u"Mantisy vynásobíme a exponenty sečteme: " + Decimal(ea) + u" + " + Decimal(eb) + u" = " +
-                       Decimal(ea + eb)
-                 : u"Mantisy vydělíme a exponenty odečteme: " + Decimal(ea) + u" - " + Decimal(eb) + u" = " +
-                       Decimal(ea - eb));
+    // A negative second exponent is bracketed, as on paper: 1 + (-4), not 1 + -4.
+    const std::u16string second = eb < 0 ? u"(" + Decimal(eb) + u")" : Decimal(eb);
+    w.Step(
+        times ? u"Mantisy vynásobíme a exponenty sečteme: " + Decimal(ea) + u" + " + second + u" = " + Decimal(ea + eb)
+              : u"Mantisy vydělíme a exponenty odečteme: " + Decimal(ea) + u" - " + second + u" = " + Decimal(ea - eb));
     const mpq_class ma = abs(a) / PowerOfTwo(ea), mb = abs(b) / PowerOfTwo(eb);
     w.Calculation(BinaryAt(ma, 0, separator) + (times ? u" × " : u" : ") + BinaryAt(mb, 0, separator) + u" = " +
                   BinaryAt(times ? mpq_class(ma * mb) : mpq_class(ma / mb), 0, separator));

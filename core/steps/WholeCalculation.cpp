@@ -135,8 +135,8 @@ TCalculation CalculateWhole(const TTypeFacts& type, const std::uint8_t* aBytes, 
             return c;
         }
         result = type.Unsigned() ? a / b : static_cast<std::uint64_t>(sa / sb) & Mask(bits);
-        w.Step(u"Celočíselné dělení (div) k nule: " + ValueText(type, a, bits) + u" div " + ValueText(type, b, bits) +
-               u" = " + ValueText(type, result, bits) + u", zbytek " +
+        w.Step(u"Celočíselné dělení (div), podíl se zaokrouhlí k nule: " + ValueText(type, a, bits) + u" div " +
+               ValueText(type, b, bits) + u" = " + ValueText(type, result, bits) + u", zbytek " +
                (type.Unsigned() ? DecimalUnsigned(a % b) : Decimal(sa % sb)) + u" se zahodí");
         break;
     }

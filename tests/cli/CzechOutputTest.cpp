@@ -223,6 +223,10 @@ protected:
                     texts.push_back(answer.Out);
                     texts.push_back(answer.Err.substr(answer.Err.rfind("bajty-cli: ", 0) == 0 ? 11 : 0));
                 }
+        // The real types' exponents added and subtracted, the second one negative.
+        for (const std::int32_t position : {11, 12, 13, 14, 15})
+            for (const char16_t op : {u'*', u'/'})
+                texts.push_back(FormatCalculation(position, u"3", op, u"0,1", env_).Out);
         for (const TRecordOptions& record : RecordRequests()) {
             const TRecordAnswer answer = AnswerRecord(record, env_);
             texts.push_back(answer.Out);
@@ -237,6 +241,7 @@ protected:
                  {u"bfloat16", u"-1E-40"},
                  {u"float:2:2", u"1,125"},
                  {u"float:4:3:nodenormals:nospecials", u"0,001"},
+                 {u"float:4:3:-2", u"100"},
                  {u"int:12:twos", u"-100"},
                  {u"int:6:ones", u"-0"},
                  {u"int:6:unsigned", u"300"},
@@ -423,6 +428,19 @@ TEST_F(CzechOutputTest, NoCharacterWithoutAGlyph) {
             if (c >= 0x300 && c <= 0x36F) {
                 EXPECT_TRUE(i > 0 && letter(line[i - 1])) << Utf16ToUtf8(line);
             }
+        }
+    }
+}
+
+// "1 + -4" and "4 - -2" are not written on paper: a negative number after an operator is bracketed.
+TEST_F(CzechOutputTest, BracketsANegativeNumberAfterAnOperator) {
+    for (const std::u16string& line : AllOutput()) {
+        const std::u16string text = Unquoted(line);
+        for (const std::u16string_view op : {u" + -", u" - -", u" × -", u" : -"}) {
+            const std::size_t at = text.find(op);
+            EXPECT_FALSE(at != std::u16string::npos && at + 4 < text.size() && text[at + 4] >= u'0' &&
+                         text[at + 4] <= u'9')
+                << Utf16ToUtf8(line);
         }
     }
 }

@@ -109,6 +109,15 @@ TEST(CliFormat, HalvesOverflowAndTheWholeNumberCodes) {
              {{"--format", "int:6:twos", "-13"},
               "  Zápis: obrátíme všechny bity čísla 13 (001101 na 110010) a přičteme 1, vyjde 110011"},
              {{"--format", "int:6:ones", "-0"}, "  Uložená hodnota: -0 (záporná nula)"},
+             // 0.124 is nearer zero; 0.126, which rounds to the same 3 bits, is nearer 0.25 and stores it.
+             {{"--format", "float:3:2:nodenormals", "0.124"},
+              "  Podtečení: float:3:2:nodenormals nemá denormalizovaná čísla; zadané číslo je blíž nule než nejmenší "
+              "kladné hodnotě formátu float:3:2:nodenormals (0.25), a tak se uloží nula (bez hlášení)"},
+             {{"--format", "float:3:2:nodenormals", "0.126"}, "  Uložená hodnota: 0.25"},
+             {{"--format", "float:3:2:nodenormals", "-0.1"},
+              "  Podtečení: float:3:2:nodenormals nemá denormalizovaná čísla; zadané číslo je blíž nule než záporné "
+              "hodnotě formátu float:3:2:nodenormals nejbližší nule (-0.25), a tak se uloží záporná nula (bez "
+              "hlášení)"},
              {{"--format", "int:6:sign", "-13"},
               "  Tytéž bity v ostatních kódech: bez znaménka 45, dvojkový doplněk -19, jedničkový doplněk -18, přímý "
               "kód -13"},
@@ -155,6 +164,15 @@ TEST(CliFormat, PositionsInBigEndianAreLittleEndianReversed) {
     const TCliResult text = RunCli({"22", "Ahoj", "--byte-order", "big"});
     EXPECT_NE(text.Out.find("v pořadí big-endian i little-endian leží stejně"), std::string::npos) << text.Out;
     EXPECT_EQ(BitsOfDisplays(text.Out), BitsOfDisplays(RunCli({"22", "Ahoj"}).Out));
+    // The heading quotes the bytes as they were given, not as they were turned for the decoding.
+    for (const auto& [order, heading] : std::vector<std::pair<std::string, std::string>>{
+             {"big", "Rozbor: SmallInt, zadané bajty $FF $FE v pořadí big-endian"},
+             {"little", "Rozbor: SmallInt, zadané bajty $FF $FE"}}) {
+        const TCliResult decoded = RunCli({"--byte-order", order, "--decode", "4", "FF FE"});
+        EXPECT_TRUE(HasLine(decoded.Out, heading)) << heading << "\n" << decoded.Out;
+    }
+    EXPECT_TRUE(HasLine(RunCli({"--byte-order", "big", "--decode", "22", "01 41"}).Out,
+                        "Rozbor: ShortString, zadané bajty $1 $41"));
 }
 
 TEST(CliFormat, Utf8TextsAreExplainedCharacterByCharacter) {
@@ -215,7 +233,8 @@ TEST(CliFormat, RefusalsAreCzechWithTheirStatus) {
              {{"--format", "float:4:3:nospecials", "1000"}, 1, "a formát nemá nekonečno, kam by přeteklo"},
              {{"--format", "binary16", "--decode", "3E"}, 1, "formát binary16 má 2 bajty, zadáno je 1 bajt"},
              {{"--format", "float:2:2", "--decode", "20"}, 1, "smí být nejvýše $1F"},
-             {{"--range", "binary16"}, 1, "--range vypíše jen formát o nejvýše 8 bitů, binary16 jich má 16"},
+             {{"--range", "binary16"}, 1, "--range vypíše jen formát, který má nejvýše 8 bitů, binary16 jich má 16"},
+             {{"--range", "int:9:unsigned"}, 1, "formát, který má nejvýše 8 bitů, int:9:unsigned jich má 9"},
              {{"--range", "int:8:\x1b[31m"}, 1, "‹U+001B›"},
              {{"--format", "binary16"}, 2, "za --format FORMÁT chybí TEXT"},
              {{"--format", "binary16", "--batch"}, 2, "--format nelze spojit s --batch, --all, --steps ani --calc"},

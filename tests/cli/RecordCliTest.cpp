@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/cli/CliProcess.h"
+#include "tests/cli/OutputLines.h"
 
 namespace {
 
@@ -39,16 +40,25 @@ TEST(CliRecord, RowsAreLabelledAndTheSizeExplained) {
     EXPECT_EQ(Unaddressed(lines[20]), "00000000  $0   c[1], bajt 1");
     EXPECT_EQ(Unaddressed(lines[21]), "00000000  $0   výplň: konec záznamu, velikost zaokrouhlená na násobek 8");
     const std::vector<std::string> summary(lines.begin() + 26, lines.end());
-    EXPECT_EQ(summary, (std::vector<std::string>{
-                           "Pole záznamu:",
-                           "  a (Byte): bajt 0, 1 bajt, zarovnání na 1 bajt",
-                           "  b (Double): bajty 8 až 15, 8 bajtů, zarovnání na 8 bajtů",
-                           "  c („array[0..1] of Word“): bajty 16 až 19, 4 bajty, zarovnání na 2 bajty",
-                           "Velikost záznamu: 24 bajtů, z toho výplň 11 bajtů",
-                           "Zarovnání záznamu: 8 bajtů (největší zarovnání jeho polí)",
-                           "Poslední pole končí bajtem 19; 20 bajtů se zaokrouhlí nahoru na 24, nejbližší násobek 8, "
-                           "aby v poli prvků takových záznamů leželo zarovnané každé pole",
-                       }));
+    EXPECT_EQ(summary,
+              (std::vector<std::string>{
+                  "Pole záznamu:",
+                  "  a (Byte): bajt 0, 1 bajt, zarovnání na 1 bajt",
+                  "  b (Double): bajty 8 až 15, 8 bajtů, zarovnání na 8 bajtů",
+                  "  c („array[0..1] of Word“): bajty 16 až 19, 4 bajty, zarovnání na 2 bajty",
+                  "Velikost záznamu: 24 bajtů, z toho výplň 11 bajtů",
+                  "Zarovnání záznamu: 8 bajtů (největší zarovnání jeho polí)",
+                  "Poslední pole končí bajtem 19; 20 bajtů se zaokrouhlí nahoru na 24, nejbližší vyšší násobek 8, "
+                  "aby v poli prvků takových záznamů leželo zarovnané každé pole",
+              }));
+    // 18 bytes are nearer to 16 than to 24: the size goes up to the next multiple, not the nearest.
+    const TCliResult word =
+        RunCli({"--separator", ",", "--record", "record a: Byte; b: Double; c: Word end", "1;0,1;2"});
+    EXPECT_TRUE(
+        bajty::testing::HasLine(word.Out,
+                                "Poslední pole končí bajtem 17; 18 bajtů se zaokrouhlí nahoru na 24, nejbližší vyšší "
+                                "násobek 8, aby v poli prvků takových záznamů leželo zarovnané každé pole"))
+        << word.Out;
     // The field's bytes are what a single Double of 0,1 shows.
     const TCliResult alone = RunCli({"--separator", ",", "14", "0,1"});
     const std::vector<std::string> single = LinesOf(alone.Out);
